@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The project's test command: installs what is missing, builds the native, x86_64 and
+# i686 builds, and runs every test, natively and under Wine.
+# BUILD_ROOT (default ./build) puts the build trees elsewhere.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+build=${BUILD_ROOT:-$root/build}
+jobs=$(nproc)
+
+tools/install-deps.sh
+
+configure_and_build() {
+  local preset=$1
+  cmake --preset "$preset" -B "$build/$preset" >"$build/$preset.configure.log" 2>&1 ||
+    { cat "$build/$preset.configure.log"; return 1; }
+  cmake --build "$build/$preset" -j "$jobs"
+}
+
+mkdir -p "$build"
+echo "== native build"
+configure_and_build linux
+echo "== Windows x86_64 build"
+configure_and_build win64
+echo "== Windows i686 build (linked, not run)"
+configure_and_build win32
+
+status=0
+echo "== native tests"
+ctest --test-dir "$build/linux" --output-on-failure -j "$jobs" || status=1
+
+echo "== Windows tests under Wine"
+source tools/wine-session.sh
+trap wine_session_stop EXIT
+wine_session_start "$build/win64/wineprefix" "$build/win64/cards"
+ctest --test-dir "$build/win64" --output-on-failure -j "$jobs" || status=1
+wine_session_stop
+trap - EXIT
+
+exit $status

@@ -1,0 +1,92 @@
+# Sourced by the scripts: a private Wine session for the Windows programs and their tests.
+#   wine_session_start <prefix-dir> <cards-dir>   boots the prefix once, starts a display
+#                                                 and a persistent wineserver
+#   wine_session_stop                             ends both again
+# The session exports WINEPREFIX, WINEDEBUG, DISPLAY and ZENTARO_CARD_DRIVES (the removable
+# drive letters whose folders lie in <cards-dir>). Wine's output always goes to files:
+# its helper processes keep any pipe they inherit open.
+
+WINE64=/usr/lib/wine/wine64
+WINESERVER=/usr/lib/wine/wineserver64
+[[ -x $WINESERVER ]] || WINESERVER=/usr/lib/wine/wineserver
+ZENTARO_CARD_LETTERS=(r s)
+_wine_xvfb_pid=""
+
+_wine_start_display() {
+  # A private 1024 x 768 screen, so tests neither take the user's pointer nor depend on
+  # the size of the user's screen.
+  local n
+  for n in $(seq 91 140); do
+    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$WINEPREFIX.xvfb.log" 2>&1 &
+    _wine_xvfb_pid=$!
+    local i
+    for i in $(seq 1 100); do
+      if [[ -e /tmp/.X11-unix/X$n ]]; then export DISPLAY=":$n"; return 0; fi
+      kill -0 "$_wine_xvfb_pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill "$_wine_xvfb_pid" 2>/dev/null; _wine_xvfb_pid=""
+  done
+  echo "wine-session: could not start Xvfb" >&2
+  return 1
+}
+
+_wine_write_registry() {
+  local reg="$WINEPREFIX/zentaro.reg" letter
+  {
+    printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+    printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
+    printf '"돋움"="NanumGothic"\r\n"굴림"="NanumGothic"\r\n"MS 셸 대화 상자"="NanumGothic"\r\n\r\n'
+    printf '[HKEY_LOCAL_MACHINE\\Software\\Wine\\Drives]\r\n'
+    for letter in "${ZENTARO_CARD_LETTERS[@]}"; do printf '"%s:"="floppy"\r\n' "$letter"; done
+    printf '\r\n'
+  } | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } >"$reg"
+  "$WINE64" regedit /S "$(winepath_of "$reg")" >"$WINEPREFIX.regedit.log" 2>&1 </dev/null
+}
+
+winepath_of() { echo "Z:${1//\//\\}"; }
+
+wine_session_start() {
+  export WINEPREFIX=$(realpath -m "$1")
+  local cards=$(realpath -m "$2")
+  export WINEDEBUG=-all
+  # No Mono or Gecko installers on first boot.
+  export WINEDLLOVERRIDES="mscoree=;mshtml="
+  mkdir -p "$WINEPREFIX" "$cards"
+  _wine_start_display || return 1
+
+  if [[ ! -f $WINEPREFIX/.zentaro-booted ]]; then
+    echo "wine-session: booting a new prefix in $WINEPREFIX"
+    "$WINESERVER" -p >/dev/null 2>&1 </dev/null
+    "$WINE64" wineboot -i >"$WINEPREFIX.boot.log" 2>&1 </dev/null
+    _wine_write_registry
+    # Registry drive types are read when the server starts: restart it.
+    "$WINESERVER" -k >/dev/null 2>&1 </dev/null
+    "$WINESERVER" -w >/dev/null 2>&1 </dev/null
+    touch "$WINEPREFIX/.zentaro-booted"
+  fi
+
+  local letter drives=""
+  for letter in "${ZENTARO_CARD_LETTERS[@]}"; do
+    mkdir -p "$cards/$letter"
+    ln -sfn "$cards/$letter" "$WINEPREFIX/dosdevices/$letter:"
+    drives+="${letter^^}"
+  done
+  export ZENTARO_CARD_DRIVES=$drives
+  export ZENTARO_CARDS_DIR=$cards
+
+  "$WINESERVER" -p >/dev/null 2>&1 </dev/null
+  # The first program start brings up Wine's services; do it here, not inside a timed test.
+  "$WINE64" cmd /c exit >"$WINEPREFIX.warmup.log" 2>&1 </dev/null
+}
+
+wine_session_stop() {
+  [[ -n ${WINEPREFIX:-} ]] && "$WINESERVER" -k >/dev/null 2>&1 </dev/null
+  if [[ -n $_wine_xvfb_pid ]]; then
+    kill "$_wine_xvfb_pid" 2>/dev/null
+    wait "$_wine_xvfb_pid" 2>/dev/null
+    _wine_xvfb_pid=""
+  fi
+  return 0
+}
