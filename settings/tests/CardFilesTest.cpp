@@ -163,6 +163,24 @@ TEST(WriteConfigFile, ReplacesAReadOnlyFile) {
   EXPECT_EQ(card.Get("config.txt"), kDefaultConfigBytes);
 }
 
+TEST(WriteConfigFile, ResetsAndRetriesAFileThatRefusesTheOpen) {
+  TestCard card;
+  std::filesystem::create_directory(card.file("config.txt"));  // refuses even privileged opens
+  card.platform.clearObstacle = true;
+  ASSERT_TRUE(WriteConfigFile(Defaults(), kConfigKeyTable, card.paths, card.platform));
+  EXPECT_EQ(card.platform.resetPaths, std::vector<std::string>{card.paths.configPath});
+  EXPECT_EQ(card.Get("config.txt"), kDefaultConfigBytes);
+}
+
+TEST(WriteConfigFile, FailsWhenTheRetryIsRefusedToo) {
+  TestCard card;
+  std::filesystem::create_directory(card.file("config.txt"));
+  card.Put("config.txt/keep", "a folder that no reset removes");
+  EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, card.paths, card.platform));
+  EXPECT_EQ(card.platform.resetPaths.size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(card.file("RTC_time.ini")));
+}
+
 TEST(WriteConfigFile, FailsWithoutACardAndWritesNoClock) {
   TestCard card;
   std::filesystem::remove_all(card.file(""));

@@ -16,6 +16,8 @@ class TestPlatform : public Platform {
   std::vector<std::string> roots;
   LocalTime now{2026, 3, 4, 5, 6, 7};
   std::vector<std::string> trace;
+  std::vector<std::string> resetPaths;
+  bool clearObstacle = false;  // stands for a reset that makes the file writable again
 
   std::vector<std::string> CandidateRoots() const override { return roots; }
   std::string FallbackRoot() const override { return SystemPlatform().FallbackRoot(); }
@@ -24,6 +26,11 @@ class TestPlatform : public Platform {
     return SystemPlatform().PathExists(path);
   }
   void ResetAttributesAndDelete(const std::string& path) override {
+    resetPaths.push_back(path);
+    if (clearObstacle) {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
     SystemPlatform().ResetAttributesAndDelete(path);
   }
   LocalTime Now() const override { return now; }
