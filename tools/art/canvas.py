@@ -1,0 +1,153 @@
+"""Fonts, anti-aliased shapes and text on top of Pillow.
+
+Shapes are drawn four times larger into a coverage mask and reduced, then the colour is
+blended onto the pixels already in the picture; so edges always mix with the real
+background colour below them, never with the colour key.
+"""
+import math
+
+from PIL import Image, ImageDraw, ImageFont
+
+from palette import MAGENTA
+
+SS = 4  # supersampling factor of shape masks
+
+FONT_DIR = "/usr/share/fonts/truetype/nanum/"
+_FONT_FILES = {False: "NanumGothic.ttf", True: "NanumGothicBold.ttf"}
+_fonts = {}
+
+
+def font(size, bold=False):
+    key = (size, bold)
+    if key not in _fonts:
+        _fonts[key] = ImageFont.truetype(FONT_DIR + _FONT_FILES[bold], size)
+    return _fonts[key]
+
+
+def new(w, h, colour):
+    return Image.new("RGB", (w, h), colour)
+
+
+class Pen:
+    """Draws into a supersampled coverage mask; coordinates are output pixels."""
+
+    def __init__(self, w, h, ox=0, oy=0):
+        self.mask = Image.new("L", (w * SS, h * SS), 0)
+        self.draw = ImageDraw.Draw(self.mask)
+        self.ox, self.oy = ox, oy
+
+    def _xy(self, x, y):
+        return ((x - self.ox) * SS, (y - self.oy) * SS)
+
+    def _box(self, x0, y0, x1, y1):
+        a, b = self._xy(x0, y0)
+        c, d = self._xy(x1, y1)
+        return [a, b, c - 1, d - 1]
+
+    def rect(self, x0, y0, x1, y1, radius=0, ink=255):
+        """Filled rectangle covering [x0, x1) × [y0, y1), optionally rounded."""
+        if radius > 0:
+            self.draw.rounded_rectangle(self._box(x0, y0, x1, y1), radius * SS, fill=ink)
+        else:
+            self.draw.rectangle(self._box(x0, y0, x1, y1), fill=ink)
+
+    def ring_rect(self, x0, y0, x1, y1, radius, width):
+        """Outline of a (rounded) rectangle, width pixels thick, inside the box."""
+        self.rect(x0, y0, x1, y1, radius)
+        self.rect(x0 + width, y0 + width, x1 - width, y1 - width,
+                  max(0, radius - width), ink=0)
+
+    def disc(self, cx, cy, r, ink=255):
+        self.draw.ellipse(self._box(cx - r, cy - r, cx + r, cy + r), fill=ink)
+
+    def ellipse(self, x0, y0, x1, y1, ink=255):
+        self.draw.ellipse(self._box(x0, y0, x1, y1), fill=ink)
+
+    def ring(self, cx, cy, r, width):
+        self.disc(cx, cy, r)
+        self.disc(cx, cy, r - width, ink=0)
+
+    def line(self, points, width, ink=255):
+        """Polyline with round caps and joints."""
+        pts = [self._xy(x, y) for x, y in points]
+        self.draw.line(pts, fill=ink, width=max(1, round(width * SS)), joint="curve")
+        for x, y in points:
+            self.disc(x, y, width / 2, ink)
+
+    def polygon(self, points, ink=255):
+        self.draw.polygon([self._xy(x, y) for x, y in points], fill=ink)
+
+    def arc(self, cx, cy, r, start_deg, end_deg, width, ink=255):
+        """Arc with round caps; angles in degrees, 0 = east, clockwise (screen)."""
+        box = self._box(cx - r, cy - r, cx + r, cy + r)
+        self.draw.arc(box, start_deg, end_deg, fill=ink, width=max(1, round(width * SS)))
+        for a in (start_deg, end_deg):
+            rad = math.radians(a)
+            rr = r - width / 2
+            self.disc(cx + rr * math.cos(rad), cy + rr * math.sin(rad), width / 2, ink)
+
+
+def stamp(img, colour, painter, box=None):
+    """Blend `colour` onto img wherever painter(pen) draws; box limits the work area."""
+    x0, y0, x1, y1 = box if box else (0, 0, img.width, img.height)
+    pen = Pen(x1 - x0, y1 - y0, x0, y0)
+    painter(pen)
+    cover = pen.mask.reduce(SS)
+    img.paste(Image.new("RGB", cover.size, colour), (x0, y0), cover)
+
+
+def round_box(img, box, radius, fill, border=None, border_width=1):
+    """Rounded box with an optional border, anti-aliased against what is below."""
+    x0, y0, x1, y1 = box
+    if border is not None:
+        stamp(img, border, lambda p: p.rect(x0, y0, x1, y1, radius), box)
+        inner = (x0 + border_width, y0 + border_width, x1 - border_width, y1 - border_width)
+        stamp(img, fill, lambda p: p.rect(*inner, max(0, radius - border_width)), box)
+    else:
+        stamp(img, fill, lambda p: p.rect(x0, y0, x1, y1, radius), box)
+
+
+def text(img, xy, s, size, colour, bold=False, anchor="mm"):
+    """Text drawn straight onto the picture, so its edges blend with the real background."""
+    ImageDraw.Draw(img).text(xy, s, fill=colour, font=font(size, bold), anchor=anchor)
+
+
+def text_width(s, size, bold=False):
+    return ImageDraw.Draw(Image.new("L", (1, 1))).textlength(s, font=font(size, bold))
+
+
+def text_lines(img, x, y_centre, lines, size, colour, bold=False, leading=None, anchor="lm"):
+    """Several lines centred as a block on y_centre."""
+    leading = leading or round(size * 1.3)
+    top = y_centre - leading * (len(lines) - 1) / 2
+    for i, line in enumerate(lines):
+        text(img, (x, top + i * leading), line, size, colour, bold, anchor)
+
+
+def wrap(s, size, width, bold=False):
+    """Greedy word wrap at spaces, measured with the real font."""
+    lines, current = [], ""
+    for word in s.split(" "):
+        trial = word if not current else current + " " + word
+        if current and text_width(trial, size, bold) > width:
+            lines.append(current)
+            current = word
+        else:
+            current = trial
+    if current:
+        lines.append(current)
+    return lines
+
+
+def cut_outside(img, radius):
+    """Turn everything outside a rounded silhouette into the colour key.
+
+    The silhouette is hard-edged on purpose: a pixel is either the picture's own colour or
+    pure magenta, so the colour key never leaves a pink fringe.
+    """
+    w, h = img.size
+    pen = Pen(w, h)
+    pen.rect(0, 0, w, h, radius)
+    inside = pen.mask.reduce(SS).point(lambda v: 255 if v >= 128 else 0)
+    key = Image.new("RGB", (w, h), MAGENTA)
+    img.paste(key, (0, 0), inside.point(lambda v: 255 - v))
