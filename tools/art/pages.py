@@ -157,7 +157,7 @@ def main_window():
     icons.dash_camera(img, 27, 25, 26, (150, 156, 164), ACCENT)
     text(img, (48, 24), "모델명", 13, BAR_INK, bold=True, anchor="lm")
     round_box(img, (111, 13, 283, 35), 4, FIELD)
-    text(img, (372, 24), "펌웨어버전", 13, BAR_INK, bold=True, anchor="rm")
+    text(img, (369, 24), "펌웨어버전", 13, BAR_INK, bold=True, anchor="rm")
     round_box(img, (376, 13, 467, 35), 4, FIELD)
     img.paste(normal_frame(strips.close_button(), 31), (484, 8))
 
