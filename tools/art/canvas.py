@@ -116,6 +116,13 @@ def text_width(s, size, bold=False):
     return ImageDraw.Draw(Image.new("L", (1, 1))).textlength(s, font=font(size, bold))
 
 
+def fit_size(s, max_width, size, bold=False, smallest=9):
+    """Largest font size up to `size` at which s fits into max_width pixels."""
+    while size > smallest and text_width(s, size, bold) > max_width:
+        size -= 1
+    return size
+
+
 def text_lines(img, x, y_centre, lines, size, colour, bold=False, leading=None, anchor="lm"):
     """Several lines centred as a block on y_centre."""
     leading = leading or round(size * 1.3)

@@ -89,9 +89,20 @@ def save(path, pictures, icon_images):
     sheet_w = 3 * 540 + 20
     col_y = 700
     dialog_h = 2 * 232
-    strip_h = sum(img.height * 2 + 22 for _, img in strips)
-    half = (strip_h + 1) // 2
-    sheet = Image.new("RGB", (sheet_w, col_y + dialog_h + 20 + half + 200), GREY)
+    strips_top = col_y + dialog_h + 20
+    # lay the enlarged strips out in columns, each as wide as its widest strip
+    columns, column, height = [], [], 0
+    for pid, img in strips:
+        h = img.height * 2 + 22
+        if column and height + h > 1400:
+            columns.append(column)
+            column, height = [], 0
+        column.append((pid, img))
+        height += h
+    columns.append(column)
+    col_widths = [max(img.width * 2 for _, img in c) + 20 for c in columns]
+    sheet_w = max(sheet_w, 10 + sum(col_widths))
+    sheet = Image.new("RGB", (sheet_w, strips_top + 1420), GREY)
     for i, t in enumerate(tiles):
         sheet.paste(t, (10 + i * 540, 10))
     for i, d in enumerate(dialogs):
@@ -99,12 +110,13 @@ def save(path, pictures, icon_images):
     for k, im in enumerate(icon_images):
         sheet.paste(im, (960 + k * 60, col_y), im)
     draw = ImageDraw.Draw(sheet)
-    x, y = 10, col_y + dialog_h + 20
-    for pid, img in strips:
-        big = img.resize((img.width * 2, img.height * 2), Image.NEAREST)
-        if y + big.height + 22 > sheet.height:
-            x, y = 10 + sheet_w // 2, col_y + dialog_h + 20
-        draw.text((x, y), str(pid), fill=(255, 255, 255), font=font(14, True))
-        sheet.paste(big, (x, y + 18))
-        y += big.height + 22
+    x = 10
+    for column, width in zip(columns, col_widths):
+        y = strips_top
+        for pid, img in column:
+            big = img.resize((img.width * 2, img.height * 2), Image.NEAREST)
+            draw.text((x, y), str(pid), fill=(255, 255, 255), font=font(14, True))
+            sheet.paste(big, (x, y + 18))
+            y += big.height + 22
+        x += width
     sheet.save(path)

@@ -12,7 +12,7 @@ import os
 import sys
 
 try:
-    import PIL  # noqa: F401
+    import PIL  # noqa: F401  (only probing for Pillow)
 except ImportError:
     # A private Python on PATH may lack Debian's Pillow; the system one has it.
     if os.path.exists("/usr/bin/python3") and sys.executable != "/usr/bin/python3":

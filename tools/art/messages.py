@@ -6,7 +6,7 @@ right button and (209, 184) for the left one, 108 × 34 each.
 """
 import icons
 import strips
-from canvas import cut_outside, new, round_box, text, text_lines, wrap
+from canvas import cut_outside, new, round_box, text, wrap
 from palette import ACCENT, BAR, FRAME, INK, INK_SOFT, PANEL, WHITE
 
 W, H = 440, 222

@@ -2,7 +2,7 @@
 disabled), each exactly the size of its control. All strips are opaque; the corners of
 rounded faces carry the colour of the surface the control sits on."""
 import icons
-from canvas import new, round_box, stamp, text, text_lines, text_width
+from canvas import fit_size, new, round_box, stamp, text, text_lines, text_width
 from palette import (ACCENT, ACCENT_SOFT, BAR, CLOSE_LOOKS, DARK_LOOKS, FRAME, INK_SOFT,
                      LIGHT_LOOKS, Look, PAGE, TAB_LOOKS, WHITE, ACCENT_DEEP)
 
@@ -65,7 +65,7 @@ def tick_box_tile(w, h, label):
         face(f, look)
         if h >= 44:          # tall tile: box above, label below
             tick_box(f, (w - 14) // 2, 9, look, state)
-            text(f, (w / 2, 36), label, 11, look.ink, bold=True)
+            text(f, (w / 2, 36), label, fit_size(label, w - 12, 11, True), look.ink, bold=True)
         else:                # wide tile: box left of the label
             tw = text_width(label, 13, True)
             x0 = round((w - (14 + 8 + tw)) / 2)
@@ -111,7 +111,7 @@ def speed_tile(label, crossed):
         icons.gauge(f, 28, 22, 11, colour, 2.0)
         if crossed:
             icons.slash(f, 28, 17, 11, look.ink if state != 0 else (200, 60, 50), 2.2)
-        text(f, (28, 40), label, 11, look.ink, bold=True)
+        text(f, (28, 40), label, fit_size(label, 44, 11, True), look.ink, bold=True)
     return strip(56, 50, LIGHT_LOOKS, PAGE, paint)
 
 
