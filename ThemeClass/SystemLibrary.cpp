@@ -1,0 +1,40 @@
+#include "SystemLibrary.h"
+
+#include <string>
+
+namespace themeclass {
+
+SystemLibrary::SystemLibrary(const wchar_t* fileName)
+{
+    wchar_t folder[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return;
+    const std::wstring path = std::wstring(folder, length) + L"\\" + fileName;
+    // Altered search path: the library's own dependencies are looked for beside it, too.
+    m_hModule = LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+
+SystemLibrary::~SystemLibrary()
+{
+    if (m_hModule) FreeLibrary(m_hModule);
+}
+
+FARPROC SystemLibrary::Proc(const char* name) const
+{
+    return m_hModule ? GetProcAddress(m_hModule, name) : nullptr;
+}
+
+FARPROC User32Proc(const char* name)
+{
+    const HMODULE user32 = GetModuleHandleW(L"USER32.DLL");
+    return user32 ? GetProcAddress(user32, name) : nullptr;
+}
+
+SetLayeredWindowAttributesFn LayeredWindowAttributesFunction()
+{
+    // Through void* : a FARPROC has no parameters of its own to match.
+    return reinterpret_cast<SetLayeredWindowAttributesFn>(
+        reinterpret_cast<void*>(User32Proc("SetLayeredWindowAttributes")));
+}
+
+} // namespace themeclass

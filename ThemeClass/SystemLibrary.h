@@ -1,0 +1,30 @@
+#pragma once
+// Functions looked up at run time come only from the system's own libraries: the program runs
+// from a removable card, and a same-named DLL placed beside it must never be loaded.
+#include <windows.h>
+
+namespace themeclass {
+
+// A library loaded by full path from the system folder; freed when the object goes.
+class SystemLibrary {
+public:
+    explicit SystemLibrary(const wchar_t* fileName);
+    ~SystemLibrary();
+    SystemLibrary(const SystemLibrary&) = delete;
+    SystemLibrary& operator=(const SystemLibrary&) = delete;
+
+    HMODULE handle() const { return m_hModule; }
+    FARPROC Proc(const char* name) const;
+
+private:
+    HMODULE m_hModule = nullptr;
+};
+
+// A function of user32, which every window program has loaded already; null when missing.
+FARPROC User32Proc(const char* name);
+
+// SetLayeredWindowAttributes, or null where the system has no layered windows.
+using SetLayeredWindowAttributesFn = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
+SetLayeredWindowAttributesFn LayeredWindowAttributesFunction();
+
+} // namespace themeclass
