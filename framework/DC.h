@@ -122,7 +122,8 @@ private:
     };
     enum SlotIndex { PenSlot, BrushSlot, FontSlot, BitmapSlot, SlotCount };
     HGDIOBJ SelectTracked(HGDIOBJ hObject, CGdiObject* wrapper);
-    void ForgetWrapper(CGdiObject* wrapper);   // the wrapper is going away: put back the original
+    // The wrapper is going away (restore: put back the original) or gives up its handle.
+    void ForgetWrapper(CGdiObject* wrapper, bool restore);
     Slot m_slots[SlotCount];
 };
 

@@ -5,6 +5,11 @@
 #include <windows.h>
 #include <vector>
 
+// <windowsx.h> defines this name as a macro; our member function takes its place.
+#ifdef CopyRgn
+#undef CopyRgn
+#endif
+
 class CDC;
 
 class CGdiObject {

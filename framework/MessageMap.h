@@ -85,11 +85,25 @@ constexpr UINT CtlColorAny = 0x0019;
 
 // Converts a derived-class member function to the table's handler type; the signature is
 // checked by the macros before the conversion.
+// Pointer to a member function of T with the function type Fn, e.g. MemberFn<CMyDlg, void()>.
+template <class T, class Fn>
+using MemberFn = Fn T::*;
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wcast-function-type"
 template <class Fn, class T>
 AnyHandler ToAnyHandler(Fn T::*f)
 {
     return reinterpret_cast<AnyHandler>(static_cast<Fn CWnd::*>(f));
 }
+
+// The inverse, used by the dispatcher once it knows the signature.
+template <class Member>
+Member FromAnyHandler(AnyHandler handler)
+{
+    return reinterpret_cast<Member>(handler);
+}
+#pragma GCC diagnostic pop
 
 const MessageEntry* FindMessageEntry(const MessageMap* map, UINT message, UINT code, UINT id);
 
@@ -120,7 +134,7 @@ protected:                                                           \
 // One entry: message, code, ID range, signature kind, member (checked against the signature).
 #define FW_ENTRY(msg, code, idFirst, idLast, sig, type, member)      \
     { (UINT)(msg), (UINT)(code), (UINT)(idFirst), (UINT)(idLast), ::fw::Sig::sig, \
-      ::fw::ToAnyHandler(static_cast<type ThisClass::*>(&ThisClass::member)) },
+      ::fw::ToAnyHandler(static_cast<::fw::MemberFn<ThisClass, type>>(&ThisClass::member)) },
 
 // Window messages with fixed handler names.
 #define ON_WM_CREATE()        FW_ENTRY(WM_CREATE, 0, 0, 0, i_cs, int(LPCREATESTRUCT), OnCreate)

@@ -14,9 +14,15 @@
 // base tables; unhandled messages reach DefWindowProc (the window's original procedure).
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <windows.h>
 #include "Geometry.h"
 #include "MessageMap.h"
+
+// <windowsx.h> defines this name as a macro; our member function takes its place.
+#ifdef SubclassWindow
+#undef SubclassWindow
+#endif
 
 class CDC;
 class CFont;
@@ -42,6 +48,9 @@ public:
     static CWnd* FromHandle(HWND hWnd);
     // Frees temporary wrappers of windows that no longer exist (the message loops call it).
     static void DeleteTempMap();
+    // Temporary wrapper of a given class for hWnd (used by typed getters such as
+    // CListCtrl::GetHeaderCtrl); `make` creates an empty object of that class.
+    static CWnd* FromHandleTyped(HWND hWnd, const std::type_info& type, CWnd* (*make)());
 
     // Sentinels for SetWindowPos.
     static const CWnd wndTop;
@@ -261,7 +270,9 @@ private:
     friend class CDialog;
     explicit CWnd(HWND hWndSentinel);   // for wndTop & co.
     static LRESULT CALLBACK StandardWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT Dispatch(const fw::MessageEntry* entry, UINT message, WPARAM wParam, LPARAM lParam);
+    // Calls the entry's handler; FALSE when a pass-on handler (_EX, null CtlColor) declined.
+    BOOL Dispatch(const fw::MessageEntry* entry, UINT message, WPARAM wParam, LPARAM lParam,
+                  LRESULT* pResult);
     void BindAtCreation(HWND hWnd);
     void EndBinding();
 

@@ -1,0 +1,389 @@
+// Message tables: lookup along the class chain, reflection to child objects, and the
+// unpacking of each handler signature.
+#include "DC.h"
+#include "Wnd.h"
+
+namespace fw {
+
+namespace {
+
+bool IsCtlColor(UINT message)
+{
+    return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
+}
+
+bool Matches(const MessageEntry& e, UINT message, UINT code, UINT id)
+{
+    if (e.message != message)
+        return false;
+    if (message == WM_COMMAND || message == WM_NOTIFY)
+        return e.code == code && id >= e.idFirst && id <= e.idLast;
+    if (message == ReflectBase + WM_COMMAND || message == ReflectBase + WM_NOTIFY)
+        return e.code == code;
+    return true;
+}
+
+} // namespace
+
+const MessageEntry* FindMessageEntry(const MessageMap* map, UINT message, UINT code, UINT id)
+{
+    for (; map != nullptr; map = map->baseMap ? map->baseMap() : nullptr) {
+        for (const MessageEntry* e = map->entries; e->sig != Sig::End; ++e) {
+            if (Matches(*e, message, code, id))
+                return e;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace fw
+
+using fw::Sig;
+
+const fw::MessageMap* CWnd::GetThisMessageMap()
+{
+    static const fw::MessageEntry entries[] = {{0, 0, 0, 0, Sig::End, nullptr}};
+    static const fw::MessageMap map = {nullptr, entries};
+    return &map;
+}
+
+const fw::MessageMap* CWnd::GetMessageMap() const
+{
+    return GetThisMessageMap();
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message == WM_COMMAND) {
+        if (!OnCommand(wParam, lParam))
+            return FALSE;
+        *pResult = 0;
+        return TRUE;
+    }
+    if (message == WM_NOTIFY) {
+        LRESULT result = 0;
+        if (!OnNotify(wParam, lParam, &result))
+            return FALSE;
+        *pResult = result;
+        return TRUE;
+    }
+    if (ReflectToChild(message, wParam, lParam, pResult))
+        return TRUE;
+    UINT key = fw::IsCtlColor(message) ? fw::CtlColorAny : message;
+    const fw::MessageEntry* entry = fw::FindMessageEntry(GetMessageMap(), key, 0, 0);
+    if (entry == nullptr)
+        return FALSE;
+    return Dispatch(entry, message, wParam, lParam, pResult);
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    LRESULT ignored = 0;
+    if (lParam != 0 && ReflectToChild(WM_COMMAND, wParam, lParam, &ignored))
+        return TRUE;
+    // Menus and accelerators (no control window) count as code 0, like a button click.
+    UINT code = lParam != 0 ? HIWORD(wParam) : 0;
+    const fw::MessageEntry* entry = fw::FindMessageEntry(GetMessageMap(), WM_COMMAND, code, LOWORD(wParam));
+    return entry != nullptr && Dispatch(entry, WM_COMMAND, wParam, lParam, &ignored);
+}
+
+BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (header == nullptr)
+        return FALSE;
+    if (ReflectToChild(WM_NOTIFY, wParam, lParam, pResult))
+        return TRUE;
+    const fw::MessageEntry* entry = fw::FindMessageEntry(
+        GetMessageMap(), WM_NOTIFY, header->code, static_cast<UINT>(header->idFrom));
+    return entry != nullptr && Dispatch(entry, WM_NOTIFY, wParam, lParam, pResult);
+}
+
+BOOL CWnd::ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    HWND child = nullptr;
+    switch (message) {
+    case WM_COMMAND:
+        child = reinterpret_cast<HWND>(lParam);
+        break;
+    case WM_NOTIFY:
+        child = reinterpret_cast<NMHDR*>(lParam)->hwndFrom;
+        break;
+    case WM_DRAWITEM: {
+        auto* dis = reinterpret_cast<LPDRAWITEMSTRUCT>(lParam);
+        if (dis->CtlType != ODT_MENU)
+            child = dis->hwndItem;
+        break;
+    }
+    case WM_MEASUREITEM: {
+        auto* mis = reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam);
+        if (mis->CtlType != ODT_MENU)
+            child = ::GetDlgItem(m_hWnd, static_cast<int>(mis->CtlID));
+        break;
+    }
+    case WM_COMPAREITEM:
+        child = reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam)->hwndItem;
+        break;
+    case WM_DELETEITEM:
+        child = reinterpret_cast<LPDELETEITEMSTRUCT>(lParam)->hwndItem;
+        break;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+        child = reinterpret_cast<HWND>(lParam);
+        break;
+    default:
+        if (fw::IsCtlColor(message))
+            child = reinterpret_cast<HWND>(lParam);
+        break;
+    }
+    if (child == nullptr || child == m_hWnd)
+        return FALSE;
+    CWnd* childWnd = FromHandlePermanent(child);
+    return childWnd != nullptr && childWnd->OnChildNotify(message, wParam, lParam, pResult);
+}
+
+BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    return ReflectChildNotify(message, wParam, lParam, pResult);
+}
+
+BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const fw::MessageMap* map = GetMessageMap();
+    const fw::MessageEntry* entry = nullptr;
+    switch (message) {
+    case WM_COMMAND:
+        entry = fw::FindMessageEntry(map, fw::ReflectBase + WM_COMMAND, HIWORD(wParam), 0);
+        break;
+    case WM_NOTIFY:
+        entry = fw::FindMessageEntry(map, fw::ReflectBase + WM_NOTIFY,
+                                     reinterpret_cast<NMHDR*>(lParam)->code, 0);
+        break;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        entry = fw::FindMessageEntry(map, fw::ReflectBase + message, 0, 0);
+        break;
+    default:
+        if (fw::IsCtlColor(message))
+            entry = fw::FindMessageEntry(map, fw::ReflectBase + fw::CtlColorAny, 0, 0);
+        break;
+    }
+    return entry != nullptr && Dispatch(entry, message, wParam, lParam, pResult);
+}
+
+namespace {
+
+// A borrowed DC for the duration of one handler call.
+class BorrowedDC {
+public:
+    explicit BorrowedDC(WPARAM wParam) { m_dc.Attach(reinterpret_cast<HDC>(wParam)); }
+    ~BorrowedDC() { m_dc.Detach(); }
+    CDC* get() { return &m_dc; }
+private:
+    CDC m_dc;
+};
+
+template <class Fn>
+Fn As(fw::AnyHandler handler)
+{
+    return fw::FromAnyHandler<Fn>(handler);
+}
+
+int LowSigned(LPARAM lParam) { return static_cast<short>(LOWORD(lParam)); }
+int HighSigned(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
+
+} // namespace
+
+BOOL CWnd::Dispatch(const fw::MessageEntry* entry, UINT message, WPARAM wParam, LPARAM lParam,
+                    LRESULT* pResult)
+{
+    fw::AnyHandler h = entry->handler;
+    LRESULT result = 0;
+    switch (entry->sig) {
+    case Sig::End:
+        return FALSE;
+    case Sig::v_v:
+        (this->*h)();
+        break;
+    case Sig::b_v:
+        if (!(this->*As<BOOL (CWnd::*)()>(h))())
+            return FALSE;   // _EX reflection: not taken, the parent gets it
+        break;
+    case Sig::b_D: {
+        BorrowedDC dc(wParam);
+        result = (this->*As<BOOL (CWnd::*)(CDC*)>(h))(dc.get());
+        break;
+    }
+    case Sig::i_cs:
+        result = (this->*As<int (CWnd::*)(LPCREATESTRUCT)>(h))(reinterpret_cast<LPCREATESTRUCT>(lParam));
+        break;
+    case Sig::b_cs:
+        result = (this->*As<BOOL (CWnd::*)(LPCREATESTRUCT)>(h))(reinterpret_cast<LPCREATESTRUCT>(lParam));
+        break;
+    case Sig::v_uii:
+        (this->*As<void (CWnd::*)(UINT, int, int)>(h))(static_cast<UINT>(wParam),
+            LowSigned(lParam), HighSigned(lParam));
+        break;
+    case Sig::v_ii:
+        (this->*As<void (CWnd::*)(int, int)>(h))(LowSigned(lParam), HighSigned(lParam));
+        break;
+    case Sig::v_tm:
+        (this->*As<void (CWnd::*)(UINT_PTR)>(h))(static_cast<UINT_PTR>(wParam));
+        break;
+    case Sig::v_up:
+        (this->*As<void (CWnd::*)(UINT, CPoint)>(h))(static_cast<UINT>(wParam), CPoint(lParam));
+        break;
+    case Sig::b_usp:
+        result = (this->*As<BOOL (CWnd::*)(UINT, short, CPoint)>(h))(
+            GET_KEYSTATE_WPARAM(wParam), GET_WHEEL_DELTA_WPARAM(wParam), CPoint(lParam));
+        break;
+    case Sig::v_uWb:
+        (this->*As<void (CWnd::*)(UINT, CWnd*, BOOL)>(h))(LOWORD(wParam),
+            FromHandle(reinterpret_cast<HWND>(lParam)), HIWORD(wParam) != 0);
+        break;
+    case Sig::h_DWu: {
+        BorrowedDC dc(wParam);
+        result = reinterpret_cast<LRESULT>((this->*As<HBRUSH (CWnd::*)(CDC*, CWnd*, UINT)>(h))(
+            dc.get(), FromHandle(reinterpret_cast<HWND>(lParam)), message - WM_CTLCOLORMSGBOX));
+        break;
+    }
+    case Sig::h_Du: {
+        BorrowedDC dc(wParam);
+        HBRUSH brush = (this->*As<HBRUSH (CWnd::*)(CDC*, UINT)>(h))(dc.get(), message - WM_CTLCOLORMSGBOX);
+        if (brush == nullptr)
+            return FALSE;   // the control left the colours to its parent
+        result = reinterpret_cast<LRESULT>(brush);
+        break;
+    }
+    case Sig::v_ul:
+        (this->*As<void (CWnd::*)(UINT, LPARAM)>(h))(static_cast<UINT>(wParam), lParam);
+        break;
+    case Sig::hc_v:
+        result = reinterpret_cast<LRESULT>((this->*As<HCURSOR (CWnd::*)()>(h))());
+        break;
+    case Sig::b_Wuu:
+        result = (this->*As<BOOL (CWnd::*)(CWnd*, UINT, UINT)>(h))(
+            FromHandle(reinterpret_cast<HWND>(wParam)), LOWORD(lParam), HIWORD(lParam));
+        break;
+    case Sig::v_W: {
+        // WM_CAPTURECHANGED names the new capture window in lParam, focus messages in wParam.
+        HWND other = reinterpret_cast<HWND>(message == WM_CAPTURECHANGED ? lParam : wParam);
+        (this->*As<void (CWnd::*)(CWnd*)>(h))(FromHandle(other));
+        break;
+    }
+    case Sig::v_bu:
+        (this->*As<void (CWnd::*)(BOOL, UINT)>(h))(static_cast<BOOL>(wParam), static_cast<UINT>(lParam));
+        break;
+    case Sig::v_uuu:
+        (this->*As<void (CWnd::*)(UINT, UINT, UINT)>(h))(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+        break;
+    case Sig::v_uuW:
+        (this->*As<void (CWnd::*)(UINT, UINT, CWnd*)>(h))(LOWORD(wParam), HIWORD(wParam),
+            FromHandle(reinterpret_cast<HWND>(lParam)));
+        break;
+    case Sig::v_uu:
+        (this->*As<void (CWnd::*)(UINT, UINT)>(h))(LOWORD(wParam), HIWORD(wParam));
+        break;
+    case Sig::v_iDIS:
+        (this->*As<void (CWnd::*)(int, LPDRAWITEMSTRUCT)>(h))(static_cast<int>(wParam),
+            reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+        result = TRUE;
+        break;
+    case Sig::v_iMIS:
+        (this->*As<void (CWnd::*)(int, LPMEASUREITEMSTRUCT)>(h))(static_cast<int>(wParam),
+            reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+        result = TRUE;
+        break;
+    case Sig::l_p:
+        result = (this->*As<LRESULT (CWnd::*)(CPoint)>(h))(CPoint(lParam));
+        break;
+    case Sig::v_wp:
+        (this->*As<void (CWnd::*)(WINDOWPOS*)>(h))(reinterpret_cast<WINDOWPOS*>(lParam));
+        break;
+    case Sig::u_v:
+        result = (this->*As<UINT (CWnd::*)()>(h))();
+        break;
+    case Sig::v_b:
+        (this->*As<void (CWnd::*)(BOOL)>(h))(static_cast<BOOL>(wParam));
+        break;
+    case Sig::v_Wp:
+        (this->*As<void (CWnd::*)(CWnd*, CPoint)>(h))(FromHandle(reinterpret_cast<HWND>(wParam)), CPoint(lParam));
+        break;
+    case Sig::v_mmi:
+        (this->*As<void (CWnd::*)(MINMAXINFO*)>(h))(reinterpret_cast<MINMAXINFO*>(lParam));
+        break;
+    case Sig::l_wl:
+        result = (this->*As<LRESULT (CWnd::*)(WPARAM, LPARAM)>(h))(wParam, lParam);
+        break;
+    case Sig::v_id:
+        (this->*As<void (CWnd::*)(UINT)>(h))(LOWORD(wParam));
+        break;
+    case Sig::v_nm:
+        (this->*As<void (CWnd::*)(NMHDR*, LRESULT*)>(h))(reinterpret_cast<NMHDR*>(lParam), &result);
+        break;
+    case Sig::v_idnm: {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        (this->*As<void (CWnd::*)(UINT, NMHDR*, LRESULT*)>(h))(static_cast<UINT>(header->idFrom), header, &result);
+        break;
+    }
+    case Sig::b_nm:
+        if (!(this->*As<BOOL (CWnd::*)(NMHDR*, LRESULT*)>(h))(reinterpret_cast<NMHDR*>(lParam), &result))
+            return FALSE;
+        break;
+    }
+    *pResult = result;
+    return TRUE;
+}
+
+// ---- default handlers: the current message's default handling ----------------------------
+
+int CWnd::OnCreate(LPCREATESTRUCT) { return static_cast<int>(Default()); }
+BOOL CWnd::OnNcCreate(LPCREATESTRUCT) { return static_cast<BOOL>(Default()); }
+void CWnd::OnDestroy() { Default(); }
+void CWnd::OnNcDestroy() { Default(); }
+void CWnd::OnClose() { Default(); }
+void CWnd::OnPaint() { Default(); }
+void CWnd::OnNcPaint() { Default(); }
+BOOL CWnd::OnEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
+void CWnd::OnSize(UINT, int, int) { Default(); }
+void CWnd::OnMove(int, int) { Default(); }
+void CWnd::OnTimer(UINT_PTR) { Default(); }
+void CWnd::OnMouseMove(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonDblClk(UINT, CPoint) { Default(); }
+void CWnd::OnRButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnRButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnRButtonDblClk(UINT, CPoint) { Default(); }
+void CWnd::OnMButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnMButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnMouseHover(UINT, CPoint) { Default(); }
+void CWnd::OnMouseLeave() { Default(); }
+BOOL CWnd::OnMouseWheel(UINT, short, CPoint) { return static_cast<BOOL>(Default()); }
+void CWnd::OnNcLButtonDown(UINT, CPoint) { Default(); }
+LRESULT CWnd::OnNcHitTest(CPoint) { return Default(); }
+void CWnd::OnActivate(UINT, CWnd*, BOOL) { Default(); }
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }
+void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
+HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) { return static_cast<BOOL>(Default()); }
+void CWnd::OnSetFocus(CWnd*) { Default(); }
+void CWnd::OnKillFocus(CWnd*) { Default(); }
+void CWnd::OnCaptureChanged(CWnd*) { Default(); }
+void CWnd::OnShowWindow(BOOL, UINT) { Default(); }
+void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
+void CWnd::OnKeyUp(UINT, UINT, UINT) { Default(); }
+void CWnd::OnChar(UINT, UINT, UINT) { Default(); }
+void CWnd::OnSysKeyDown(UINT, UINT, UINT) { Default(); }
+void CWnd::OnHScroll(UINT, UINT, CWnd*) { Default(); }
+void CWnd::OnVScroll(UINT, UINT, CWnd*) { Default(); }
+void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT) { Default(); }
+void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT) { Default(); }
+void CWnd::OnWindowPosChanged(WINDOWPOS*) { Default(); }
+void CWnd::OnWindowPosChanging(WINDOWPOS*) { Default(); }
+UINT CWnd::OnGetDlgCode() { return static_cast<UINT>(Default()); }
+void CWnd::OnEnable(BOOL) { Default(); }
+void CWnd::OnContextMenu(CWnd*, CPoint) { Default(); }
+void CWnd::OnGetMinMaxInfo(MINMAXINFO*) { Default(); }

@@ -1,0 +1,63 @@
+#pragma once
+// Internal: the creation hook that binds a CWnd to its window before the first message.
+#include "Wnd.h"
+
+// The creation hook: binds the object that asked for a window to that window before the
+// window's first message (WM_NCCREATE), for any window class.
+struct FwWindowBinding {
+    struct Pending {
+        CWnd* wnd;
+        const wchar_t* className;   // expected class (name or atom); checked to skip other windows
+        HHOOK hook;
+        Pending* outer;
+    };
+    static thread_local Pending* t_pending;
+
+    static bool ClassMatches(HWND hWnd, const wchar_t* expected)
+    {
+        if (expected == nullptr)
+            return true;
+        if (IS_INTRESOURCE(expected))
+            return GetClassLongPtrW(hWnd, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(expected);
+        wchar_t name[256] = {};
+        GetClassNameW(hWnd, name, 256);
+        return lstrcmpiW(name, expected) == 0;
+    }
+
+    static LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam)
+    {
+        Pending* pending = t_pending;
+        if (code == HCBT_CREATEWND && pending != nullptr && pending->wnd != nullptr) {
+            HWND hWnd = reinterpret_cast<HWND>(wParam);
+            if (ClassMatches(hWnd, pending->className)) {
+                CWnd* wnd = pending->wnd;
+                pending->wnd = nullptr;
+                wnd->BindAtCreation(hWnd);
+            }
+        }
+        return CallNextHookEx(pending ? pending->hook : nullptr, code, wParam, lParam);
+    }
+
+    // Arms the hook for the next window of className created on this thread.
+    class Scope {
+    public:
+        Scope(CWnd* wnd, const wchar_t* className)
+        {
+            m_pending.wnd = wnd;
+            m_pending.className = className;
+            m_pending.outer = t_pending;
+            m_pending.hook = SetWindowsHookExW(WH_CBT, CbtProc, nullptr, GetCurrentThreadId());
+            t_pending = &m_pending;
+        }
+        ~Scope()
+        {
+            t_pending = m_pending.outer;
+            if (m_pending.hook)
+                UnhookWindowsHookEx(m_pending.hook);
+        }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+    private:
+        Pending m_pending{};
+    };
+};
