@@ -1,0 +1,4 @@
+// Resource IDs of the starter program (ZENTARO_Setting.exe).
+#pragma once
+
+#define IDI_STARTER 128
