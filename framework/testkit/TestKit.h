@@ -78,7 +78,8 @@ bool HasWindowRegion(HWND hWnd);
 bool PointInWindowRegion(HWND hWnd, POINT windowPoint);
 RECT WindowRegionBox(HWND hWnd);
 
-// GDI and USER objects of this process (GetGuiResources).
+// GDI and USER objects of this process (GetGuiResources; under Wine, which does not implement
+// it, the GDI handle table entries and the windows of the process).
 struct HandleCounts {
     DWORD gdi = 0;
     DWORD user = 0;
