@@ -32,8 +32,8 @@ _wine_start_display() {
   return 1
 }
 
-_wine_write_registry() {
-  local reg="$WINEPREFIX/zentaro.reg" letter
+_wine_registry_text() {
+  local letter
   {
     printf 'Windows Registry Editor Version 5.00\r\n\r\n'
     printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
@@ -41,8 +41,23 @@ _wine_write_registry() {
     printf '[HKEY_LOCAL_MACHINE\\Software\\Wine\\Drives]\r\n'
     for letter in "${ZENTARO_CARD_LETTERS[@]}"; do printf '"%s:"="floppy"\r\n' "$letter"; done
     printf '\r\n'
-  } | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } >"$reg"
+    # Without a window manager, Wine waits two seconds for every hidden managed window.
+    printf '[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n\r\n'
+  }
+}
+
+# Applies the registry settings when they differ from what the prefix holds.
+_wine_apply_registry() {
+  local reg="$WINEPREFIX/zentaro.reg" text
+  text=$(_wine_registry_text)
+  [[ -f $reg.txt && $(cat "$reg.txt") == "$text" ]] && return 0
+  printf '%s' "$text" | iconv -f UTF-8 -t UTF-16LE | { printf '\xff\xfe'; cat; } >"$reg"
+  "$WINESERVER" -p >/dev/null 2>&1 </dev/null
   "$WINE64" regedit /S "$(winepath_of "$reg")" >"$WINEPREFIX.regedit.log" 2>&1 </dev/null
+  # Registry drive types are read when the server starts: restart it.
+  "$WINESERVER" -k >/dev/null 2>&1 </dev/null
+  "$WINESERVER" -w >/dev/null 2>&1 </dev/null
+  printf '%s' "$text" >"$reg.txt"
 }
 
 winepath_of() { echo "Z:${1//\//\\}"; }
@@ -60,12 +75,11 @@ wine_session_start() {
     echo "wine-session: booting a new prefix in $WINEPREFIX"
     "$WINESERVER" -p >/dev/null 2>&1 </dev/null
     "$WINE64" wineboot -i >"$WINEPREFIX.boot.log" 2>&1 </dev/null
-    _wine_write_registry
-    # Registry drive types are read when the server starts: restart it.
     "$WINESERVER" -k >/dev/null 2>&1 </dev/null
     "$WINESERVER" -w >/dev/null 2>&1 </dev/null
     touch "$WINEPREFIX/.zentaro-booted"
   fi
+  _wine_apply_registry
 
   local letter drives=""
   for letter in "${ZENTARO_CARD_LETTERS[@]}"; do
