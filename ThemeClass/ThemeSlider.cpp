@@ -1,0 +1,311 @@
+#include "ThemeSlider.h"
+
+#include <windowsx.h>
+
+namespace {
+// What the skin-button thumb posts to its parent (wParam = its ID, lParam = its client point).
+constexpr UINT kThumbMouseMove = 0x46C;
+constexpr UINT kThumbLButtonDown = 0x46D;
+constexpr UINT kThumbLButtonUp = 0x46E;
+} // namespace
+
+BEGIN_MESSAGE_MAP(CThemeSlider, CWnd)
+    ON_WM_PAINT()
+    ON_WM_SIZE()
+    ON_WM_DESTROY()
+    ON_WM_CREATE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_MESSAGE(kThumbLButtonDown, OnThumbLButtonDown)
+    ON_MESSAGE(kThumbLButtonUp, OnThumbLButtonUp)
+    ON_MESSAGE(kThumbMouseMove, OnThumbMouseMove)
+    ON_WM_LBUTTONDBLCLK()
+END_MESSAGE_MAP()
+
+CThemeSlider::~CThemeSlider()
+{
+    // Destroy here, while our own handlers still run, so the thumb and the tool go with it.
+    if (IsWindow()) DestroyWindow();
+}
+
+BOOL CThemeSlider::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CWnd::Create(nullptr, nullptr, dwStyle, rect, pParentWnd, nID);
+}
+
+// --- Owner operations -----------------------------------------------------------------------
+
+void CThemeSlider::SetTrackBitmap(UINT nIDResource)
+{
+    if (m_nBackKind == SLIDER_BACK_TRACK) m_bmpTrack.DeleteObject();
+    m_nBackKind = m_bmpTrack.LoadBitmap(nIDResource) ? SLIDER_BACK_TRACK : SLIDER_BACK_COLOR_BOX;
+}
+
+void CThemeSlider::SetSplitBitmaps(UINT nIDLower, UINT nIDUpper)
+{
+    if (m_nBackKind == SLIDER_BACK_TRACK) {
+        m_bmpTrack.DeleteObject();
+        m_bmpUpper.DeleteObject();
+    }
+    const bool loaded = m_bmpTrack.LoadBitmap(nIDLower) && m_bmpUpper.LoadBitmap(nIDUpper);
+    m_nBackKind = loaded ? SLIDER_BACK_SPLIT : SLIDER_BACK_COLOR_BOX;
+}
+
+BOOL CThemeSlider::SetThumbBitmap(UINT nIDResource)
+{
+    if (!m_pThumb) return FALSE;
+    CThemeButton& thumb = *m_pThumb;
+    if (thumb.m_nFillMode == 2) thumb.m_bmpSkin.DeleteObject();
+    const BOOL loaded = thumb.m_bmpSkin.LoadBitmap(nIDResource);
+    thumb.m_nFillMode = loaded ? 2 : 0;
+    if (thumb.IsWindow()) thumb.Invalidate(FALSE);
+    if (!loaded) return FALSE;
+    thumb.SetText(L"");
+    m_strThumbFile.clear();
+    m_nThumbBitmapId = static_cast<int>(nIDResource);
+    MeasureThumb();
+    UpdateThumb();
+    return loaded;
+}
+
+void CThemeSlider::MeasureThumb()
+{
+    CBitmap bitmap;
+    BOOL loaded = FALSE;
+    if (m_nThumbBitmapId != 0)
+        loaded = bitmap.LoadBitmap(static_cast<UINT>(m_nThumbBitmapId));
+    else if (m_strThumbFile.size() >= 4)
+        loaded = LoadPictureFile(m_strThumbFile.c_str(), &bitmap);
+    // A frame count of 0 would divide by zero; such a thumb keeps its size.
+    if (!loaded || m_nThumbFrames <= 0) return;
+    const SIZE size = bitmap.GetSize();
+    m_nThumbWidth = size.cx / m_nThumbFrames;
+    m_nThumbHeight = size.cy;
+}
+
+void CThemeSlider::SetRange(int nMin, int nMax)
+{
+    m_nMin = nMin;
+    m_nMax = nMax;
+    UpdateThumb();
+}
+
+void CThemeSlider::SetPos(int nPos)
+{
+    m_nPos = nPos;
+    UpdateThumb();
+    if (IsWindow()) Invalidate(FALSE);
+}
+
+void CThemeSlider::UpdateThumb()
+{
+    if (!m_pThumb || !m_pThumb->IsWindow()) return;
+    m_pThumb->MoveWindow(ThumbRectFromPos(m_nPos), TRUE);
+}
+
+// --- Geometry -------------------------------------------------------------------------------
+
+SliderTrack CThemeSlider::AlongTrack() const
+{
+    if (!m_bVertical) return HorizontalTrack();
+    CRect rc;
+    GetClientRect(&rc);
+    return SliderTrack{rc.Height(), m_nThumbHeight, m_nMin, m_nMax};
+}
+
+SliderTrack CThemeSlider::HorizontalTrack() const
+{
+    CRect rc;
+    GetClientRect(&rc);
+    return SliderTrack{rc.Width(), m_nThumbWidth, m_nMin, m_nMax};
+}
+
+int CThemeSlider::CentreFromPos(int nPos) const
+{
+    return SliderCentreFromPos(AlongTrack(), nPos);
+}
+
+int CThemeSlider::PosFromPoint(int v) const
+{
+    return SliderPosFromPoint(AlongTrack(), v);
+}
+
+CRect CThemeSlider::ThumbRectAt(int nAlongStart) const
+{
+    CRect rc;
+    GetClientRect(&rc);
+    const int centreX = (rc.left + rc.right) / 2;
+    const int centreY = (rc.top + rc.bottom) / 2;
+    if (m_bVertical) {
+        const int left = centreX - m_nThumbWidth / 2;
+        return CRect(left, nAlongStart, left + m_nThumbWidth, nAlongStart + m_nThumbHeight);
+    }
+    const int top = centreY - m_nThumbHeight / 2;
+    return CRect(nAlongStart, top, nAlongStart + m_nThumbWidth, top + m_nThumbHeight);
+}
+
+CRect CThemeSlider::ThumbRectFromPos(int nPos) const
+{
+    const SliderTrack track = AlongTrack();
+    return ThumbRectAt(SliderCentreFromPos(track, nPos) - track.nThumb / 2);
+}
+
+// --- Notifications --------------------------------------------------------------------------
+
+void CThemeSlider::NotifyOwner(int nCode)
+{
+    CWnd* pOwner = GetOwner();
+    if (!pOwner || !::IsWindow(pOwner->GetSafeHwnd())) return;
+    NMTHEMESLIDER record = {};
+    record.hdr.hwndFrom = m_hWnd;
+    record.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+    record.hdr.code = static_cast<UINT>(nCode);
+    record.nPos = m_nPos;
+    record.nPosAgain = m_nPos;
+    pOwner->SendMessage(WM_NOTIFY, static_cast<WPARAM>(GetDlgCtrlID()), reinterpret_cast<LPARAM>(&record));
+}
+
+void CThemeSlider::PostToParent(UINT message, CPoint point)
+{
+    CWnd* pParent = GetParent();
+    if (!pParent) return;
+    pParent->PostMessage(message, static_cast<WPARAM>(GetDlgCtrlID()), MAKELPARAM(point.x, point.y));
+}
+
+// --- Window messages ------------------------------------------------------------------------
+
+LRESULT CThemeSlider::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message >= WM_MOUSEMOVE && message <= WM_MBUTTONUP && message != WM_LBUTTONDBLCLK &&
+        message != WM_RBUTTONDBLCLK && m_tip.IsWindow()) {
+        MSG msg = {m_hWnd, message, wParam, lParam, 0, {0, 0}};
+        m_tip.RelayEvent(&msg);
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+int CThemeSlider::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
+    if (lpCreateStruct->style & TBS_VERT) m_bVertical = TRUE;
+    m_pThumb = std::make_unique<CThemeButton>();
+    if (m_pThumb->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, m_nThumbWidth, m_nThumbHeight),
+                         this, THEME_SLIDER_THUMB_ID)) {
+        m_pThumb->m_nFillMode = 1;
+        for (COLORREF& fill : m_pThumb->m_clrFill) fill = THEME_SLIDER_THUMB_FILL;
+    }
+    return 0;
+}
+
+void CThemeSlider::OnSize(UINT nType, int cx, int cy)
+{
+    CWnd::OnSize(nType, cx, cy);
+    if (cx < 8 || cy < 8) return;
+    // Only a track bitmap keeps the thumb size measured from the thumb bitmap.
+    if (m_nBackKind != SLIDER_BACK_TRACK) {
+        m_nThumbWidth = m_bVertical ? cx : 20;
+        m_nThumbHeight = m_bVertical ? 20 : cy;
+    }
+    UpdateThumb();
+    Invalidate(FALSE);
+    if (m_tip.IsWindow()) {
+        CRect rc;
+        GetClientRect(&rc);
+        m_tip.DelTool(this, 0);
+        m_tip.AddTool(this, 0, m_tip.GetText(), rc);
+    }
+}
+
+void CThemeSlider::OnDestroy()
+{
+    CWnd::OnDestroy();
+    if (m_pThumb) {
+        m_pThumb->DestroyWindow();
+        m_pThumb.reset();
+    }
+    if (m_tip.IsWindow()) m_tip.DelTool(this, 0);
+}
+
+void CThemeSlider::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    NotifyOwner(NM_CUSTOMDRAW);
+    PostToParent(WM_THEME_SLIDER_LBUTTONDOWN, point);
+    OnPaint();
+    CWnd::OnLButtonDown(nFlags, point);
+}
+
+void CThemeSlider::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    NotifyOwner(NM_CUSTOMDRAW);
+    OnPaint();
+    CWnd::OnLButtonDblClk(nFlags, point);
+}
+
+void CThemeSlider::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    NotifyOwner(NM_RELEASEDCAPTURE);
+    CWnd::OnLButtonUp(nFlags, point);
+}
+
+void CThemeSlider::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (m_bValueTip) {
+        const std::wstring text = std::to_wstring(PosFromPoint(m_bVertical ? point.y : point.x));
+        m_tip.m_strText = text;
+        if (m_tip.IsWindow()) m_tip.UpdateTipText(text.c_str(), this, 0);
+    }
+    CWnd::OnMouseMove(nFlags, point);
+    PostToParent(WM_THEME_SLIDER_MOUSEMOVE, point);
+}
+
+// --- The thumb's drag -----------------------------------------------------------------------
+
+CPoint CThemeSlider::FromThumbPoint(LPARAM lParam) const
+{
+    CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    if (m_pThumb && m_pThumb->IsWindow()) {
+        CRect rcThumb;
+        m_pThumb->GetWindowRect(&rcThumb);
+        ScreenToClient(&rcThumb);
+        point.x += rcThumb.left;
+        point.y += rcThumb.top;
+    }
+    return point;
+}
+
+void CThemeSlider::MoveThumbTo(CPoint point)
+{
+    const SliderTrack track = AlongTrack();
+    const int v = m_bVertical ? point.y : point.x;
+    m_nPos = SliderPosFromPoint(track, v);
+    // The thumb follows the mouse pixel by pixel, not the position's own place.
+    if (m_pThumb && m_pThumb->IsWindow())
+        m_pThumb->MoveWindow(ThumbRectAt(SliderDragThumbStart(track, v)), TRUE);
+    NotifyOwner(NM_CUSTOMDRAW);
+}
+
+LRESULT CThemeSlider::OnThumbLButtonDown(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != THEME_SLIDER_THUMB_ID) return 1;
+    m_bDragging = TRUE;
+    MoveThumbTo(FromThumbPoint(lParam));
+    return 1;
+}
+
+LRESULT CThemeSlider::OnThumbMouseMove(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != THEME_SLIDER_THUMB_ID || !m_bDragging) return 1;
+    MoveThumbTo(FromThumbPoint(lParam));
+    return 1;
+}
+
+LRESULT CThemeSlider::OnThumbLButtonUp(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != THEME_SLIDER_THUMB_ID) return 1;
+    m_bDragging = FALSE;
+    const CPoint point = FromThumbPoint(lParam);
+    // Our own WM_LBUTTONUP handler reports the release.
+    PostMessage(WM_LBUTTONUP, static_cast<WPARAM>(GetDlgCtrlID()), MAKELPARAM(point.x, point.y));
+    return 1;
+}

@@ -1,0 +1,85 @@
+// The slider's background: colour box, track bitmap or split bar.
+#include "GdiScope.h"
+#include "ThemeDraw.h"
+#include "ThemeSlider.h"
+
+using themeclass::ScopedMemoryDC;
+using themeclass::ScopedSelect;
+
+void DrawSplitPart(HDC hDC, const RECT& rc, HBITMAP hBitmap)
+{
+    if (!hBitmap) return;
+    BITMAP bm = {};
+    if (!GetObject(hBitmap, sizeof(bm), &bm)) return;
+    ScopedMemoryDC source(hDC);
+    ScopedSelect selected(source.get(), hBitmap);
+    if (!source || !selected.ok()) return;
+
+    const int bw = bm.bmWidth, bh = bm.bmHeight;
+    const int cw = bw / 3, ch = bh / 3;
+    const int mw = bw - 2 * cw, mh = bh - 2 * ch;
+    const int l = rc.left, t = rc.top, r = rc.right, b = rc.bottom;
+    const int w = r - l, h = b - t;
+    HDC src = source.get();
+    // Shrinking a strip must pick pixels, not blend them into black.
+    const int oldMode = SetStretchBltMode(hDC, COLORONCOLOR);
+
+    BitBlt(hDC, l, t, cw, ch, src, 0, 0, SRCCOPY);
+    BitBlt(hDC, r - cw, t, cw, ch, src, bw - cw, 0, SRCCOPY);
+    BitBlt(hDC, l, b - ch, cw, ch, src, 0, bh - ch, SRCCOPY);
+    BitBlt(hDC, r - cw, b - ch, cw, ch, src, bw - cw, bh - ch, SRCCOPY);
+    StretchBlt(hDC, l + cw, t, w - 2 * cw, ch, src, cw, 0, mw, ch, SRCCOPY);
+    StretchBlt(hDC, l + cw, b - ch, w - 2 * cw, ch, src, cw, bh - ch, mw, ch, SRCCOPY);
+    StretchBlt(hDC, l, t + ch, cw, h - 2 * ch, src, 0, ch, cw, mh, SRCCOPY);
+    StretchBlt(hDC, r - cw, t + ch, cw, h - 2 * ch, src, bw - cw, ch, cw, mh, SRCCOPY);
+    StretchBlt(hDC, l + cw, t + ch, w - 2 * cw, h - 2 * ch, src, cw, ch, mw, mh, SRCCOPY);
+
+    if (oldMode) SetStretchBltMode(hDC, oldMode);
+}
+
+void CThemeSlider::DrawBackground(HDC hDC, const RECT& rc)
+{
+    switch (m_nBackKind) {
+    case SLIDER_BACK_COLOR_BOX:
+        if (m_nRadius <= 0)
+            FillBevelRect(hDC, rc, m_clrFill, m_nEdgeWidth, m_clrEdgeTL, m_clrEdgeBR);
+        else
+            FillRoundRect(hDC, rc, m_clrFill, m_clrEdgeTL, m_nEdgeWidth, m_nRadius);
+        break;
+    case SLIDER_BACK_TRACK:
+        switch (m_nDrawMode) {
+        case 0: DrawBitmapNineGrid(hDC, m_bmpTrack, rc); break;
+        case 1: DrawBitmapStretched(hDC, m_bmpTrack, rc); break;
+        case 2: DrawBitmapTiled(hDC, m_bmpTrack, rc); break;
+        case 3: DrawBitmapAligned(hDC, m_bmpTrack, static_cast<UINT>(m_nAlign), rc); break;
+        default: break;
+        }
+        break;
+    case SLIDER_BACK_SPLIT:
+        DrawSplitBar(hDC);
+        break;
+    default:
+        break;
+    }
+}
+
+void CThemeSlider::DrawSplitBar(HDC hDC)
+{
+    // The split point follows the horizontal thumb whatever the orientation, and the parts
+    // span the size the layout rectangle gives the window.
+    const SliderTrack track = HorizontalTrack();
+    const int thumbLeft = SliderCentreFromPos(track, m_nPos) - track.nThumb / 2;
+    const int thumbRight = thumbLeft + track.nThumb;
+    const int width = m_rcLayout.right - m_rcLayout.left;
+    const int height = m_rcLayout.bottom - m_rcLayout.top;
+    DrawSplitPart(hDC, RECT{0, 0, thumbLeft + m_nThumbWidth / 2, height}, m_bmpTrack);
+    DrawSplitPart(hDC, RECT{thumbRight, 0, width, height}, m_bmpUpper);
+}
+
+void CThemeSlider::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect rc;
+    GetClientRect(&rc);
+    DrawBackground(dc, rc);
+}

@@ -1,0 +1,126 @@
+// The skin slider on the display: what the screen shows, a drag with the real mouse, and
+// handle counts over many create/paint/destroy cycles.
+#include "SliderTestSupport.h"
+#include "GdiCount.h"
+#include "testkit/TestKit.h"
+
+using namespace slidertest;
+
+namespace {
+
+using std::chrono::milliseconds;
+
+// Colours of the generated pictures (make_pictures.py).
+constexpr COLORREF kLowerCentre = RGB(0, 0, 180);
+constexpr COLORREF kUpperCentre = RGB(180, 0, 0);
+constexpr COLORREF kThumb38Normal = RGB(0, 128, 128);
+constexpr COLORREF kThumb38Disabled = RGB(112, 112, 112);
+constexpr int kCycles = 60;
+
+class SliderOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testkit::MoveMouse(POINT{1000, 740});   // away from every thumb: no hover look
+        ASSERT_TRUE(parent.Open(500, 300, true));
+        testkit::PumpFor(milliseconds(50));
+    }
+    void TearDown() override { parent.DestroyWindow(); }
+    void Settle() { testkit::PumpFor(milliseconds(150)); }
+    RecordingParent parent;
+};
+
+TEST_F(SliderOnScreen, SplitBarShowsBothPartsAndTheThumbBetweenThem)
+{
+    auto slider = MakeSplitBar(parent, CRect(20, 20, 320, 40), 50);
+    ASSERT_TRUE(slider);
+    slider->MoveWindow(76, 79, 323, 12, TRUE);
+    Settle();
+    const testkit::Picture shown = testkit::CaptureScreenOf(slider->GetSafeHwnd());
+    ASSERT_EQ(323, shown.width);
+    ASSERT_EQ(12, shown.height);
+    EXPECT_EQ(CRect(151, 0, 171, 12), ThumbRect(*slider));
+    EXPECT_TRUE(testkit::SameColor(kLowerCentre, shown.At(80, 6)));
+    for (int x = 151; x < 171; ++x)
+        EXPECT_TRUE(testkit::SameColor(kThumb38Normal, shown.At(x, 6))) << "thumb column " << x;
+    EXPECT_TRUE(testkit::SameColor(kUpperCentre, shown.At(250, 6)));
+}
+
+TEST_F(SliderOnScreen, DisabledSliderPaintsItsTrackAndTheThumbItsDisabledFrame)
+{
+    auto slider = MakeSplitBar(parent, CRect(20, 20, 320, 40), 50);
+    ASSERT_TRUE(slider);
+    slider->MoveWindow(76, 79, 323, 12, TRUE);
+    slider->EnableWindow(FALSE);
+    slider->m_pThumb->EnableWindow(FALSE);
+    slider->Invalidate(FALSE);
+    Settle();
+    const testkit::Picture shown = testkit::CaptureScreenOf(slider->GetSafeHwnd());
+    ASSERT_FALSE(shown.Empty());
+    EXPECT_TRUE(testkit::SameColor(kLowerCentre, shown.At(80, 6)));
+    EXPECT_TRUE(testkit::SameColor(kThumb38Disabled, shown.At(160, 6)));
+}
+
+TEST_F(SliderOnScreen, RealMouseDragMovesTheThumbAndReportsTheReleaseOnce)
+{
+    auto slider = MakePageSlider(parent, 200, 142, 50);
+    ASSERT_TRUE(slider);
+    Settle();
+    parent.notes.clear();
+    const HWND hSlider = slider->GetSafeHwnd();
+    // Press on the thumb centre (91, 6), drag right past the end, then back to x = 60.
+    testkit::MoveMouse(testkit::ClientToScreenPoint(hSlider, POINT{91, 6}));
+    Settle();
+    testkit::MouseDown();
+    Settle();
+    EXPECT_TRUE(slider->m_bDragging);
+    for (int x : {110, 140, 171, 230, 60}) {
+        testkit::MoveMouse(testkit::ClientToScreenPoint(hSlider, POINT{x, 6}));
+        Settle();
+    }
+    EXPECT_EQ(30, slider->m_nPos);
+    EXPECT_EQ(CRect(49, 0, 71, 12), ThumbRect(*slider));
+    testkit::MouseUp();
+    testkit::PumpUntil([&] { return parent.Count(kReleasedCapture) > 0; }, milliseconds(1000));
+    Settle();
+    EXPECT_FALSE(slider->m_bDragging);
+    EXPECT_EQ(1, parent.Count(kReleasedCapture));
+    ASSERT_FALSE(parent.notes.empty());
+    EXPECT_EQ(kReleasedCapture, parent.notes.back().code);
+    EXPECT_EQ(30, parent.notes.back().pos);
+    // The press and at least one report per move; a move the thumb reports twice (a hover
+    // check) may add one, but every report before the release is kCustomDraw.
+    EXPECT_GE(parent.Count(kCustomDraw), 6);
+    EXPECT_EQ(static_cast<int>(parent.notes.size()) - 1, parent.Count(kCustomDraw));
+    bool reachedEnd = false;
+    for (const Notification& note : parent.notes) reachedEnd = reachedEnd || note.pos == 100;
+    EXPECT_TRUE(reachedEnd) << "dragging past the right end clamps to the maximum";
+}
+
+TEST_F(SliderOnScreen, CreatePaintDestroyCyclesKeepHandleCountsFlat)
+{
+    auto cycle = [this](int i) {
+        auto page = MakePageSlider(parent, 10, 10, i % 101);
+        auto bar = MakeSplitBar(parent, CRect(10, 40, 300, 60), 100 - i % 101);
+        ASSERT_TRUE(page && bar);
+        bar->MoveWindow(10, 40, 323, 12, TRUE);
+        page->SendMessage(0x46D, 1003, MAKELPARAM(11, 6));
+        page->SendMessage(0x46C, 1003, MAKELPARAM(40, 6));
+        page->SendMessage(0x46E, 1003, MAKELPARAM(40, 6));
+        parent.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        testkit::PumpPending();
+        bar.reset();
+        page.reset();
+        testkit::PumpPending();
+    };
+    cycle(0);
+    const DWORD gdiBefore = testcanvas::GdiObjectCount();
+    const DWORD userBefore = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+    const DWORD windowsBefore = CountThreadWindows();
+    for (int i = 1; i <= kCycles; ++i) cycle(i);
+    EXPECT_EQ(gdiBefore, testcanvas::GdiObjectCount());
+    EXPECT_EQ(userBefore, GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS));
+    EXPECT_EQ(windowsBefore, CountThreadWindows());
+}
+
+} // namespace
