@@ -1,0 +1,26 @@
+#pragma once
+// The three picture messages of the settings program.
+#include "PictureMessageDlg.h"
+#include "resource.h"
+
+// Shown after a successful save, as the program's last window.
+class CExitMessageDlg : public CPictureMessageDlg {
+public:
+    CExitMessageDlg() : CPictureMessageDlg(IDD_EXIT_MESSAGE, IDB_EXIT_MESSAGE) {}
+
+protected:
+    void OnPaint();
+    DECLARE_MESSAGE_MAP()
+};
+
+// Shown the first time the user-settings page opens.
+class CNoticeMessageDlg : public CPictureMessageDlg {
+public:
+    CNoticeMessageDlg() : CPictureMessageDlg(IDD_NOTICE_MESSAGE, IDB_NOTICE_MESSAGE) {}
+};
+
+// Shown when a card file cannot be written.
+class CNoUsbDlg : public CPictureMessageDlg {
+public:
+    CNoUsbDlg() : CPictureMessageDlg(IDD_NO_USB, IDB_NO_USB_MESSAGE) {}
+};

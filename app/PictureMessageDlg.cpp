@@ -1,0 +1,109 @@
+#include "PictureMessageDlg.h"
+
+#include "PictureShape.h"
+#include "resource.h"
+
+namespace {
+const RECT kOkButtonPlace = {327, 184, 327 + 108, 184 + 34};
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CPictureMessageDlg, CDialog)
+    ON_WM_PAINT()
+    ON_WM_SIZE()
+    ON_WM_CLOSE()
+    ON_WM_LBUTTONDOWN()
+END_MESSAGE_MAP()
+
+CPictureMessageDlg::CPictureMessageDlg(UINT nIDTemplate, UINT nIDPicture)
+    : CDialog(nIDTemplate), m_nIDPicture(nIDPicture)
+{
+}
+
+void CPictureMessageDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDOK, m_btnOk);
+}
+
+BOOL CPictureMessageDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_btnOk.MoveWindow(&kOkButtonPlace);
+    ReplaceOkButton();
+    return TRUE;
+}
+
+// The template's button becomes a skin button in the same place.
+void CPictureMessageDlg::ReplaceOkButton()
+{
+    CRect place;
+    m_btnOk.GetWindowRect(&place);
+    ScreenToClient(&place);
+    m_btnOk.DestroyWindow();
+    m_btnOk.Create(L"", WS_CHILD | WS_VISIBLE, place, this, IDOK);
+    if (m_btnOk.m_bmpSkin.LoadBitmap(IDB_MSG_OK)) m_btnOk.Invalidate(TRUE);
+}
+
+// Keys never close the message: only the OK button does.
+BOOL CPictureMessageDlg::PreTranslateMessage(MSG* pMsg)
+{
+    const bool isKey = pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN;
+    if (isKey && (pMsg->hwnd == m_hWnd || pMsg->hwnd == m_btnOk.m_hWnd)) return TRUE;
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
+void CPictureMessageDlg::OnSize(UINT nType, int cx, int cy)
+{
+    CDialog::OnSize(nType, cx, cy);
+    if (!LoadBackground()) {
+        MessageBox(L"Error loading bitmap", nullptr, MB_OK);
+        return;
+    }
+    ShapeToBackground();
+    CentreOnScreen();
+}
+
+bool CPictureMessageDlg::LoadBackground()
+{
+    HBITMAP picture = LoadPictureResource(m_nIDPicture);
+    if (!picture) return false;
+    m_bmpBackground.Attach(picture);  // releases the picture loaded before
+    m_bmpBackground.GetBitmap(&m_bmBackground);
+    return true;
+}
+
+void CPictureMessageDlg::ShapeToBackground()
+{
+    HRGN region = CreateRegionFromPicture(m_bmpBackground);
+    if (region) SetWindowRgn(region, TRUE);  // the window owns the region from now on
+}
+
+void CPictureMessageDlg::CentreOnScreen()
+{
+    const POINT origin = ScreenCentredOrigin(m_bmBackground.bmWidth, m_bmBackground.bmHeight);
+    MoveWindow(origin.x, origin.y, m_bmBackground.bmWidth, m_bmBackground.bmHeight);
+}
+
+void CPictureMessageDlg::OnPaint()
+{
+    CPaintDC dc(this);
+    if (!m_bmpBackground.GetSafeHandle()) return;
+    CDC picture;
+    picture.CreateCompatibleDC(&dc);
+    picture.SelectObject(&m_bmpBackground);
+    dc.BitBlt(0, 0, m_bmBackground.bmWidth, m_bmBackground.bmHeight, &picture, 0, 0, SRCCOPY);
+}
+
+// The whole picture is a handle for moving the message.
+void CPictureMessageDlg::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    PostMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
+    CDialog::OnLButtonDown(nFlags, point);
+}
+
+void CPictureMessageDlg::OnClose()
+{
+    m_bmpBackground.DeleteObject();
+    m_bmBackground = {};
+    CDialog::OnClose();
+}

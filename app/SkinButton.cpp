@@ -1,0 +1,82 @@
+#include "SkinButton.h"
+
+#include <commctrl.h>
+
+namespace {
+constexpr DWORD kHoverDelayMs = 10;
+constexpr int kStateCount = 4;
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CSkinButton, CButton)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSEHOVER()
+    ON_WM_MOUSELEAVE()
+    ON_WM_MOUSEMOVE()
+END_MESSAGE_MAP()
+
+void CSkinButton::PreSubclassWindow()
+{
+    ModifyStyle(0, BS_OWNERDRAW);
+    CButton::PreSubclassWindow();
+}
+
+CSkinButton::State CSkinButton::CurrentState() const
+{
+    if (!IsWindowEnabled()) return kDisabled;
+    if (m_bPressed) return kPressed;
+    if (m_bHover) return kHover;
+    return kNormal;
+}
+
+void CSkinButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    if (!m_bmpSkin.GetSafeHandle()) return;
+    BITMAP info{};
+    m_bmpSkin.GetBitmap(&info);
+    const int frameWidth = info.bmWidth / kStateCount;
+
+    CDC target;
+    target.Attach(lpDrawItemStruct->hDC);
+    CDC images;
+    images.CreateCompatibleDC(&target);
+    images.SelectObject(&m_bmpSkin);
+    const RECT& rc = lpDrawItemStruct->rcItem;
+    target.BitBlt(rc.left, rc.top, frameWidth, info.bmHeight, &images,
+                  CurrentState() * frameWidth, 0, SRCCOPY);
+}
+
+void CSkinButton::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    m_bPressed = 1;
+    Invalidate(FALSE);
+    CButton::OnLButtonDown(nFlags, point);
+}
+
+void CSkinButton::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    m_bPressed = 0;
+    Invalidate();
+    CButton::OnLButtonUp(nFlags, point);
+}
+
+void CSkinButton::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (IsWindowEnabled()) {
+        TRACKMOUSEEVENT track{sizeof track, TME_HOVER | TME_LEAVE, m_hWnd, kHoverDelayMs};
+        _TrackMouseEvent(&track);
+    }
+    CButton::OnMouseMove(nFlags, point);
+}
+
+void CSkinButton::OnMouseHover(UINT, CPoint)
+{
+    m_bHover = 1;
+    Invalidate(FALSE);
+}
+
+void CSkinButton::OnMouseLeave()
+{
+    m_bHover = 0;
+    Invalidate();
+}

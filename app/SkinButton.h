@@ -1,0 +1,27 @@
+#pragma once
+// The owner-drawn four-state bitmap button of the message dialogs, page 3 and the world time
+// dialog. The owner loads a strip of four equal images (normal, hover, pressed, disabled)
+// into m_bmpSkin after the button exists.
+#include "Framework.h"
+
+class CSkinButton : public CButton {
+public:
+    enum State { kNormal = 0, kHover = 1, kPressed = 2, kDisabled = 3 };
+
+    CBitmap m_bmpSkin;
+    int m_bPressed = 0;
+    int m_bHover = 0;
+
+    // The image the button shows now.
+    State CurrentState() const;
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+
+protected:
+    void PreSubclassWindow() override;
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnMouseHover(UINT nFlags, CPoint point);
+    void OnMouseLeave();
+    DECLARE_MESSAGE_MAP()
+};

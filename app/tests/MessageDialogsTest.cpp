@@ -1,0 +1,266 @@
+// The three picture messages under Wine: shape, place, button states and the keys they ignore.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "Framework.h"
+#include "MessageDialogs.h"
+#include "resource.h"
+#include "testkit/TestKit.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct DialogCase {
+    const char* name;
+    std::unique_ptr<CPictureMessageDlg> (*make)();
+    UINT picture;
+};
+
+void PrintTo(const DialogCase& dialog, std::ostream* out) { *out << dialog.name; }
+
+const DialogCase kDialogs[] = {
+    {"exit", [] { return std::unique_ptr<CPictureMessageDlg>(new CExitMessageDlg); }, IDB_EXIT_MESSAGE},
+    {"notice", [] { return std::unique_ptr<CPictureMessageDlg>(new CNoticeMessageDlg); }, IDB_NOTICE_MESSAGE},
+    {"no_card", [] { return std::unique_ptr<CPictureMessageDlg>(new CNoUsbDlg); }, IDB_NO_USB_MESSAGE},
+};
+
+// The image of one state of the OK button's strip, read from the program's resources.
+testkit::Picture OkButtonFrame(int state)
+{
+    CBitmap strip;
+    EXPECT_TRUE(strip.LoadBitmap(IDB_MSG_OK));
+    CDC memory;
+    memory.CreateCompatibleDC(nullptr);
+    memory.SelectObject(&strip);
+    return testkit::CaptureDC(memory, state * 108, 0, 108, 34);
+}
+
+// How many pixels of the button on screen differ from the given state image.
+int DifferingPixels(HWND button, const testkit::Picture& frame)
+{
+    testkit::Picture shown = testkit::CaptureScreenOf(button);
+    if (shown.width != frame.width || shown.height != frame.height) return -1;
+    int differing = 0;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x)
+            if (!testkit::SameColor(shown.At(x, y), frame.At(x, y), 8)) ++differing;
+    return differing;
+}
+
+// Waits until the button shows the image of the given state.
+bool ButtonShows(HWND button, int state)
+{
+    const testkit::Picture frame = OkButtonFrame(state);
+    return testkit::PumpUntil([&] { return DifferingPixels(button, frame) == 0; }, 2000ms);
+}
+
+// Screenshots for people to look at, in the test's build folder.
+std::wstring ScreenshotFolder()
+{
+    wchar_t current[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, current);
+    return std::wstring(current) + L"\\screenshots";
+}
+
+class MessageDialogs : public ::testing::TestWithParam<DialogCase> {
+protected:
+    void SetUp() override { testkit::InitControls(); }
+};
+
+}  // namespace
+
+TEST_P(MessageDialogs, IsAShapedPictureCentredOnTheScreen)
+{
+    auto dialog = GetParam().make();
+    const INT_PTR result = testkit::RunModal(*dialog, {
+        {100ms, [&] {
+             CRect window;
+             dialog->GetWindowRect(&window);
+             EXPECT_EQ(window.left, 292);
+             EXPECT_EQ(window.top, 273);
+             EXPECT_EQ(window.Width(), 440);
+             EXPECT_EQ(window.Height(), 222);
+             ASSERT_TRUE(testkit::HasWindowRegion(*dialog));
+             EXPECT_FALSE(testkit::PointInWindowRegion(*dialog, {0, 0}));
+             EXPECT_FALSE(testkit::PointInWindowRegion(*dialog, {439, 221}));
+             EXPECT_TRUE(testkit::PointInWindowRegion(*dialog, {220, 111}));
+             EXPECT_TRUE(testkit::PointInWindowRegion(*dialog, {220, 0}));
+
+             CRect button;
+             dialog->m_btnOk.GetWindowRect(&button);
+             dialog->ScreenToClient(&button);
+             EXPECT_EQ(button, CRect(327, 184, 435, 218));
+             EXPECT_EQ(dialog->m_btnOk.GetDlgCtrlID(), IDOK);
+             EXPECT_TRUE(dialog->m_btnOk.GetStyle() & BS_OWNERDRAW);
+             EXPECT_NE(testkit::SaveScreenshot(*dialog, ScreenshotFolder(), std::wstring(L"message_") +
+                 std::wstring(GetParam().name, GetParam().name + strlen(GetParam().name))), L"");
+         }},
+        {10ms, [&] { testkit::ClickWindow(dialog->m_btnOk); }},
+    }, 3000ms);
+    EXPECT_EQ(result, IDOK);
+}
+
+TEST_P(MessageDialogs, KeysLeaveItOpenAndOnlyTheButtonEndsIt)
+{
+    auto dialog = GetParam().make();
+    bool timedOut = false;
+    const INT_PTR result = testkit::RunModal(*dialog, {
+        {100ms, [&] { dialog->SetForegroundWindow(); dialog->m_btnOk.SetFocus(); }},
+        {50ms, [] { testkit::PressKey(VK_RETURN); }},
+        {50ms, [] { testkit::PressKey(VK_ESCAPE); }},
+        {50ms, [] { testkit::PressKey(VK_SPACE); }},
+        {50ms, [] { testkit::PressKeyWith(VK_MENU, VK_F4); }},
+        {50ms, [&] { dialog->SetFocus(); testkit::PressKey(VK_RETURN); }},
+        {50ms, [] { testkit::PressKey(VK_ESCAPE); }},
+        {50ms, [] { testkit::PressKeyWith(VK_MENU, VK_F4); }},
+        {200ms, [&] { EXPECT_TRUE(dialog->IsWindowVisible()); }},
+        {10ms, [&] { testkit::ClickWindow(dialog->m_btnOk); }},
+    }, 3000ms, &timedOut);
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(result, IDOK);
+}
+
+TEST_P(MessageDialogs, ButtonShowsItsFourStates)
+{
+    auto dialog = GetParam().make();
+    const INT_PTR result = testkit::RunModal(*dialog, {
+        {100ms, [&] {
+             testkit::MoveMouse({5, 5});
+             EXPECT_TRUE(ButtonShows(dialog->m_btnOk, CSkinButton::kNormal));
+             testkit::MoveMouse(testkit::WindowCenter(dialog->m_btnOk));
+             EXPECT_TRUE(ButtonShows(dialog->m_btnOk, CSkinButton::kHover));
+             testkit::MouseDown();
+             EXPECT_TRUE(ButtonShows(dialog->m_btnOk, CSkinButton::kPressed));
+             testkit::MoveMouse({5, 5});
+             testkit::PumpFor(50ms);
+             testkit::MouseUp();  // released away from the button: no click
+             EXPECT_TRUE(ButtonShows(dialog->m_btnOk, CSkinButton::kNormal));
+             dialog->m_btnOk.EnableWindow(FALSE);
+             EXPECT_TRUE(ButtonShows(dialog->m_btnOk, CSkinButton::kDisabled));
+             EXPECT_TRUE(dialog->IsWindowVisible());
+             dialog->m_btnOk.EnableWindow(TRUE);
+         }},
+        // Past the double-click time: a second press soon after the first is a double click,
+        // which an owner-drawn button reports as BN_DOUBLECLICKED, not as a click.
+        {600ms, [&] { testkit::ClickWindow(dialog->m_btnOk); }},
+    }, 3000ms);
+    EXPECT_EQ(result, IDOK);
+}
+
+TEST_P(MessageDialogs, DraggingThePictureMovesIt)
+{
+    auto dialog = GetParam().make();
+    CRect before, after;
+    testkit::RunModal(*dialog, {
+        {100ms, [&] {
+             dialog->GetWindowRect(&before);
+             testkit::MoveMouse({before.left + 60, before.top + 60});
+             testkit::MouseDown();
+         }},
+        {100ms, [&] { testkit::MoveMouse({before.left + 90, before.top + 80}); }},
+        {100ms, [&] { testkit::MoveMouse({before.left + 100, before.top + 100}); }},
+        {100ms, [&] { testkit::MouseUp(); }},
+        {100ms, [&] { dialog->GetWindowRect(&after); dialog->EndDialog(IDCANCEL); }},
+    }, 3000ms);
+    EXPECT_EQ(after.left - before.left, 40);
+    EXPECT_EQ(after.top - before.top, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, MessageDialogs, ::testing::ValuesIn(kDialogs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A message whose picture is not among the resources.
+class CMissingPictureDlg : public CPictureMessageDlg {
+public:
+    CMissingPictureDlg() : CPictureMessageDlg(IDD_NO_USB, 9999) {}
+};
+
+// Answers every message box of this process and remembers its text.
+class MessageBoxWatcher {
+public:
+    MessageBoxWatcher() : m_thread([this] { Watch(); }) {}
+    ~MessageBoxWatcher()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    int count() const { return m_count; }
+    std::wstring lastText() const { return m_text; }
+
+private:
+    void Watch()
+    {
+        while (!m_stop) {
+            EnumWindows(
+                [](HWND hWnd, LPARAM self) -> BOOL {
+                    DWORD process = 0;
+                    GetWindowThreadProcessId(hWnd, &process);
+                    wchar_t cls[64] = {};
+                    GetClassNameW(hWnd, cls, 64);
+                    if (process != GetCurrentProcessId() || std::wstring(cls) != L"#32770" ||
+                        !IsWindowVisible(hWnd) || !GetDlgItem(hWnd, 0xFFFF))
+                        return TRUE;
+                    auto* watcher = reinterpret_cast<MessageBoxWatcher*>(self);
+                    wchar_t text[256] = {};
+                    GetDlgItemTextW(hWnd, 0xFFFF, text, 256);
+                    watcher->m_text = text;
+                    ++watcher->m_count;
+                    PostMessageW(hWnd, WM_COMMAND, IDOK, 0);
+                    Sleep(100);
+                    return TRUE;
+                },
+                reinterpret_cast<LPARAM>(this));
+            Sleep(20);
+        }
+    }
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_count{0};
+    std::wstring m_text;
+    std::thread m_thread;
+};
+
+}  // namespace
+
+TEST(MessageDialogsWithoutPicture, SayErrorLoadingBitmapAndKeepTheTemplateSize)
+{
+    testkit::InitControls();
+    MessageBoxWatcher watcher;
+    CMissingPictureDlg dialog;
+    CRect window;
+    const INT_PTR result = testkit::RunModal(dialog, {
+        {300ms, [&] {
+             dialog.GetWindowRect(&window);
+             EXPECT_FALSE(testkit::HasWindowRegion(dialog));
+         }},
+        {10ms, [&] { dialog.EndDialog(IDOK); }},
+    }, 5000ms);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_GE(watcher.count(), 1);
+    EXPECT_EQ(watcher.lastText(), L"Error loading bitmap");
+    EXPECT_NE(window.Width(), 440);  // the template's own size
+}
+
+TEST(MessageDialogsSoak, OpeningAndClosingLeaksNoHandles)
+{
+    testkit::InitControls();
+    auto runOnce = [] {
+        CNoUsbDlg dialog;
+        testkit::RunModal(dialog, {{20ms, [&] { dialog.EndDialog(IDOK); }}}, 2000ms);
+    };
+    runOnce();
+    testkit::PumpFor(50ms);
+    const testkit::HandleCounts before = testkit::CountHandles();
+    for (int i = 0; i < 20; ++i) runOnce();
+    testkit::PumpFor(50ms);
+    const testkit::HandleCounts after = testkit::CountHandles();
+    EXPECT_LE(after.gdi, before.gdi + 2);
+    EXPECT_LE(after.user, before.user + 2);
+}
