@@ -1,0 +1,228 @@
+// The skin dialog host: which skin control replaces a template control, the creators that make
+// it, and the release of the wrappers the host owns.
+#include "ThemeDialog.h"
+
+#include "ThemeButton.h"
+#include "ThemeCheck.h"
+#include "ThemeCombo.h"
+#include "ThemeEdit.h"
+#include "ThemeGroup.h"
+#include "ThemeListBox.h"
+#include "ThemeListCtrl.h"
+#include "ThemePicture.h"
+#include "ThemeProgress.h"
+#include "ThemeRadio.h"
+#include "ThemeSlider.h"
+#include "ThemeStatic.h"
+
+#include <cwchar>
+
+namespace {
+
+// How one kind's creator treats the template control.
+struct CreatorRule {
+    const wchar_t* pattern;   // name of an unnamed wrapper, formatted with the kind's count
+    DWORD dwStyle;            // style given to Create
+    bool bTemplateStyle;      // ... combined with the template control's own style
+    bool bKeepTemplate;       // the template is only hidden: it stays a child with the same ID
+};
+
+constexpr DWORD kChildTabStop = 0x50010000;   // WS_CHILD | WS_VISIBLE | WS_TABSTOP
+
+constexpr CreatorRule kButtonRule{L"Btn%d", kChildTabStop, false, false};
+constexpr CreatorRule kCheckRule{L"Check%d", kChildTabStop | BS_AUTOCHECKBOX, true, false};
+constexpr CreatorRule kRadioRule{L"Radio%d", kChildTabStop | BS_AUTORADIOBUTTON, true, false};
+constexpr CreatorRule kSliderRule{L"Slider%d", kChildTabStop, true, true};
+
+// The template control as the creators read it.
+struct TemplateControl {
+    HWND hWnd = nullptr;
+    CRect rect;           // in the host's client coordinates
+    std::wstring text;
+    DWORD style = 0;
+};
+
+bool ReadTemplateControl(const CWnd& host, UINT nID, TemplateControl& tpl)
+{
+    tpl.hWnd = ::GetDlgItem(host.m_hWnd, static_cast<int>(nID));
+    if (!tpl.hWnd) return false;
+    ::GetWindowRect(tpl.hWnd, &tpl.rect);
+    ::MapWindowPoints(nullptr, host.m_hWnd, reinterpret_cast<LPPOINT>(&tpl.rect), 2);
+    const int length = ::GetWindowTextLengthW(tpl.hWnd);
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    text.resize(static_cast<size_t>(::GetWindowTextW(tpl.hWnd, &text[0], length + 1)));
+    tpl.text = text;
+    tpl.style = static_cast<DWORD>(::GetWindowLongW(tpl.hWnd, GWL_STYLE));
+    return true;
+}
+
+// Puts a skin control of type T where the template control nID is. The skin control is made
+// first, so a template is only hidden or destroyed once its replacement exists.
+template <class T>
+std::unique_ptr<T> ReplaceTemplateControl(CWnd& host, UINT nID, const CreatorRule& rule, TemplateControl& tpl)
+{
+    if (!ReadTemplateControl(host, nID, tpl)) return nullptr;
+    auto wrapper = std::make_unique<T>();
+    const DWORD dwStyle = rule.bTemplateStyle ? (tpl.style | rule.dwStyle) : rule.dwStyle;
+    if (!wrapper->Create(dwStyle, tpl.rect, &host, nID)) return nullptr;
+    ::ShowWindow(tpl.hWnd, SW_HIDE);
+    if (!rule.bKeepTemplate) ::DestroyWindow(tpl.hWnd);
+    return wrapper;
+}
+
+std::wstring GeneratedName(const wchar_t* pattern, size_t count)
+{
+    wchar_t name[64];
+    std::swprintf(name, 64, pattern, static_cast<int>(count));
+    return name;
+}
+
+// Names the wrapper (generated from the kind's count when no name is given) and hands it to
+// the host's array.
+template <class T>
+T* Adopt(std::vector<T*>& arr, std::unique_ptr<T> wrapper, std::wstring strName, const CreatorRule& rule)
+{
+    if (strName.empty()) strName = GeneratedName(rule.pattern, arr.size());
+    wrapper->m_strName = strName;
+    arr.push_back(wrapper.release());
+    return arr.back();
+}
+
+template <class T>
+void DestroyAndDelete(std::vector<T*>& arr)
+{
+    for (T*& wrapper : arr) {
+        if (!wrapper) continue;
+        wrapper->DestroyWindow();
+        delete wrapper;
+        wrapper = nullptr;
+    }
+    arr.clear();
+}
+
+bool Contains(const std::wstring& text, const wchar_t* part) { return text.find(part) != std::wstring::npos; }
+
+} // namespace
+
+ThemeCtrlKind ClassifyThemeControl(const std::wstring& strClassName, DWORD dwStyle)
+{
+    if (strClassName == L"Button") {
+        // In this order: an owner-draw button (11) counts as a check box.
+        if ((dwStyle & 7) == 7) return THEME_CTRL_GROUP;
+        if ((dwStyle & 3) == 3) return THEME_CTRL_CHECK;
+        if ((dwStyle & 9) == 9) return THEME_CTRL_RADIO;
+        return THEME_CTRL_BUTTON;
+    }
+    if (strClassName == L"Static") return (dwStyle & 7) == 7 ? THEME_CTRL_PICTURE : THEME_CTRL_STATIC;
+    if (strClassName == L"Edit") return THEME_CTRL_EDIT;
+    if (strClassName == L"ListBox") return THEME_CTRL_LISTBOX;
+    if (strClassName == L"ComboBox") return THEME_CTRL_COMBO;
+    if (Contains(strClassName, L"_progress")) return THEME_CTRL_PROGRESS;
+    if (Contains(strClassName, L"_trackbar")) return THEME_CTRL_SLIDER;
+    if (Contains(strClassName, L"SysListView32")) return THEME_CTRL_LISTCTRL;
+    return THEME_CTRL_NONE;
+}
+
+CWnd* CThemeDialog::SubclassThemeControl(UINT nID, int* pKind, std::wstring strName, const wchar_t* lpszFontFace)
+{
+    int kindIgnored = 0;
+    int& kind = pKind ? *pKind : kindIgnored;
+    kind = THEME_CTRL_NONE;
+
+    wchar_t className[260] = L"";
+    DWORD dwStyle = 0;
+    if (HWND hItem = ::GetDlgItem(m_hWnd, static_cast<int>(nID))) {
+        ::GetClassNameW(hItem, className, 260);
+        dwStyle = static_cast<DWORD>(::GetWindowLongW(hItem, GWL_STYLE));
+    }
+    kind = ClassifyThemeControl(className, dwStyle);
+
+    switch (kind) {
+    case THEME_CTRL_GROUP: return CreateThemeGroup(nID, strName);
+    case THEME_CTRL_CHECK: return CreateThemeCheck(nID, strName);
+    case THEME_CTRL_RADIO: return CreateThemeRadio(nID, strName);
+    case THEME_CTRL_BUTTON: return CreateThemeButton(nID, strName);
+    case THEME_CTRL_PICTURE: return CreateThemePicture(nID, strName);
+    case THEME_CTRL_STATIC: return CreateThemeStatic(nID, strName, lpszFontFace);
+    case THEME_CTRL_EDIT: return CreateThemeEdit(nID, strName);
+    case THEME_CTRL_LISTBOX: return CreateThemeListBox(nID, strName);
+    case THEME_CTRL_COMBO: return CreateThemeCombo(nID, strName);
+    case THEME_CTRL_PROGRESS: return CreateThemeProgress(nID, strName);
+    case THEME_CTRL_SLIDER: return CreateThemeSlider(nID, strName);
+    case THEME_CTRL_LISTCTRL: return CreateThemeListCtrl(nID, strName);
+    default: return nullptr;
+    }
+}
+
+CThemeButton* CThemeDialog::CreateThemeButton(UINT nID, std::wstring strName)
+{
+    TemplateControl tpl;
+    auto button = ReplaceTemplateControl<CThemeButton>(*this, nID, kButtonRule, tpl);
+    if (!button) return nullptr;
+    button->m_strText = tpl.text;
+    return Adopt(m_arrButton, std::move(button), strName, kButtonRule);
+}
+
+CThemeCheck* CThemeDialog::CreateThemeCheck(UINT nID, std::wstring strName)
+{
+    TemplateControl tpl;
+    auto check = ReplaceTemplateControl<CThemeCheck>(*this, nID, kCheckRule, tpl);
+    if (!check) return nullptr;
+    check->m_strText = tpl.text;
+    return Adopt(m_arrCheck, std::move(check), strName, kCheckRule);
+}
+
+CThemeRadio* CThemeDialog::CreateThemeRadio(UINT nID, std::wstring strName)
+{
+    TemplateControl tpl;
+    auto radio = ReplaceTemplateControl<CThemeRadio>(*this, nID, kRadioRule, tpl);
+    if (!radio) return nullptr;
+    radio->m_strText = tpl.text;
+    return Adopt(m_arrRadio, std::move(radio), strName, kRadioRule);
+}
+
+CThemeSlider* CThemeDialog::CreateThemeSlider(UINT nID, std::wstring strName)
+{
+    TemplateControl tpl;
+    auto slider = ReplaceTemplateControl<CThemeSlider>(*this, nID, kSliderRule, tpl);
+    if (!slider) return nullptr;
+    return Adopt(m_arrSlider, std::move(slider), strName, kSliderRule);
+}
+
+// The skin classes below come with their own modules; until then their creators make nothing
+// and the template control stays as it is. Their rules, for when they arrive:
+//   Group    "Group%d"    0x50010000                   text copied
+//   Edit     "Edit%d"     template style | 0x50010000
+//   ListBox  "ListBox%d"  0x50010000
+//   Combo    "Combo%d"    template style | 0x50010000  text copied; template only hidden; its
+//                                                      items added to the skin combo in order
+//   Progress "Progress%d" 0x50010000
+//   Static   "Static%d"   0x50010000                   text copied; the face pointer is stored
+//   Picture  "Picture%d"  0x50010000                   text copied
+//   ListCtrl "ListCtrl%d" 0x50810000 (adds WS_BORDER)
+
+CThemeGroup* CThemeDialog::CreateThemeGroup(UINT, std::wstring) { return nullptr; }
+CThemeEdit* CThemeDialog::CreateThemeEdit(UINT, std::wstring) { return nullptr; }
+CThemeListBox* CThemeDialog::CreateThemeListBox(UINT, std::wstring) { return nullptr; }
+CThemeCombo* CThemeDialog::CreateThemeCombo(UINT, std::wstring) { return nullptr; }
+CThemeProgress* CThemeDialog::CreateThemeProgress(UINT, std::wstring) { return nullptr; }
+CThemeStatic* CThemeDialog::CreateThemeStatic(UINT, std::wstring, const wchar_t*) { return nullptr; }
+CThemePicture* CThemeDialog::CreateThemePicture(UINT, std::wstring) { return nullptr; }
+CThemeListCtrl* CThemeDialog::CreateThemeListCtrl(UINT, std::wstring) { return nullptr; }
+
+void CThemeDialog::DeleteOwnedWrappers()
+{
+    DestroyAndDelete(m_arrStatic);
+    DestroyAndDelete(m_arrGroup);
+    DestroyAndDelete(m_arrButton);
+    DestroyAndDelete(m_arrCheck);
+    DestroyAndDelete(m_arrEdit);
+    DestroyAndDelete(m_arrListBox);
+    DestroyAndDelete(m_arrCombo);
+    // The host made these too; they are released after the seven kinds above.
+    DestroyAndDelete(m_arrRadio);
+    DestroyAndDelete(m_arrProgress);
+    DestroyAndDelete(m_arrListCtrl);
+    DestroyAndDelete(m_arrSlider);
+    DestroyAndDelete(m_arrPicture);
+}

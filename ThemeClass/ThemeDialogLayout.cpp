@@ -1,0 +1,120 @@
+// The skin dialog host's layout: layout rectangles turned into places in the client area, and
+// the passes that move the skin controls, the floating dialogs and the unskinned controls.
+#include "ThemeDialog.h"
+
+#include "ThemeButton.h"
+#include "ThemeCheck.h"
+#include "ThemeCombo.h"
+#include "ThemeEdit.h"
+#include "ThemeGrid.h"
+#include "ThemeGroup.h"
+#include "ThemeListBox.h"
+#include "ThemeListCtrl.h"
+#include "ThemePicture.h"
+#include "ThemeProgress.h"
+#include "ThemeRadio.h"
+#include "ThemeScroll.h"
+#include "ThemeSlider.h"
+#include "ThemeStatic.h"
+
+// The skin menu arrives with its own module (the push button waits for it the same way); until
+// then the menu array, which nothing in this program fills, is not walked.
+#if __has_include("ThemeMenu.h")
+#include "ThemeMenu.h"
+#define THEME_DIALOG_HAS_MENU 1
+#endif
+
+namespace {
+
+constexpr long long kPerMilleUnit = 10000;
+
+bool IsPlainValue(int v) { return 0 <= v && v < kPerMilleUnit; }
+
+// Moves a window to its layout rectangle in a client area of the given size; a static layout
+// rectangle leaves it where it is.
+void PlaceByLayout(CWnd& wnd, const RECT& rcLayout, const CRect& rcClient)
+{
+    if (IsStaticLayoutRect(rcLayout.left, rcLayout.top, rcLayout.right, rcLayout.bottom)) return;
+    if (!wnd.IsWindow()) return;
+    wnd.MoveWindow(ResolveLayoutRect(rcLayout, rcClient.Width(), rcClient.Height()), TRUE);
+}
+
+template <class T>
+void LayOut(const std::vector<T*>& arr, const CRect& rcClient)
+{
+    for (T* wrapper : arr)
+        if (wrapper) PlaceByLayout(*wrapper, wrapper->m_rcLayout, rcClient);
+}
+
+} // namespace
+
+bool IsStaticLayoutRect(int l, int t, int r, int b)
+{
+    if (IsPlainValue(l) && IsPlainValue(t) && IsPlainValue(r) && IsPlainValue(b)) return true;
+    return l == -1 && t == -1 && r == -1 && b == -1;
+}
+
+int ResolveLayoutCoord(int v, int extent)
+{
+    // 64 bits: the magnitude of INT_MIN does not fit an int.
+    const long long magnitude = v < 0 ? -static_cast<long long>(v) : v;
+    if (magnitude < kPerMilleUnit) return v >= 0 ? v : extent + v;
+    const long long perMille = magnitude / kPerMilleUnit;
+    long long offset = magnitude - perMille * kPerMilleUnit;
+    if (v < 0) offset = -offset;
+    return static_cast<int>(static_cast<int>(extent / 1000.0 * static_cast<double>(perMille)) + offset);
+}
+
+CRect ResolveLayoutRect(const RECT& rcLayout, int width, int height)
+{
+    return CRect(ResolveLayoutCoord(rcLayout.left, width), ResolveLayoutCoord(rcLayout.top, height),
+                 ResolveLayoutCoord(rcLayout.right, width), ResolveLayoutCoord(rcLayout.bottom, height));
+}
+
+void CThemeDialog::LayoutSkinControls()
+{
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    LayOut(m_arrStatic, rcClient);
+    LayOut(m_arrGroup, rcClient);
+    LayOut(m_arrButton, rcClient);
+    LayOut(m_arrCheck, rcClient);
+    LayOut(m_arrRadio, rcClient);
+    LayOut(m_arrEdit, rcClient);
+    LayOut(m_arrListBox, rcClient);
+    LayOut(m_arrCombo, rcClient);
+    LayOut(m_arrProgress, rcClient);
+    LayOut(m_arrListCtrl, rcClient);
+    LayOut(m_arrSlider, rcClient);
+    LayOut(m_arrScroll, rcClient);
+    LayOut(m_arrPicture, rcClient);
+    LayOut(m_arrGrid, rcClient);
+#ifdef THEME_DIALOG_HAS_MENU
+    LayOut(m_arrMenu, rcClient);
+#endif
+    MoveFloatingDialogs();
+    MoveNoneThemeControls();
+}
+
+void CThemeDialog::MoveFloatingDialogs()
+{
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    for (CThemeDialog* dialog : m_arrDialog) {
+        if (!dialog || !dialog->m_bFloating || !dialog->IsWindow()) continue;
+        const CRect& rcLayout = dialog->m_rcLayout;
+        if (IsStaticLayoutRect(rcLayout.left, rcLayout.top, rcLayout.right, rcLayout.bottom)) continue;
+        // A floating dialog is a pop-up: its place is in screen coordinates.
+        CRect rc = ResolveLayoutRect(rcLayout, rcClient.Width(), rcClient.Height());
+        ClientToScreen(&rc);
+        dialog->MoveWindow(rc, TRUE);
+    }
+}
+
+void CThemeDialog::MoveNoneThemeControls()
+{
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    for (ST_NONE_THEME_CTRL& entry : m_arrNoneTheme)
+        if (entry.pWnd) PlaceByLayout(*entry.pWnd, entry.rcLayout, rcClient);
+}

@@ -1,0 +1,95 @@
+// The skin dialog host's mouse: moving the window by dragging it, and resizing it by dragging
+// its border band through the rubber-band window.
+#include "ThemeDialog.h"
+
+#include "DlgResizeWnd.h"
+
+LPCWSTR ThemeBorderCursor(int nHit)
+{
+    switch (nHit) {
+    case RESIZE_HIT_LEFT:
+    case RESIZE_HIT_RIGHT: return IDC_SIZEWE;
+    case RESIZE_HIT_TOP:
+    case RESIZE_HIT_BOTTOM: return IDC_SIZENS;
+    case RESIZE_HIT_TOPLEFT:
+    case RESIZE_HIT_BOTTOMRIGHT: return IDC_SIZENWSE;
+    case RESIZE_HIT_TOPRIGHT:
+    case RESIZE_HIT_BOTTOMLEFT: return IDC_SIZENESW;
+    default: return IDC_ARROW;
+    }
+}
+
+namespace {
+
+void ShowBorderCursor(int nHit) { ::SetCursor(::LoadCursorW(nullptr, ThemeBorderCursor(nHit))); }
+
+} // namespace
+
+int CThemeDialog::BorderHitAt(CPoint point) const
+{
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    return ResizeHitTest(rcClient, point.x, point.y, m_nBorderWidth);
+}
+
+CPoint CThemeDialog::ScreenPointOf(CPoint point) const
+{
+    CRect rcWindow;
+    GetWindowRect(&rcWindow);
+    return point + rcWindow.TopLeft();
+}
+
+bool CThemeDialog::ResizeInProgress() const
+{
+    // Only a drag that started the band holds the capture.
+    return m_nResizeHit != 0 && m_pResizeWnd && ::GetCapture() == m_hWnd;
+}
+
+void CThemeDialog::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    m_nResizeHit = BorderHitAt(point);
+    if (m_bDragMove && m_nResizeHit == 0)
+        PostMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
+    if (m_nResizeHit != 0 && m_bResizable && !IsZoomed() && m_pResizeWnd) {
+        SetCapture();
+        ShowBorderCursor(m_nResizeHit);
+        const CPoint ptScreen = ScreenPointOf(point);
+        m_pResizeWnd->BeginResize(this, ptScreen.x, ptScreen.y);
+    }
+    if (!m_bActive) {
+        m_bActive = TRUE;
+        InvalidateTitleStrip();
+    }
+    CDialog::OnLButtonDown(nFlags, point);
+}
+
+void CThemeDialog::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (!(nFlags & MK_LBUTTON)) {
+        if (m_bResizable && !IsZoomed()) {
+            const int nHit = BorderHitAt(point);
+            if (nHit != 0) ShowBorderCursor(nHit);
+        }
+    } else if (m_bResizable && ResizeInProgress() && !IsZoomed()) {
+        const CPoint ptScreen = ScreenPointOf(point);
+        m_pResizeWnd->TrackResize(this, ptScreen.x, ptScreen.y, m_sizeMin, m_sizeMax);
+    }
+    CDialog::OnMouseMove(nFlags, point);
+}
+
+void CThemeDialog::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (ResizeInProgress() && m_bResizable) {
+        ::ReleaseCapture();
+        m_nResizeHit = 0;
+        ShowBorderCursor(RESIZE_HIT_NONE);
+        const CPoint ptScreen = ScreenPointOf(point);
+        CRect rc = m_pResizeWnd->EndResize(this, ptScreen.x, ptScreen.y, m_sizeMin, m_sizeMax);
+        if (rc.Width() < m_sizeMin.cx) rc.right = rc.left + m_sizeMin.cx;
+        if (rc.Height() < m_sizeMin.cy) rc.bottom = rc.top + m_sizeMin.cy;
+        if (rc.Width() > m_sizeMax.cx) rc.right = rc.left + m_sizeMax.cx;
+        if (rc.Height() > m_sizeMax.cy) rc.bottom = rc.top + m_sizeMax.cy;
+        MoveWindow(rc, TRUE);
+    }
+    CDialog::OnLButtonUp(nFlags, point);
+}
