@@ -1,5 +1,5 @@
 // Rectangles relative to a client area.
-#include "ThemeDraw.h"
+#include "ThemeToolTip.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +39,9 @@ TEST_P(ResolveClientRectCase, Resolves)
     EXPECT_EQ(e.bottom, got.bottom);
     const RECT viaRect = ResolveClientRect(m_hWnd, r);
     EXPECT_TRUE(EqualRect(&got, &viaRect));
+    CWnd* wnd = CWnd::FromHandle(m_hWnd);
+    const RECT viaWnd = ResolveClientRect(wnd, r.left, r.top, r.right, r.bottom);
+    EXPECT_TRUE(EqualRect(&got, &viaWnd));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResolveClientRectCase, ::testing::ValuesIn(kResolveCases));

@@ -1,6 +1,6 @@
 // Loading image files into a bitmap.
 #include "TestCanvas.h"
-#include "ThemeDraw.h"
+#include "ThemeToolTip.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +126,7 @@ TEST_F(PictureFile, FailuresLeaveTheBitmapAsItWas)
 TEST_F(PictureFile, NullTargetIsRefused)
 {
     const std::wstring path = Write(L".bmp", MakeBmpFile(4, 4));
-    EXPECT_FALSE(LoadPictureFile(path.c_str(), nullptr));
+    EXPECT_FALSE(LoadPictureFile(path.c_str(), static_cast<HBITMAP*>(nullptr)));
 }
 
 TEST_F(PictureFile, FileIsClosedAfterLoading)
@@ -138,6 +138,23 @@ TEST_F(PictureFile, FileIsClosedAfterLoading)
     EXPECT_FALSE(LoadPictureFile(bad.c_str(), &m_hBitmap));
     EXPECT_TRUE(DeleteFileW(path.c_str()));
     EXPECT_TRUE(DeleteFileW(bad.c_str()));
+}
+
+TEST_F(PictureFile, FrameworkBitmapTakesTheLoadedPictureOrStaysAsItWas)
+{
+    const std::wstring good = Write(L"_cbitmap.bmp", MakeBmpFile(6, 2));
+    const std::wstring bad = Write(L"_cbitmap_bad.bmp", std::vector<char>(64, 'x'));
+    CBitmap bmp;
+    ASSERT_TRUE(bmp.CreateBitmap(3, 3, 1, 32, nullptr));
+    const HGDIOBJ before = bmp.GetSafeHandle();
+    EXPECT_FALSE(LoadPictureFile(bad.c_str(), &bmp));
+    EXPECT_EQ(before, bmp.GetSafeHandle());
+    ASSERT_TRUE(LoadPictureFile(good.c_str(), &bmp));
+    EXPECT_EQ(6, bmp.GetSize().cx);
+    EXPECT_EQ(2, bmp.GetSize().cy);
+    BITMAP bm = {};
+    EXPECT_EQ(0, GetObjectW(before, sizeof(bm), &bm)) << "the bitmap held before was not deleted";
+    EXPECT_FALSE(LoadPictureFile(good.c_str(), static_cast<CBitmap*>(nullptr)));
 }
 
 } // namespace
