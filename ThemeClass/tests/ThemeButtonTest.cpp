@@ -230,6 +230,29 @@ TEST_F(CaptionButton, ShadowDrawnOnePixelDownRight)
     EXPECT_EQ(plain.bottom + 1, box.bottom);
 }
 
+TEST(ButtonRedraw, WithoutAFaceTheParentAreaUnderTheButtonIsRepainted)
+{
+    ParkMouse();
+    CTestDialog dialog;
+    ASSERT_TRUE(dialog.Open());
+    // A parent with a caption and border, so its window and client origins differ.
+    dialog.ModifyStyle(0, WS_CAPTION | WS_BORDER);
+    dialog.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    CThemeButton button;
+    ASSERT_TRUE(button.Create(0x50010000, CRect(30, 40, 110, 70), &dialog, kButtonId));
+    button.m_nFillMode = 0;
+    testkit::PumpPending();
+    dialog.UpdateWindow();
+    button.UpdateWindow();
+    ASSERT_FALSE(GetUpdateRect(dialog.GetSafeHwnd(), nullptr, FALSE));
+
+    button.RedrawSkin();
+    RECT dirty = {};
+    ASSERT_TRUE(GetUpdateRect(dialog.GetSafeHwnd(), &dirty, FALSE));
+    EXPECT_EQ(CRect(30, 40, 110, 70), CRect(dirty)) << "the button's rectangle in the parent's client area";
+    EXPECT_TRUE(GetUpdateRect(button.GetSafeHwnd(), nullptr, FALSE));
+}
+
 TEST(ButtonDefaults, ResetSkinRestoresTheLookButKeepsTheCaption)
 {
     CThemeButton button;
