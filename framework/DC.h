@@ -127,6 +127,14 @@ private:
     Slot m_slots[SlotCount];
 };
 
+// A DC handed to us (e.g. DRAWITEMSTRUCT::hDC) for the duration of a scope: our selections are
+// undone at the end, the DC itself stays with its owner.
+class CAttachedDC : public CDC {
+public:
+    explicit CAttachedDC(HDC hDC) { Attach(hDC); }
+    ~CAttachedDC() override { Detach(); }
+};
+
 // BeginPaint/EndPaint for a WM_PAINT handler.
 class CPaintDC : public CDC {
 public:

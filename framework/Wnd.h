@@ -141,6 +141,7 @@ public:
     BOOL EnableWindow(BOOL bEnable = TRUE);
     BOOL IsWindow() const { return m_hWnd != nullptr && ::IsWindow(m_hWnd); }
     BOOL IsIconic() const;
+    BOOL IsChild(const CWnd* pWnd) const;
     BOOL IsZoomed() const;
     CWnd* SetFocus();
     CWnd* SetCapture();
@@ -156,6 +157,7 @@ public:
     void InvalidateRgn(HRGN hRgn, BOOL bErase = TRUE);
     void ValidateRect(LPCRECT lpRect);
     void UpdateWindow();
+    void SetRedraw(BOOL bRedraw = TRUE);
     BOOL RedrawWindow(LPCRECT lpRectUpdate = nullptr, HRGN hRgnUpdate = nullptr,
                       UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
 
@@ -166,6 +168,13 @@ public:
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer = nullptr);
     BOOL KillTimer(UINT_PTR nIDEvent);
     int MessageBox(LPCWSTR lpszText, LPCWSTR lpszCaption = nullptr, UINT nType = MB_OK);
+
+    // Scroll bars of the window itself.
+    BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo) const;
+    int SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
+    int GetScrollPos(int nBar) const;
+    int SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE);
+    void ShowScrollBar(UINT nBar, BOOL bShow = TRUE);
 
     // Buttons of a dialog.
     void CheckDlgButton(int nIDButton, UINT nCheck);

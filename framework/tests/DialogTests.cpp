@@ -171,10 +171,8 @@ public:
     void DrawItem(LPDRAWITEMSTRUCT dis) override
     {
         ++drawCount;
-        CDC dc;
-        dc.Attach(dis->hDC);
+        CAttachedDC dc(dis->hDC);
         dc.FillSolidRect(&dis->rcItem, RGB(0, 200, 0));
-        dc.Detach();
     }
 protected:
     void PreSubclassWindow() override

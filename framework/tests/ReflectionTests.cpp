@@ -48,10 +48,8 @@ public:
     void DrawItem(LPDRAWITEMSTRUCT dis) override
     {
         ++drawCount;
-        CDC dc;
-        dc.Attach(dis->hDC);
+        CAttachedDC dc(dis->hDC);
         dc.FillSolidRect(&dis->rcItem, RGB(255, 0, 0));
-        dc.Detach();
     }
 };
 
