@@ -1,0 +1,99 @@
+#pragma once
+// The user-settings page: mounting position, mirrored video output, video standard, the split
+// of the card between recording areas (a nine-stop territory slider) and the PC clock with
+// its two buttons (date and time panel, world time dialog). Every change goes straight into
+// the parent window's settings record.
+#include <string>
+
+#include "ClockText.h"
+#include "Framework.h"
+#include "SettingsRecord.h"
+#include "SkinButton.h"
+#include "ThemeDialog.h"
+
+class CThemeRadio;
+class CThemeSlider;
+class ProgramLauncher;
+
+// Timers on this page, started by the main dialog each time the page is shown.
+constexpr UINT_PTR kClockTimer = 1001;       // 1000 ms
+constexpr UINT_PTR kTerritoryTimer = 1002;   // 100 ms
+
+class CDlgTab3 : public CThemeDialog {
+public:
+    CDlgTab3();
+    ~CDlgTab3() override;
+
+    // Puts the record's values into the page's controls.
+    void ShowRecordOnPage3();
+
+    CThemeSlider* m_pSliderTerritory = nullptr;
+    CSkinButton m_btnSystemTime;
+    CSkinButton m_btnWorldTime;
+    CThemeRadio* m_pRadioMount[3] = {};
+    CThemeRadio* m_pRadioMirror[2] = {};
+    CThemeRadio* m_pRadioVideoStd[2] = {};
+    CThemeRadio* m_pRadioMemDefault = nullptr;
+    CThemeRadio* m_pRadioMemUser = nullptr;
+    BOOL m_bTerritoryOn = FALSE;
+    BOOL m_bButtonUp = TRUE;
+    int m_nLastTerritory = 4;
+    // The slider starts at 50, so the first snapping tick leaves a value read from the card alone.
+    int m_nLastSnapPos = 50;
+
+    // The clock, one for the whole program: the time last shown and its text.
+    static ClockTime s_clockShown;
+    static std::wstring s_strClock;
+    // Where the clock reads the time; tests put a fixed clock here.
+    static ClockTime (*s_pfnReadTime)();
+    // Reads the time; FALSE when it is the time last shown.
+    static BOOL UpdateClock();
+    // Makes the clock text of the time last shown and repaints the clock field.
+    void FormatClock();
+
+    // Starts the date and time panel; tests put a recording launcher here.
+    ProgramLauncher* m_pLauncher;
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnPaint();
+    void OnMountAuto();
+    void OnMountWindshield();
+    void OnMountDashboard();
+    void OnMirrorOff();
+    void OnMirrorOn();
+    void OnVideoNtsc();
+    void OnVideoPal();
+    void OnMemoryDefault();
+    void OnMemoryUser();
+    void OnSystemTimeButton();
+    void OnWorldTimeButton();
+    void OnTerritoryReleased(NMHDR* pNMHDR, LRESULT* pResult);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void SkinTerritorySlider();
+    void ReplaceButton(CSkinButton& button, UINT nID, const RECT& rcPlace, UINT nIDBitmap);
+
+    // The record of the parent window; null when the parent has none.
+    SettingsRecord* Record();
+    void StoreSetting(int index, int value);
+
+    void CheckRadio(CThemeRadio* pRadio);
+    void EnableTerritory(BOOL bEnable);
+    void SetTerritoryPos(int nPos);
+    // Moves the slider to the stop of a value and stores the value.
+    void SnapTerritory(int value);
+    // Jumps the slider to the stop under a release point (screen coordinates).
+    void JumpTerritoryTo(POINT screenPoint);
+};
+
+// The territory stop a slider position snaps to, and the stop a release lands on at a
+// distance from the slider's left edge; both give the stored value 0 to 8.
+int TerritorySnapValue(int position);
+int TerritoryJumpValue(int distanceFromLeft);
+// The slider position of a stored value; 0 for values outside 0 to 8.
+int TerritoryPosition(int value);

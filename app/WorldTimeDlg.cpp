@@ -1,0 +1,157 @@
+#include "WorldTimeDlg.h"
+
+#include "PictureShape.h"
+#include "SettingsRecordOwner.h"
+#include "resource.h"
+
+namespace {
+
+const wchar_t* const kZoneTexts[kTimeZoneCount] = {
+    L" UTC-12:00", L" UTC-11:00", L" UTC-10:00", L" UTC-09:00", L" UTC-08:00",
+    L" UTC-07:00", L" UTC-06:00", L" UTC-05:00", L" UTC-04:00", L" UTC-03:00",
+    L" UTC-02:00", L" UTC-01:00", L" UTC",       L" UTC+01:00", L" UTC+02:00",
+    L" UTC+03:00", L" UTC+04:00", L" UTC+05:00", L" UTC+06:00", L" UTC+07:00",
+    L" UTC+08:00", L" UTC+09:00", L" UTC+10:00", L" UTC+11:00", L" UTC+12:00",
+};
+
+const RECT kApplyPlace = {209, 184, 209 + 108, 184 + 34};
+const RECT kCancelPlace = {327, 184, 327 + 108, 184 + 34};
+constexpr DWORD kButtonStyle = WS_CHILD | WS_VISIBLE;
+
+SettingsRecord* RecordOf(CWnd* pWnd)
+{
+    SettingsRecordOwner* owner = SettingsRecordOwner::Of(pWnd);
+    return owner ? &owner->Record() : nullptr;
+}
+
+}  // namespace
+
+const wchar_t* TimeZoneText(int index)
+{
+    return index >= 0 && index < kTimeZoneCount ? kZoneTexts[index] : L"";
+}
+
+BEGIN_MESSAGE_MAP(CWorldTimeDlg, CThemeDialog)
+    ON_WM_PAINT()
+    ON_WM_SIZE()
+    ON_WM_CLOSE()
+    ON_WM_LBUTTONDOWN()
+    ON_BN_CLICKED(IDOK, OnApplyButton)
+    ON_BN_CLICKED(IDCANCEL, OnCancelButton)
+END_MESSAGE_MAP()
+
+CWorldTimeDlg::CWorldTimeDlg() : CWorldTimeDlg(IDB_WORLD_TIME_BACK) {}
+
+CWorldTimeDlg::CWorldTimeDlg(UINT nIDFace) : CThemeDialog(IDD_WORLD_TIME), m_nIDFace(nIDFace) {}
+
+CWorldTimeDlg::~CWorldTimeDlg() { ReleaseFace(); }
+
+void CWorldTimeDlg::ReleaseFace()
+{
+    if (m_hBackBitmap) ::DeleteObject(m_hBackBitmap);
+    m_hBackBitmap = nullptr;
+}
+
+void CWorldTimeDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CThemeDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDOK, m_btnOk);
+    DDX_Control(pDX, IDCANCEL, m_btnCancel);
+    DDX_Control(pDX, IDC_COMBO_TIME_ZONE, m_comboZone);
+}
+
+// Shapes the window to its face and centres it. The resize at the end brings a second WM_SIZE,
+// which does the same once more without changing anything.
+void CWorldTimeDlg::OnSize(UINT nType, int cx, int cy)
+{
+    CThemeDialog::OnSize(nType, cx, cy);
+    ReleaseFace();
+    m_hBackBitmap = LoadPictureResource(m_nIDFace);
+    if (!m_hBackBitmap) {
+        MessageBox(L"Error loading bitmap", nullptr, MB_OK);
+        return;
+    }
+    ::GetObjectW(m_hBackBitmap, sizeof m_bmInfo, &m_bmInfo);
+    if (HRGN region = CreateRegionFromPicture(m_hBackBitmap))
+        SetWindowRgn(region, TRUE);  // the window owns the region from now on
+    const POINT origin = ScreenCentredOrigin(m_bmInfo.bmWidth, m_bmInfo.bmHeight);
+    SetWindowPos(nullptr, origin.x, origin.y, m_bmInfo.bmWidth, m_bmInfo.bmHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+BOOL CWorldTimeDlg::OnInitDialog()
+{
+    CThemeDialog::OnInitDialog();
+    m_btnOk.MoveWindow(&kApplyPlace);
+    m_btnCancel.MoveWindow(&kCancelPlace);
+    FillZoneList();
+    RebuildButton(m_btnOk, IDOK, IDB_WORLD_APPLY);
+    RebuildButton(m_btnCancel, IDCANCEL, IDB_WORLD_CANCEL);
+    return TRUE;
+}
+
+void CWorldTimeDlg::FillZoneList()
+{
+    for (const wchar_t* text : kZoneTexts) m_comboZone.AddString(text);
+    const SettingsRecord* record = RecordOf(GetParent());
+    const int stored = record ? (*record)[kTimeZone] : kFallbackTimeZone;
+    m_comboZone.SetCurSel(stored >= 0 && stored < kTimeZoneCount ? stored : kFallbackTimeZone);
+}
+
+// The template button gives way to a bitmap button of the same place and ID.
+void CWorldTimeDlg::RebuildButton(CSkinButton& button, UINT nID, UINT nIDBitmap)
+{
+    CRect place;
+    button.GetWindowRect(&place);
+    ScreenToClient(&place);
+    button.DestroyWindow();
+    button.Create(L"", kButtonStyle, place, this, nID);
+    if (button.m_bmpSkin.GetSafeHandle()) button.m_bmpSkin.DeleteObject();
+    if (button.m_bmpSkin.LoadBitmap(nIDBitmap)) button.Invalidate(TRUE);
+}
+
+void CWorldTimeDlg::OnPaint()
+{
+    CPaintDC dc(this);
+    if (!m_hBackBitmap) return;
+    CDC face;
+    face.CreateCompatibleDC(&dc);
+    const HGDIOBJ previous = face.SelectObject(m_hBackBitmap);
+    dc.BitBlt(0, 0, m_bmInfo.bmWidth, m_bmInfo.bmHeight, &face, 0, 0, SRCCOPY);
+    face.SelectObject(previous);
+}
+
+// The whole face is a handle for moving the dialog.
+void CWorldTimeDlg::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    PostMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
+    CThemeDialog::OnLButtonDown(nFlags, point);
+}
+
+// Mouse only: Enter, Escape, Alt+F4 and the list's keyboard selection do nothing.
+BOOL CWorldTimeDlg::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN) return TRUE;
+    return CThemeDialog::PreTranslateMessage(pMsg);
+}
+
+void CWorldTimeDlg::OnApplyButton()
+{
+    const int selected = m_comboZone.GetCurSel();
+    SettingsRecord* record = RecordOf(GetParent());
+    if (record && selected >= 0 && selected < kTimeZoneCount) (*record)[kTimeZone] = selected;
+    ReleaseFace();
+    CThemeDialog::OnOK();
+}
+
+void CWorldTimeDlg::OnCancelButton()
+{
+    ReleaseFace();
+    CThemeDialog::OnCancel();
+}
+
+void CWorldTimeDlg::OnClose()
+{
+    ReleaseFace();
+    CThemeDialog::OnClose();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The world time dialog: a face-shaped window with a drop-down list of 25 UTC offsets that sets
+// the camera's time zone, the list index (offset = index - 12 hours). Mouse only: keys do
+// nothing. Apply writes the index into the parent's settings record; cancel leaves it.
+#include <windows.h>
+
+#include "Framework.h"
+#include "SkinButton.h"
+#include "ThemeDialog.h"
+
+constexpr int kTimeZoneCount = 25;
+// The zone a stored value outside the list shows: UTC+09:00.
+constexpr int kFallbackTimeZone = 21;
+// The list text of a zone index 0 to 24, e.g. " UTC-05:00", " UTC", " UTC+09:00".
+const wchar_t* TimeZoneText(int index);
+
+class CWorldTimeDlg : public CThemeDialog {
+public:
+    CWorldTimeDlg();
+    ~CWorldTimeDlg() override;
+
+    CSkinButton m_btnOk;
+    CSkinButton m_btnCancel;
+    CComboBox m_comboZone;
+    BITMAP m_bmInfo{};
+    HBITMAP m_hBackBitmap = nullptr;
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+    // The face picture is a parameter so that a test can ask for one that is missing.
+    explicit CWorldTimeDlg(UINT nIDFace);
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnPaint();
+    void OnSize(UINT nType, int cx, int cy);
+    void OnClose();
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnApplyButton();
+    void OnCancelButton();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void ReleaseFace();
+    void FillZoneList();
+    void RebuildButton(CSkinButton& button, UINT nID, UINT nIDBitmap);
+
+    UINT m_nIDFace;
+};
