@@ -8,6 +8,8 @@
 #include "ThemeRadio.h"
 #include "ThemeSlider.h"
 
+#include <thread>
+
 namespace {
 
 const RECT kPlace = {100, 100, 300, 200};   // 200 x 100
@@ -82,6 +84,34 @@ TEST(DragMove, APressOutsideTheBandPostsACaptionPress)
     dialog->SendMessage(WM_LBUTTONUP, 0, PointParam(100, 40));
     testkit::PumpPending();
     EXPECT_EQ(1u, dialog->m_captionPresses.size());
+}
+
+TEST(DragMove, ARealDragMovesTheWindowWithTheMouse)
+{
+    auto dialog = OpenTestDialog(IDD_PLAIN, kPlace);
+    ASSERT_TRUE(dialog);
+    dialog->m_bDragMove = TRUE;
+    dialog->m_bKeepCaptionPresses = false;
+    dialog->ShowWindow(SW_SHOW);
+    dialog->UpdateWindow();
+    testkit::PumpFor(std::chrono::milliseconds(300));
+    testkit::MoveMouse({200, 150});
+    testkit::PumpFor(std::chrono::milliseconds(100));
+    // The system's move loop runs inside our pump: the rest of the drag comes from another thread.
+    std::thread mover([] {
+        Sleep(400);
+        testkit::MoveMouse({215, 160});
+        Sleep(100);
+        testkit::MoveMouse({230, 170});
+        Sleep(200);
+        testkit::MouseUp();
+    });
+    testkit::MouseDown();
+    testkit::PumpFor(std::chrono::milliseconds(1500));
+    mover.join();
+    CRect rc;
+    dialog->GetWindowRect(&rc);
+    EXPECT_EQ(CRect(130, 120, 330, 220), rc) << "moved by the mouse's 30, 20";
 }
 
 struct BorderCase {
@@ -224,6 +254,29 @@ TEST(MakeLayered, ColourKeyAloneOrWithAlpha)
     EXPECT_EQ(RGB(1, 2, 3), key);
     EXPECT_EQ(128, alpha);
     EXPECT_EQ(static_cast<DWORD>(LWA_COLORKEY | LWA_ALPHA), flags);
+}
+
+TEST(ToolTip, TheDialogsToolFollowsItsClientAreaAndGoesWithIt)
+{
+    auto dialog = OpenTestDialog(IDD_PLAIN, kPlace);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(dialog->m_tip.Create(dialog.get()));
+    dialog->m_tip.AddTool(dialog.get(), 0, L"one\\ntwo", CRect(0, 0, 200, 100));
+    auto toolRect = [&] {
+        TTTOOLINFOW ti = {};
+        ti.cbSize = sizeof(ti);
+        ti.hwnd = dialog->m_hWnd;
+        ti.uId = 0;
+        EXPECT_TRUE(dialog->m_tip.SendMessage(TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&ti)));
+        return CRect(ti.rect);
+    };
+    dialog->MoveWindow(100, 100, 300, 150, TRUE);
+    EXPECT_EQ(CRect(0, 0, 300, 150), toolRect());
+    EXPECT_EQ(1, dialog->m_tip.GetToolCount());
+    EXPECT_EQ(L"one\\ntwo", dialog->m_tip.GetText()) << "registered again with the same text";
+
+    dialog->MoveWindow(100, 100, 300, 7, TRUE);   // too small: no new registration
+    EXPECT_EQ(CRect(0, 0, 300, 150), toolRect());
 }
 
 // Every skinnable control of the all-kinds template replaced, each holding a bitmap of its own
