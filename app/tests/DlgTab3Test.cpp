@@ -332,6 +332,47 @@ TEST_F(Page3, AMouseClickOnTheBarSetsTheStopUnderIt)
     EXPECT_TRUE(page.m_bButtonUp);
 }
 
+TEST_F(Page3, DraggingTheThumbNearHalfLeavesItOnHalf)
+{
+    UseUserSplit(8);
+    parent.SetForegroundWindow();
+    CRect bar, thumb;
+    slider().GetWindowRect(&bar);
+    slider().m_pThumb->GetWindowRect(&thumb);
+    const int y = (bar.top + bar.bottom) / 2;
+    testkit::MoveMouse({(thumb.left + thumb.right) / 2, y});
+    testkit::PumpFor(50ms);
+    testkit::MouseDown();
+    testkit::PumpFor(50ms);
+    for (int x = thumb.left; x > bar.left + 152; x -= 20) {
+        testkit::MoveMouse({x, y});
+        testkit::PumpFor(20ms);
+    }
+    testkit::MoveMouse({bar.left + 152, y});   // about position 47
+    testkit::PumpFor(50ms);
+    EXPECT_FALSE(page.m_bButtonUp);
+    testkit::MouseUp();
+    testkit::PumpFor(150ms);
+    EXPECT_EQ(slider().m_nPos, 50);
+    EXPECT_EQ(record()[kPartitionTerritory], 4);
+    CRect after;
+    slider().m_pThumb->GetWindowRect(&after);
+    EXPECT_EQ((after.left + after.right) / 2 - bar.left, 10 + 303 / 2) << "the thumb sits on the stop";
+}
+
+TEST_F(Page3, AStrangePartitionFromTheCardStaysUntilTheUserChooses)
+{
+    record()[kMemoryPartition] = 5;
+    Show();
+    for (int i = 0; i < 3; ++i) Tick(kTerritoryTimer);
+    Clicked(IDC_RADIO_MEM_DEFAULT);
+    EXPECT_EQ(record()[kMemoryPartition], 5);
+    Clicked(IDC_RADIO_MEM_USER);
+    EXPECT_EQ(record()[kMemoryPartition], 1);
+    EXPECT_EQ(record()[kPartitionTerritory], 4);
+    EXPECT_TRUE(slider().IsWindowEnabled());
+}
+
 TEST_F(Page3, TheTimerSnapsOnlyWhileNoButtonIsHeld)
 {
     UseUserSplit(4);
