@@ -1,0 +1,113 @@
+#include "PageControls.h"
+
+#include "SettingsRecordOwner.h"
+#include "resource.h"
+
+const SliderStop& StopTable::For(int reading) const
+{
+    for (std::size_t i = 0; i + 1 < m_count; ++i) {
+        if (reading < m_stops[i].below)
+            return m_stops[i];
+    }
+    return m_stops[m_count - 1];
+}
+
+int FiveStopPosition(int nValue)
+{
+    return nValue * 25;
+}
+
+int FourStopPosition(int nValue)
+{
+    static const int kPositions[] = {0, 33, 66, 100};
+    return IsFourStopValue(nValue) ? kPositions[nValue - 1] : 0;
+}
+
+bool IsFiveStopValue(int nValue)
+{
+    return nValue >= 0 && nValue <= 4;
+}
+
+bool IsFourStopValue(int nValue)
+{
+    return nValue >= 1 && nValue <= 4;
+}
+
+void LoadRadioFace(CThemeRadio* pRadio, UINT nIDBitmap)
+{
+    if (!pRadio)
+        return;
+    pRadio->m_strText = L" ";
+    if (pRadio->m_nFillMode == 2)
+        pRadio->m_bmpSkin.DeleteObject();
+    pRadio->m_nFillMode = pRadio->m_bmpSkin.LoadBitmap(nIDBitmap) ? 2 : 0;
+}
+
+void PrepareSlider(CThemeSlider* pSlider, UINT nIDTrack, int nPos)
+{
+    if (!pSlider)
+        return;
+    pSlider->SetTrackBitmap(nIDTrack);
+    pSlider->SetThumbBitmap(IDB_SLIDER_THUMB);
+    pSlider->m_bValueTip = FALSE;
+    pSlider->SetRange(0, 100);
+    pSlider->SetPos(nPos);
+}
+
+void MoveSliderTo(CThemeSlider* pSlider, int nPos)
+{
+    if (!pSlider)
+        return;
+    pSlider->m_nPos = nPos;
+    pSlider->UpdateThumb();
+    pSlider->Invalidate(FALSE);
+}
+
+int SliderPosition(const CThemeSlider* pSlider)
+{
+    return pSlider ? pSlider->m_nPos : 0;
+}
+
+void EnableSlider(CThemeSlider* pSlider, BOOL bEnable)
+{
+    if (!pSlider)
+        return;
+    pSlider->EnableWindow(bEnable);
+    if (pSlider->m_pThumb)
+        pSlider->m_pThumb->EnableWindow(bEnable);
+}
+
+void SetRadioCheck(CThemeRadio* pRadio, BOOL bChecked)
+{
+    if (!pRadio)
+        return;
+    pRadio->SetCheck(bChecked ? BST_CHECKED : BST_UNCHECKED);
+    pRadio->Invalidate(FALSE);
+}
+
+BOOL IsRadioChecked(const CThemeRadio* pRadio)
+{
+    return pRadio && pRadio->GetCheck() == BST_CHECKED;
+}
+
+bool IsKeyPress(const MSG& msg)
+{
+    return msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+}
+
+bool ContainsStrictly(const RECT& rc, POINT pt)
+{
+    return rc.left < pt.x && pt.x < rc.right && rc.top < pt.y && pt.y < rc.bottom;
+}
+
+SettingsRecord& RecordOfParent(const CWnd& page)
+{
+    if (SettingsRecordOwner* owner = SettingsRecordOwner::Of(page.GetParent()))
+        return owner->Record();
+    static SettingsRecord detached = [] {
+        SettingsRecord record{};
+        SetDefaultSettings(record);
+        return record;
+    }();
+    return detached;
+}

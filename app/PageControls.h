@@ -1,0 +1,74 @@
+#pragma once
+// Steps the setting pages repeat for their skin controls: replacing a template control,
+// loading a radio's face, preparing a slider, moving a slider onto one of its stops, and
+// reaching the settings record through the page's parent.
+#include <climits>
+#include <cstddef>
+#include <windows.h>
+
+#include "SettingsRecord.h"
+#include "ThemeButton.h"
+#include "ThemeDialog.h"
+#include "ThemeRadio.h"
+#include "ThemeSlider.h"
+
+// One stop of a page slider: a reading below `below` lands on `position` and means `value`.
+struct SliderStop {
+    int below;
+    int position;
+    int value;
+};
+
+// A page's thresholds for one slider, in rising order; the last stop takes every reading
+// not below an earlier limit (its `below` is INT_MAX).
+class StopTable {
+public:
+    template <std::size_t N>
+    constexpr StopTable(const SliderStop (&stops)[N]) : m_stops(stops), m_count(N) {}
+    const SliderStop& For(int reading) const;
+
+private:
+    const SliderStop* m_stops;
+    std::size_t m_count;
+};
+
+// Slider positions of the setting scales (values 0 to 4, and 1 to 4 for the four-stop scale).
+int FiveStopPosition(int nValue);
+int FourStopPosition(int nValue);
+bool IsFiveStopValue(int nValue);
+bool IsFourStopValue(int nValue);
+
+// Replaces template control nID by its skin control and gives it its layout rectangle;
+// null when the template has no such control or it is of another kind.
+template <class Control>
+Control* SkinControl(CThemeDialog& page, UINT nID, const RECT& rcLayout)
+{
+    int kind = THEME_CTRL_NONE;
+    auto* control = dynamic_cast<Control*>(page.SubclassThemeControl(nID, &kind, L"", THEME_SKIN_FACE));
+    if (control)
+        control->m_rcLayout = rcLayout;
+    return control;
+}
+
+// A one-space caption, so that only the face shows, and the face strip of four state frames.
+void LoadRadioFace(CThemeRadio* pRadio, UINT nIDBitmap);
+// Track, the common thumb, no value tip, range 0 to 100 and the first position.
+void PrepareSlider(CThemeSlider* pSlider, UINT nIDTrack, int nPos);
+
+// The slider has no stops of its own: the page puts the thumb on one.
+void MoveSliderTo(CThemeSlider* pSlider, int nPos);
+int SliderPosition(const CThemeSlider* pSlider);
+// A slider and its thumb are enabled and disabled together.
+void EnableSlider(CThemeSlider* pSlider, BOOL bEnable);
+// Setting the check does not repaint a skin radio.
+void SetRadioCheck(CThemeRadio* pRadio, BOOL bChecked);
+BOOL IsRadioChecked(const CThemeRadio* pRadio);
+
+// The pages have no keyboard use.
+bool IsKeyPress(const MSG& msg);
+// Inside and not on the border.
+bool ContainsStrictly(const RECT& rc, POINT pt);
+
+// The record of the window that owns the page. A page placed in any other window edits a
+// detached record of defaults, so a wrong parent never reaches through a null pointer.
+SettingsRecord& RecordOfParent(const CWnd& page);

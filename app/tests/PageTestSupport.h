@@ -1,0 +1,72 @@
+#pragma once
+// A setting page hosted the way the main window hosts it: a top-level window that owns the
+// settings record, with the page as its child in the page rectangle. Input reaches the page
+// as real clicks, slider releases and presses through the page's message pre-translation.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+#include "Framework.h"
+#include "SettingsRecordOwner.h"
+#include "ThemeRadio.h"
+#include "ThemeSlider.h"
+#include "testkit/TestKit.h"
+
+class RecordOwnerWindow : public CWnd, public SettingsRecordOwner {
+public:
+    RecordOwnerWindow();
+    SettingsRecord& Record() override { return m_record; }
+    SettingsRecord m_record{};
+};
+
+// The page rectangle of the main window.
+constexpr RECT kPageRect = {6, 57, 476, 622};
+
+template <class Page>
+class HostedPage {
+public:
+    explicit HostedPage(UINT nIDTemplate)
+    {
+        testkit::InitControls();
+        m_owner = std::make_unique<RecordOwnerWindow>();
+        m_page = std::make_unique<Page>();
+        m_bCreated = m_page->Create(nIDTemplate, m_owner.get());
+        m_page->MoveWindow(&kPageRect);
+        m_page->ShowWindow(SW_SHOW);
+        testkit::PumpPending();
+    }
+    ~HostedPage()
+    {
+        m_page.reset();
+        m_owner.reset();
+        testkit::PumpPending();
+    }
+    bool Created() const { return m_bCreated; }
+    Page& page() { return *m_page; }
+    SettingsRecord& record() { return m_owner->m_record; }
+    RecordOwnerWindow& owner() { return *m_owner; }
+
+private:
+    std::unique_ptr<RecordOwnerWindow> m_owner;
+    std::unique_ptr<Page> m_page;
+    bool m_bCreated = false;
+};
+
+// A real click in the middle of the control, then the queued follow-ups (group clearing).
+void ClickControl(CWnd* pControl);
+// The thumb has come to rest at the reading: the slider reports the release to its owner.
+void ReleaseSliderAt(CThemeSlider* pSlider, int nReading);
+// A left press nPixels from the slider's left edge, vertically centred, offered to the page
+// the way the message loop offers it.
+BOOL PressSliderThroughPage(CWnd& page, CThemeSlider* pSlider, int nPixels);
+// A press at a screen point, offered to the page the way the message loop offers it.
+BOOL PressThroughPage(CWnd& page, HWND hTarget, POINT ptScreen);
+
+bool IsChecked(const CThemeRadio* pRadio);
+// The slider window and its thumb agree on being enabled.
+bool SliderEnabled(CThemeSlider* pSlider);
+// A screenshot into screenshots/ under the working directory, for looking at the page.
+void SavePageScreenshot(CWnd& page, const wchar_t* name);
+// Window rectangle relative to the page's client area.
+CRect RectOnPage(CWnd& page, CWnd* pControl);
