@@ -26,7 +26,12 @@ FARPROC SystemLibrary::Proc(const char* name) const
 
 FARPROC User32Proc(const char* name)
 {
-    const HMODULE user32 = GetModuleHandleW(L"USER32.DLL");
+    HMODULE user32 = GetModuleHandleW(L"USER32.DLL");
+    if (!user32) {
+        // Only a program that has shown no window yet gets here; it keeps user32 from then on.
+        static const SystemLibrary loaded(L"user32.dll");
+        user32 = loaded.handle();
+    }
     return user32 ? GetProcAddress(user32, name) : nullptr;
 }
 

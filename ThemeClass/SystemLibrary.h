@@ -20,7 +20,8 @@ private:
     HMODULE m_hModule = nullptr;
 };
 
-// A function of user32, which every window program has loaded already; null when missing.
+// A function of user32 (loaded from the system folder if no window has needed it yet); null
+// when missing.
 FARPROC User32Proc(const char* name);
 
 // SetLayeredWindowAttributes, or null where the system has no layered windows.

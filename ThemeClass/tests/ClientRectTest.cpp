@@ -44,6 +44,7 @@ TEST_P(ResolveClientRectCase, Resolves)
     EXPECT_TRUE(EqualRect(&got, &viaWnd));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ResolveClientRectCase, ::testing::ValuesIn(kResolveCases));
+INSTANTIATE_TEST_SUITE_P(Cases, ResolveClientRectCase, ::testing::ValuesIn(kResolveCases),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 } // namespace

@@ -39,7 +39,9 @@ TEST_P(HitTest, Code)
     EXPECT_EQ(GetParam().expected, ResizeHitTest(kDialog, GetParam().x, GetParam().y, 7)) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, HitTest, ::testing::ValuesIn(kHitCases));
+INSTANTIATE_TEST_SUITE_P(Points, HitTest, ::testing::ValuesIn(kHitCases), [](const auto& info) {
+    return "At" + std::to_string(info.param.x) + "_" + std::to_string(info.param.y);
+});
 
 struct DragCase {
     const char* what;
@@ -72,7 +74,9 @@ TEST_P(Drag, NewRectangle)
                                       << rc.bottom;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Drag, ::testing::ValuesIn(kDragCases));
+INSTANTIATE_TEST_SUITE_P(Cases, Drag, ::testing::ValuesIn(kDragCases), [](const auto& info) {
+    return "Hit" + std::to_string(info.param.hit) + "_" + std::to_string(info.index);
+});
 
 constexpr COLORREF kDialogColour = RGB(0, 160, 0);
 

@@ -96,7 +96,8 @@ TEST_P(RectNineGridCap, CornerWidthFollowsTheFrameWidth)
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, RectNineGridCap,
-                         ::testing::Values(CapCase{90, 30}, CapCase{102, 34}, CapCase{103, 50}, CapCase{300, 50}));
+                         ::testing::Values(CapCase{90, 30}, CapCase{102, 34}, CapCase{103, 50}, CapCase{300, 50}),
+                         [](const auto& info) { return "Frame" + std::to_string(info.param.frameWidth); });
 
 TEST(NineGrid, EmptyRectanglesDrawNothing)
 {

@@ -40,7 +40,8 @@ TEST_P(SplitLines, Lines)
     EXPECT_EQ(GetParam().lines, SplitSkinTextLines(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, SplitLines, ::testing::ValuesIn(kSplitCases));
+INSTANTIATE_TEST_SUITE_P(Texts, SplitLines, ::testing::ValuesIn(kSplitCases),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(SplitLines, AtMostFiftyLines)
 {

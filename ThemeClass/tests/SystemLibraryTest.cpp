@@ -46,9 +46,15 @@ TEST(SystemLibrary, MissingLibraryGivesNoFunctions)
 
 TEST(SystemLibrary, LayeredWindowFunctionComesFromUser32)
 {
+    // Nothing in this program has needed user32 yet: the lookup must not depend on that.
     const auto fn = themeclass::LayeredWindowAttributesFunction();
     ASSERT_NE(nullptr, fn);
-    EXPECT_EQ(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetLayeredWindowAttributes")),
+    wchar_t system[MAX_PATH];
+    GetSystemDirectoryW(system, MAX_PATH);
+    const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    ASSERT_NE(nullptr, user32);
+    EXPECT_TRUE(SameFolder(system, Folder(ModulePath(user32))));
+    EXPECT_EQ(reinterpret_cast<void*>(GetProcAddress(user32, "SetLayeredWindowAttributes")),
               reinterpret_cast<void*>(fn));
     EXPECT_EQ(nullptr, themeclass::User32Proc("NoSuchUser32Function"));
 }

@@ -108,7 +108,10 @@ TEST_P(Align, FrameLandsAtItsOwnSize)
     EXPECT_EQ(ColourText(Distinct(0, 0)), ColourText(canvas.Pixel(box.left, box.top)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, Align, ::testing::ValuesIn(kAlignCases));
+INSTANTIATE_TEST_SUITE_P(Flags, Align, ::testing::ValuesIn(kAlignCases), [](const auto& info) {
+    return "Flags" + std::to_string(info.param.flags) + "_" + std::to_string(info.param.width) + "x" +
+           std::to_string(info.param.height);
+});
 
 TEST(AlignImageRect, CountsFromTheDestinationOrigin)
 {
