@@ -80,6 +80,22 @@ INSTANTIATE_TEST_SUITE_P(Endings, DialogEndingTest, ::testing::Values(
     EndingCase{Ending::Script, 123}),
     [](const ::testing::TestParamInfo<EndingCase>& info) { return EndingName(info.param.how); });
 
+TEST(Dialog, QuitMessageEndsTheModalRunAndStaysForTheOuterLoop)
+{
+    testkit::HostWindow host;
+    CScriptDialog dialog(CWnd::FromHandle(host.hwnd()));
+    bool timedOut = false;
+    INT_PTR result = testkit::RunModal(dialog, {
+        {milliseconds(20), [&] { ::PostQuitMessage(6); }},
+    }, milliseconds(2000), &timedOut);
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(-1, result);
+    EXPECT_TRUE(IsWindowEnabled(host.hwnd()));
+    MSG msg;
+    ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(6u, msg.wParam);
+}
+
 TEST(Dialog, MissingTemplateFailsWithoutTouchingTheOwner)
 {
     testkit::HostWindow host;
