@@ -192,6 +192,7 @@ int CThemeSlider::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_pThumb = std::make_unique<CThemeButton>();
     if (m_pThumb->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, m_nThumbWidth, m_nThumbHeight),
                          this, THEME_SLIDER_THUMB_ID)) {
+        m_pThumb->ResetSkin();
         m_pThumb->m_nFillMode = 1;
         for (COLORREF& fill : m_pThumb->m_clrFill) fill = THEME_SLIDER_THUMB_FILL;
     }

@@ -67,6 +67,8 @@ TEST(SliderPosFromPoint, ClampsAndDegenerateCases)
         {"negative range, far left", {182, 22, -80, -20}, 0, -80},
         // min + share is truncated as a whole: -50 + 49.375 reads as 0, not -1.
         {"negative minimum near zero", {182, 22, -50, 50}, 11 + 79, 0},
+        // 29 / 50 * 100 is 57.999... in floating point; the point lies exactly on 58.
+        {"point exactly on a position of a 72-pixel track", {72, 22, 0, 100}, 11 + 29, 58},
         {"track shorter than the thumb", {21, 22, 10, 100}, 15, 0},
         {"track as long as the thumb", {22, 22, 10, 100}, 15, 10},
         {"empty range", {182, 22, 50, 50}, 90, 0},

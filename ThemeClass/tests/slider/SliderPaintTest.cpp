@@ -1,8 +1,8 @@
 // The slider's background on memory DCs: the split bar's opaque nine-grid parts, where the
 // split falls, and which routine each background kind uses.
 #include "SliderTestSupport.h"
-#include "GdiCount.h"
 #include "TestCanvas.h"
+#include "testkit/TestKit.h"
 
 using namespace slidertest;
 using testcanvas::Canvas;
@@ -169,14 +169,15 @@ TEST_F(SliderPaint, PaintingLeavesNoGdiObjectsBehind)
     ASSERT_TRUE(bar && page);
     Canvas canvas(323, 12, kSentinel);
     bar->DrawBackground(canvas.dc(), RECT{0, 0, 323, 12});
-    const DWORD before = testcanvas::GdiObjectCount();
+    const DWORD before = testkit::CountHandles().gdi;
+    ASSERT_GT(before, 0u);
     for (int i = 0; i < 200; ++i) {
         bar->SetPos(i % 101);
         bar->DrawBackground(canvas.dc(), RECT{0, 0, 323, 12});
         page->DrawBackground(canvas.dc(), RECT{0, 0, 182, 12});
         DrawSplitPart(canvas.dc(), RECT{0, 0, 100, 12}, lower);
     }
-    EXPECT_EQ(before, testcanvas::GdiObjectCount());
+    EXPECT_EQ(before, testkit::CountHandles().gdi);
 }
 
 } // namespace

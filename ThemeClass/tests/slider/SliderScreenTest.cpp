@@ -1,7 +1,6 @@
 // The skin slider on the display: what the screen shows, a drag with the real mouse, and
 // handle counts over many create/paint/destroy cycles.
 #include "SliderTestSupport.h"
-#include "GdiCount.h"
 #include "testkit/TestKit.h"
 
 using namespace slidertest;
@@ -114,13 +113,13 @@ TEST_F(SliderOnScreen, CreatePaintDestroyCyclesKeepHandleCountsFlat)
         testkit::PumpPending();
     };
     cycle(0);
-    const DWORD gdiBefore = testcanvas::GdiObjectCount();
-    const DWORD userBefore = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
-    const DWORD windowsBefore = CountThreadWindows();
+    const testkit::HandleCounts before = testkit::CountHandles();
+    ASSERT_GT(before.gdi, 0u);
+    ASSERT_GT(before.user, 0u);
     for (int i = 1; i <= kCycles; ++i) cycle(i);
-    EXPECT_EQ(gdiBefore, testcanvas::GdiObjectCount());
-    EXPECT_EQ(userBefore, GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS));
-    EXPECT_EQ(windowsBefore, CountThreadWindows());
+    const testkit::HandleCounts after = testkit::CountHandles();
+    EXPECT_EQ(before.gdi, after.gdi);
+    EXPECT_EQ(before.user, after.user);
 }
 
 } // namespace

@@ -114,25 +114,4 @@ inline LPARAM ThumbPoint(const CThemeSlider& slider, int x, int y)
     return MAKELPARAM(x - rc.left, y - rc.top);
 }
 
-// Windows of this thread, children included (USER objects where GetGuiResources answers 0).
-inline DWORD CountThreadWindows()
-{
-    struct Counter {
-        static BOOL CALLBACK Child(HWND, LPARAM count)
-        {
-            ++*reinterpret_cast<DWORD*>(count);
-            return TRUE;
-        }
-        static BOOL CALLBACK Top(HWND hWnd, LPARAM count)
-        {
-            ++*reinterpret_cast<DWORD*>(count);
-            EnumChildWindows(hWnd, Child, count);
-            return TRUE;
-        }
-    };
-    DWORD count = 0;
-    EnumThreadWindows(GetCurrentThreadId(), Counter::Top, reinterpret_cast<LPARAM>(&count));
-    return count;
-}
-
 } // namespace slidertest
