@@ -1,5 +1,6 @@
 // The resize band: hit codes, the dragged rectangle and the band window drawn and removed.
 #include "DlgResizeWnd.h"
+#include "GdiCount.h"
 #include "Screenshots.h"
 #include "testkit/TestKit.h"
 
@@ -207,6 +208,39 @@ TEST_F(ResizeBand, WithoutLayeringOnlyTheOutlineRemains)
     EXPECT_FALSE(testkit::PointInWindowRegion(m_band.m_hWnd, POINT{1, 50}));
     EXPECT_FALSE(testkit::PointInWindowRegion(m_band.m_hWnd, POINT{100, 80}));
     m_band.EndResize(&m_dialog, 93, 93, kMin, kMax);
+}
+
+TEST_F(ResizeBand, ManyDragsLeaveNoGdiObjectsBehind)
+{
+    auto drag = [&](int step) {
+        m_band.BeginResize(&m_dialog, 297, 247);
+        m_band.TrackResize(&m_dialog, 297 + step % 30, 247 + step % 20, kMin, kMax);
+        m_band.UpdateWindow();
+        m_band.EndResize(&m_dialog, 297 + step % 30, 247 + step % 20, kMin, kMax);
+    };
+    drag(0);
+    testkit::PumpFor(50ms);
+    const DWORD before = testcanvas::GdiObjectCount();
+    for (int i = 1; i <= 60; ++i) drag(i);
+    testkit::PumpFor(50ms);
+    EXPECT_EQ(before, testcanvas::GdiObjectCount());
+}
+
+TEST_F(ResizeBand, ManyDragsWithoutLayeringLeaveNoGdiObjectsBehind)
+{
+    // The outline region path: every resize makes regions.
+    m_band.ModifyStyleEx(WS_EX_LAYERED, 0);
+    m_band.BeginResize(&m_dialog, 297, 247);
+    m_band.TrackResize(&m_dialog, 300, 250, kMin, kMax);
+    testkit::PumpFor(50ms);
+    const DWORD before = testcanvas::GdiObjectCount();
+    for (int i = 0; i < 60; ++i) {
+        m_band.TrackResize(&m_dialog, 300 + i % 25, 250 + i % 15, kMin, kMax);
+        m_band.UpdateWindow();
+    }
+    m_band.EndResize(&m_dialog, 300, 250, kMin, kMax);
+    testkit::PumpFor(50ms);
+    EXPECT_EQ(before, testcanvas::GdiObjectCount());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The skin tooltip: multi-line text, as wide as its widest line, registered again on refresh.
+#include "GdiCount.h"
 #include "ThemeToolTip.h"
 #include "Screenshots.h"
 #include "testkit/TestKit.h"
@@ -144,6 +145,15 @@ TEST_F(ToolTip, RefreshKeepsOneToolWhateverItsId)
     m_tip.Refresh();
     EXPECT_EQ(1, m_tip.GetToolCount());
     EXPECT_EQ(L"tip", ToolText(7));
+}
+
+TEST_F(ToolTip, RegisteringManyTimesLeavesNoGdiObjectsBehind)
+{
+    ASSERT_TRUE(m_tip.AddTool(&m_owner, 0, L"one\\ntwo", CRect(0, 0, 240, 120)));
+    const DWORD before = testcanvas::GdiObjectCount();
+    for (int i = 0; i < 100; ++i) m_tip.Refresh();
+    EXPECT_EQ(before, testcanvas::GdiObjectCount());
+    EXPECT_EQ(1, m_tip.GetToolCount());
 }
 
 TEST(ToolTipWithoutWindow, OnlyKeepsTheText)
