@@ -1,5 +1,7 @@
 #pragma once
 // Internal: the creation hook that binds a CWnd to its window before the first message.
+#include <cwchar>
+
 #include "Wnd.h"
 
 // The creation hook: binds the object that asked for a window to that window before the
@@ -13,15 +15,26 @@ struct FwWindowBinding {
     };
     static thread_local Pending* t_pending;
 
-    static bool ClassMatches(HWND hWnd, const wchar_t* expected)
+    // Compares class names without letter case and without the version prefix that
+    // side-by-side common controls put in front ("6.0.0.0!Button").
+    static bool SameClassName(const wchar_t* actual, const wchar_t* expected)
+    {
+        if (actual == nullptr || IS_INTRESOURCE(actual))
+            return false;
+        const wchar_t* bang = wcsrchr(actual, L'!');
+        return lstrcmpiW(actual, expected) == 0 || (bang != nullptr && lstrcmpiW(bang + 1, expected) == 0);
+    }
+
+    static bool ClassMatches(HWND hWnd, const CREATESTRUCTW* cs, const wchar_t* expected)
     {
         if (expected == nullptr)
             return true;
         if (IS_INTRESOURCE(expected))
-            return GetClassLongPtrW(hWnd, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(expected);
+            return GetClassLongPtrW(hWnd, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(expected) ||
+                   (cs != nullptr && cs->lpszClass == expected);
         wchar_t name[256] = {};
         GetClassNameW(hWnd, name, 256);
-        return lstrcmpiW(name, expected) == 0;
+        return SameClassName(name, expected) || (cs != nullptr && SameClassName(cs->lpszClass, expected));
     }
 
     static LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam)
@@ -29,7 +42,8 @@ struct FwWindowBinding {
         Pending* pending = t_pending;
         if (code == HCBT_CREATEWND && pending != nullptr && pending->wnd != nullptr) {
             HWND hWnd = reinterpret_cast<HWND>(wParam);
-            if (ClassMatches(hWnd, pending->className)) {
+            const CREATESTRUCTW* cs = reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs;
+            if (ClassMatches(hWnd, cs, pending->className)) {
                 CWnd* wnd = pending->wnd;
                 pending->wnd = nullptr;
                 wnd->BindAtCreation(hWnd);
