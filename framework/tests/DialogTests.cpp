@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Framework.h"
 #include "TestResources.h"
@@ -177,6 +178,36 @@ TEST(Dialog, ModelessPageIsAChildOfItsParent)
     page.EndDialog(IDOK);   // a modeless dialog is only hidden
     EXPECT_FALSE(page.IsWindowVisible());
     EXPECT_TRUE(page.IsWindow());
+}
+
+// A dialog's own WM_CREATE reaches its object before OnInitDialog (the skin host relies on it).
+class CCreateProbeDialog : public CDialog {
+public:
+    std::vector<std::string> log;
+    BOOL OnInitDialog() override
+    {
+        log.push_back("InitDialog");
+        return CDialog::OnInitDialog();
+    }
+protected:
+    int OnCreate(LPCREATESTRUCT cs)
+    {
+        log.push_back("Create");
+        return CDialog::OnCreate(cs);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CCreateProbeDialog, CDialog)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+TEST(Dialog, CreateMessageOfTheDialogReachesItsObject)
+{
+    testkit::HostWindow host;
+    CCreateProbeDialog page;
+    ASSERT_TRUE(page.Create(IDD_PAGE, CWnd::FromHandle(host.hwnd())));
+    EXPECT_EQ((std::vector<std::string>{"Create", "InitDialog"}), page.log);
 }
 
 // The owner-drawn button pattern: bound through DDX_Control, made owner-drawn in
