@@ -2,6 +2,8 @@
 #   wine_session_start <prefix-dir> <cards-dir>   boots the prefix once, starts a display
 #                                                 and a persistent wineserver
 #   wine_session_stop                             ends both again
+# With WINE_SESSION_KEEP_DISPLAY=1 and DISPLAY set, the session uses that display (the user's
+# screen) instead of starting its own Xvfb.
 # The session exports WINEPREFIX, WINEDEBUG, DISPLAY and ZENTARO_CARD_DRIVES (the removable
 # drive letters whose folders lie in <cards-dir>). Wine's output always goes to files:
 # its helper processes keep any pipe they inherit open.
@@ -69,7 +71,11 @@ wine_session_start() {
   # No Mono or Gecko installers on first boot.
   export WINEDLLOVERRIDES="mscoree=;mshtml="
   mkdir -p "$WINEPREFIX" "$cards"
-  _wine_start_display || return 1
+  if [[ ${WINE_SESSION_KEEP_DISPLAY:-} == 1 && -n ${DISPLAY:-} ]]; then
+    :
+  else
+    _wine_start_display || return 1
+  fi
 
   if [[ ! -f $WINEPREFIX/.zentaro-booted ]]; then
     echo "wine-session: booting a new prefix in $WINEPREFIX"

@@ -1,0 +1,340 @@
+#include "R7OdozevozaDlg.h"
+
+#include <cstdio>
+#include <string>
+
+#include "AboutDlg.h"
+#include "CardRelease.h"
+#include "MessageDialogs.h"
+#include "Platform.h"
+#include "ThemeButton.h"
+#include "ThemeRadio.h"
+#include "resource.h"
+
+namespace {
+
+const wchar_t kSkinFace[] = L"돋움";
+const wchar_t kHeaderFace[] = L"굴림";
+constexpr COLORREF kHeaderTextColour = RGB(255, 122, 0);
+constexpr int kWindowWidth = 520;
+constexpr int kWindowHeight = 680;
+
+struct ButtonPlace {
+    UINT id;
+    RECT rect;   // left, top, width, height
+};
+const ButtonPlace kButtonPlaces[] = {
+    {IDC_BTN_CLOSE, {484, 8, 31, 31}},
+    {IDC_BTN_RESET, {5, 637, 165, 38}},
+    {IDOK, {350, 637, 165, 38}},
+    {IDC_TAB1, {476, 57, 38, 142}},
+    {IDC_TAB2, {476, 57 + 142, 38, 142}},
+    {IDC_TAB3, {476, 57 + 2 * 142, 38, 142}},
+};
+
+// The card files hold ANSI text.
+std::wstring FromAnsi(const std::string& text)
+{
+    if (text.empty()) return {};
+    const int size = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(size), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+    return wide;
+}
+
+// Loads a skin face bitmap the way the skin controls expect: mode 2 with a bitmap, 0 without.
+template <class SkinControl>
+void LoadSkinFace(SkinControl& control, UINT nIDBitmap)
+{
+    if (control.m_nFillMode == 2) control.m_bmpSkin.DeleteObject();
+    control.m_nFillMode = control.m_bmpSkin.LoadBitmap(nIDBitmap) ? 2 : 0;
+}
+
+// The hourglass for as long as the save blocks the window.
+class WaitCursor {
+public:
+    WaitCursor() : m_hPrevious(::SetCursor(::LoadCursorW(nullptr, IDC_WAIT))) {}
+    ~WaitCursor() { ::SetCursor(m_hPrevious); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    HCURSOR m_hPrevious;
+};
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CR7OdozevozaDlg, CThemeDialog)
+    ON_WM_SYSCOMMAND()
+    ON_WM_PAINT()
+    ON_WM_QUERYDRAGICON()
+    ON_BN_CLICKED(IDC_BTN_CLOSE, OnCloseButton)
+    ON_BN_CLICKED(IDC_TAB1, OnTab1Button)
+    ON_BN_CLICKED(IDC_TAB2, OnTab2Button)
+    ON_BN_CLICKED(IDC_TAB3, OnTab3Button)
+    ON_BN_CLICKED(IDC_BTN_RESET, OnResetButton)
+    ON_BN_CLICKED(IDOK, OnApplyButton)
+END_MESSAGE_MAP()
+
+CR7OdozevozaDlg::CR7OdozevozaDlg(Platform* platform, CardRelease* release)
+    : CThemeDialog(IDD_SETTINGS_MAIN),
+      m_platform(platform ? *platform : SystemPlatform()),
+      m_release(release ? *release : SystemCardRelease())
+{
+    m_hIcon = static_cast<HICON>(::LoadImageW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON,
+                                              0, 0, LR_DEFAULTSIZE | LR_SHARED));
+}
+
+CR7OdozevozaDlg::~CR7OdozevozaDlg()
+{
+    // The pages are children of this window: let them go while this object is whole.
+    if (IsWindow()) DestroyWindow();
+}
+
+BOOL CR7OdozevozaDlg::OnInitDialog()
+{
+    CThemeDialog::OnInitDialog();
+
+    m_keys = kConfigKeyTable;
+    SetDefaultSettings(m_record);
+
+    // A second start of the program looks for this title.
+    SetWindowText(L"ZENTARO");
+    AddAboutCommand();
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
+
+    LocateCard(m_cardPaths, m_platform);
+    ReadConfigFile(m_record, m_keys, m_cardPaths);
+    ReadVersionFile(m_versionInfo, m_cardPaths);
+    TraceSettings(m_record, m_keys, m_platform);
+
+    SetWindowPos(nullptr, 0, 0, kWindowWidth, kWindowHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_SHOWWINDOW);
+    PlaceButtons();
+    CenterWindow();
+
+    m_bDragMove = TRUE;
+    m_bLayered = TRUE;
+    MakeLayered(m_clrKey);
+    m_nBackMode = m_bmpBack.LoadBitmap(IDB_MAIN_BACK) ? 2 : 1;
+
+    CreatePages();
+    SkinButtons();
+
+    m_dlgTab1.ShowRecordOnPage1();
+    ShowOnlyPage(m_dlgTab1);
+
+    m_bShowNotice = TRUE;
+    return TRUE;
+}
+
+void CR7OdozevozaDlg::AddAboutCommand()
+{
+    HMENU hSysMenu = GetSystemMenu(FALSE);
+    if (hSysMenu == nullptr) return;
+    wchar_t text[256] = L"";
+    if (::LoadStringW(AfxGetResourceHandle(), IDS_ABOUTBOX, text, 256) <= 0 || text[0] == L'\0') return;
+    ::AppendMenuW(hSysMenu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(hSysMenu, MF_STRING, IDM_ABOUTBOX, text);
+}
+
+void CR7OdozevozaDlg::PlaceButtons()
+{
+    for (const ButtonPlace& place : kButtonPlaces) {
+        if (CWnd* pButton = GetDlgItem(place.id))
+            pButton->MoveWindow(place.rect.left, place.rect.top, place.rect.right, place.rect.bottom, TRUE);
+    }
+}
+
+void CR7OdozevozaDlg::CreatePages()
+{
+    m_dlgTab1.Create(IDD_TAB1, this);
+    m_dlgTab2.Create(IDD_TAB2, this);
+    m_dlgTab3.Create(IDD_TAB3, this);
+    for (CWnd* page : {static_cast<CWnd*>(&m_dlgTab1), static_cast<CWnd*>(&m_dlgTab2), static_cast<CWnd*>(&m_dlgTab3)}) {
+        if (page->IsWindow()) page->MoveWindow(&kSettingsPageRect);
+    }
+}
+
+void CR7OdozevozaDlg::SkinButtons()
+{
+    struct Skin {
+        UINT id;
+        UINT bitmap;
+    };
+    const Skin pushButtons[] = {{IDC_BTN_CLOSE, IDB_BTN_CLOSE}, {IDC_BTN_RESET, IDB_BTN_RESET}, {IDOK, IDB_BTN_APPLY}};
+    const Skin pageButtons[] = {{IDC_TAB1, IDB_TAB1}, {IDC_TAB2, IDB_TAB2}, {IDC_TAB3, IDB_TAB3}};
+
+    for (const Skin& skin : pushButtons) {
+        int kind = THEME_CTRL_NONE;
+        auto* button = dynamic_cast<CThemeButton*>(SubclassThemeControl(skin.id, &kind, L"", kSkinFace));
+        if (button == nullptr) continue;
+        button->m_strText = L" ";
+        LoadSkinFace(*button, skin.bitmap);
+        // The close cross is drawn at its own size, centred.
+        if (skin.id == IDC_BTN_CLOSE) button->m_nDrawMode = 3;
+        button->Invalidate(TRUE);
+    }
+    for (const Skin& skin : pageButtons) {
+        int kind = THEME_CTRL_NONE;
+        auto* radio = dynamic_cast<CThemeRadio*>(SubclassThemeControl(skin.id, &kind, L"", kSkinFace));
+        if (radio == nullptr) continue;
+        radio->m_strText = L" ";
+        LoadSkinFace(*radio, skin.bitmap);
+        if (skin.id == IDC_TAB1) radio->SetCheck(BST_CHECKED);
+        radio->Invalidate(TRUE);
+    }
+}
+
+void CR7OdozevozaDlg::ShowOnlyPage(CWnd& page)
+{
+    for (CWnd* each : {static_cast<CWnd*>(&m_dlgTab1), static_cast<CWnd*>(&m_dlgTab2), static_cast<CWnd*>(&m_dlgTab3)}) {
+        if (each->IsWindow()) each->ShowWindow(each == &page ? SW_SHOW : SW_HIDE);
+    }
+}
+
+void CR7OdozevozaDlg::OnTab1Button()
+{
+    m_dlgTab1.ShowRecordOnPage1();
+    ShowOnlyPage(m_dlgTab1);
+}
+
+void CR7OdozevozaDlg::OnTab2Button()
+{
+    ShowOnlyPage(m_dlgTab2);
+    m_dlgTab2.ShowRecordOnPage2();
+}
+
+void CR7OdozevozaDlg::OnTab3Button()
+{
+    ShowOnlyPage(m_dlgTab3);
+    m_dlgTab3.ShowRecordOnPage3();
+
+    // The clock and the territory snapping run from the first visit on, also while the page
+    // is hidden; each visit starts them afresh.
+    if (m_dlgTab3.IsWindow()) {
+        if (m_nClockTimer != 0) m_dlgTab3.KillTimer(kClockTimer);
+        if (m_nTerritoryTimer != 0) m_dlgTab3.KillTimer(kTerritoryTimer);
+        m_nClockTimer = m_dlgTab3.SetTimer(kClockTimer, 1000);
+        m_nTerritoryTimer = m_dlgTab3.SetTimer(kTerritoryTimer, 100);
+    }
+
+    if (m_bShowNotice) {
+        m_bShowNotice = FALSE;
+        CNoticeMessageDlg notice;
+        notice.DoModal();
+    }
+}
+
+void CR7OdozevozaDlg::OnResetButton()
+{
+    SetDefaultSettings(m_record);
+    m_dlgTab3.m_nLastTerritory = 4;
+    m_dlgTab1.ShowRecordOnPage1();
+    m_dlgTab2.ShowRecordOnPage2();
+    m_dlgTab3.ShowRecordOnPage3();
+}
+
+void CR7OdozevozaDlg::StopPage3Timers()
+{
+    if (!m_dlgTab3.IsWindow()) return;
+    m_dlgTab3.KillTimer(kClockTimer);
+    m_dlgTab3.KillTimer(kTerritoryTimer);
+}
+
+void CR7OdozevozaDlg::OnCloseButton()
+{
+    StopPage3Timers();
+    ::PostQuitMessage(0);
+}
+
+void CR7OdozevozaDlg::OnApplyButton()
+{
+    {
+        WaitCursor wait;
+        if (!WriteConfigFile(m_record, m_keys, m_cardPaths, m_platform)) {
+            CNoUsbDlg noCard;
+            noCard.DoModal();
+            m_bSaveOk = FALSE;
+        }
+        if (VerifyConfigFile(m_keys, m_cardPaths) != 0) m_bSaveOk = FALSE;
+
+        if (!m_bSaveOk) {
+            // The window stays as it was; the next press tries the whole save again.
+            m_bSaveOk = TRUE;
+            return;
+        }
+
+        const wchar_t driveLetter = static_cast<wchar_t>(static_cast<unsigned char>(m_cardPaths.configPath[0]));
+        if (m_release.Eject(driveLetter, m_pszVolumeFormat, m_pszRootFormat) == 0) {
+            std::printf("Failure ejecting drive %c.\n", static_cast<char>(driveLetter));
+            std::fflush(stdout);
+        }
+        m_release.Pause(kAfterEjectPause);
+    }
+
+    // Tells a parent, if any, and ends the modal run.
+    CThemeDialog::OnOK();
+    // The window leaves the screen as the run ends, so the exit message is the last thing shown.
+    ShowWindow(SW_HIDE);
+    StopPage3Timers();
+
+    CExitMessageDlg exitMessage;
+    exitMessage.DoModal();
+}
+
+void CR7OdozevozaDlg::OnSysCommand(UINT nID, LPARAM lParam)
+{
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg about;
+        about.DoModal();
+        return;
+    }
+    CThemeDialog::OnSysCommand(nID, lParam);
+}
+
+HCURSOR CR7OdozevozaDlg::OnQueryDragIcon()
+{
+    return static_cast<HCURSOR>(m_hIcon);
+}
+
+void CR7OdozevozaDlg::OnPaint()
+{
+    CPaintDC dc(this);
+    if (IsIconic())
+        PaintMinimisedIcon(dc);
+    else
+        DrawHeaderTexts(dc);
+    CThemeDialog::OnPaint();
+}
+
+void CR7OdozevozaDlg::PaintMinimisedIcon(CDC& dc)
+{
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(static_cast<HDC>(dc)), 0);
+    CRect client;
+    GetClientRect(&client);
+    const int x = (client.Width() - ::GetSystemMetrics(SM_CXICON) + 1) / 2;
+    const int y = (client.Height() - ::GetSystemMetrics(SM_CYICON) + 1) / 2;
+    dc.DrawIcon(x, y, m_hIcon);
+}
+
+void CR7OdozevozaDlg::DrawHeaderTexts(CDC& dc)
+{
+    CFont font;
+    if (!font.CreateFont(16, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, kHeaderFace))
+        return;
+    const HGDIOBJ previousFont = dc.SelectObject(&font);
+    const int previousMode = dc.SetBkMode(TRANSPARENT);
+    const COLORREF previousColour = dc.SetTextColor(kHeaderTextColour);
+
+    const UINT format = DT_SINGLELINE | DT_VCENTER | DT_LEFT;
+    CRect model(kModelTextRect);
+    dc.DrawText(FromAnsi(m_versionInfo.modelText), &model, format);
+    CRect version(kVersionTextRect);
+    dc.DrawText(FromAnsi(m_versionInfo.versionText), &version, format);
+
+    dc.SetTextColor(previousColour);
+    dc.SetBkMode(previousMode);
+    dc.SelectObject(previousFont);
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The settings program's main window: a borderless skinned 520 x 680 window with the card's
+// model and version in its header, three setting pages behind three tall page buttons, and
+// the reset, close and apply buttons. It owns the settings record the pages edit; apply
+// writes the card files, ejects the card and ends the program with the exit message.
+#include "CardFiles.h"
+#include "DlgTab1.h"
+#include "DlgTab2.h"
+#include "DlgTab3.h"
+#include "Framework.h"
+#include "SettingsRecord.h"
+#include "SettingsRecordOwner.h"
+#include "ThemeDialog.h"
+
+class CardRelease;
+class Platform;
+
+// The window menu's about command.
+constexpr UINT IDM_ABOUTBOX = 0x0010;
+// Where the pages sit in the client area.
+constexpr RECT kSettingsPageRect = {6, 57, 476, 622};
+// Header fields for the card's model and version.
+constexpr RECT kModelTextRect = {117, 16, 277, 32};
+constexpr RECT kVersionTextRect = {379, 16, 461, 32};
+// The pause after ejecting, so the drive settles before the card is pulled.
+constexpr DWORD kAfterEjectPause = 3000;
+
+class CR7OdozevozaDlg : public CThemeDialog, public SettingsRecordOwner {
+public:
+    // platform and release default to the real ones; tests pass their own.
+    explicit CR7OdozevozaDlg(Platform* platform = nullptr, CardRelease* release = nullptr);
+    ~CR7OdozevozaDlg() override;
+
+    SettingsRecord& Record() override { return m_record; }
+
+    HICON m_hIcon = nullptr;
+    const wchar_t* m_pszVolumeFormat = L"\\\\.\\%c:";
+    const wchar_t* m_pszRootFormat = L"%c:\\";
+    CDlgTab1 m_dlgTab1;
+    CDlgTab2 m_dlgTab2;
+    CDlgTab3 m_dlgTab3;
+    BOOL m_bSaveOk = TRUE;
+    BOOL m_bShowNotice = FALSE;
+    ConfigKeyTable m_keys{};
+    SettingsRecord m_record{};
+    UINT_PTR m_nClockTimer = 0;
+    UINT_PTR m_nTerritoryTimer = 0;
+
+    // Found and read once when the window opens.
+    CardPaths m_cardPaths;
+    VersionInfo m_versionInfo;
+
+protected:
+    BOOL OnInitDialog() override;
+
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnPaint();
+    HCURSOR OnQueryDragIcon();
+    void OnCloseButton();
+    void OnTab1Button();
+    void OnTab2Button();
+    void OnTab3Button();
+    void OnResetButton();
+    void OnApplyButton();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void AddAboutCommand();
+    void PlaceButtons();
+    void CreatePages();
+    void SkinButtons();
+    void ShowOnlyPage(CWnd& page);
+    void StopPage3Timers();
+    void DrawHeaderTexts(CDC& dc);
+    void PaintMinimisedIcon(CDC& dc);
+
+    Platform& m_platform;
+    CardRelease& m_release;
+};

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Runs the settings program from a demo card: installs what is missing, builds the x86_64
+# program, prepares build/demo-card (ZENTARO_Parameter with the program, config.txt and
+# ver.txt) as removable drive R: of a private Wine prefix and starts
+# R:\ZENTARO_Parameter\ZENTARO_Settings.exe from it.
+# - With DISPLAY set, the window opens on your screen; use it, then close it or apply.
+# - Without DISPLAY, it runs on a private Xvfb: a screenshot of the window is saved and its
+#   path printed, then the program is closed through its close button.
+# Afterwards the demo card's config.txt and RTC_time.ini are printed: applying in the demo
+# really writes them. BUILD_ROOT (default ./build) puts the build trees elsewhere.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+build=${BUILD_ROOT:-$root/build}
+
+tools/install-deps.sh
+
+mkdir -p "$build"
+echo "== building the settings program (win64)"
+cmake --preset win64 -B "$build/win64" >"$build/win64.configure.log" 2>&1 ||
+  { cat "$build/win64.configure.log"; exit 1; }
+cmake --build "$build/win64" -j "$(nproc)" --target ZENTARO_Settings
+program="$build/win64/app/ZENTARO_Settings.exe"
+
+echo "== preparing the demo card"
+card="$build/demo-card"
+param="$card/ZENTARO_Parameter"
+demo="$build/demo"
+mkdir -p "$param" "$demo/cards"
+cp "$program" "$param/ZENTARO_Settings.exe"
+rm -f "$param/RTC_time.ini"
+printf '%s\r\n' "Resolution=0" "Date=1" "Time=1" "Voltage=1" "Accelerator=1" "Display MISC=1" \
+  "Driving Mode Accelerator=2" "Auto Parking=1" "Parking Accelerator=2" "Parking Motion=2" \
+  "Night Bright=3" "Speaker Volume=3" "Encoding Profile=0" "Bit rate=0" "Sharpness=2" \
+  "Driving Mode Frame=0" "Parking Mode Frame=0" "MIC Volume=2" "GPS Speed Display=1" \
+  "Reverse=0" "Video OUT=0" "Video Out Standard=0" "Memory Partition=0" \
+  "Partition Territory=4" "Time zone=21" >"$param/config.txt"
+printf '%s\r\n' "Model=ZENTARO Z7" "Version=1.0.3" >"$param/ver.txt"
+# The session maps R: to <cards>/r: that is the demo card.
+rm -rf "$demo/cards/r"
+ln -sfn "$card" "$demo/cards/r"
+
+source tools/wine-session.sh
+trap wine_session_stop EXIT
+on_user_display=0
+if [[ -n ${DISPLAY:-} ]]; then
+  on_user_display=1
+  export WINE_SESSION_KEEP_DISPLAY=1
+fi
+echo "== starting a Wine session in $demo/wineprefix"
+wine_session_start "$demo/wineprefix" "$demo/cards"
+
+SHOTS=$demo
+source app/e2e/e2e-lib.sh
+log="$demo/program.log"
+echo "== starting R:\\ZENTARO_Parameter\\ZENTARO_Settings.exe"
+start_program "$PROGRAM_ON_CARD" "$log"
+if (( on_user_display )); then
+  echo "The settings window is on your screen; the script goes on when the program ends."
+  wait "$STARTED_PID" || true
+else
+  wait_for_main_window
+  screenshot settings-window "520x680+$WX+$WY"
+  echo "Screenshot of the settings window: $demo/settings-window.png"
+  click_window $((484 + 15)) $((8 + 15))   # the close button
+  wait_for_exit "$STARTED_PID" 10 || { stop_program "$STARTED_PID"; echo "the program did not end; stopped it"; }
+fi
+
+show() {
+  echo "== $1"
+  if [[ -f $1 ]]; then tr -d '\r' <"$1"; else echo "(not written: the program was closed without applying)"; fi
+}
+show "$param/config.txt"
+show "$param/RTC_time.ini"
+if [[ -s $log ]]; then
+  echo "== program output ($log)"
+  cat "$log"
+fi
