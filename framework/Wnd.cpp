@@ -15,12 +15,18 @@
 namespace {
 
 // Objects bound to windows. One map for the process: window handles are unique, and a lookup
-// from another thread (rare) still finds the object.
-std::mutex g_bindingMutex;
+// from another thread (rare) still finds the object. Never destroyed, so that window objects
+// with static storage can still unbind at program exit.
+std::mutex& BindingMutex()
+{
+    static auto* mutex = new std::mutex;
+    return *mutex;
+}
+
 std::unordered_map<HWND, CWnd*>& Bindings()
 {
-    static std::unordered_map<HWND, CWnd*> map;
-    return map;
+    static auto* map = new std::unordered_map<HWND, CWnd*>;
+    return *map;
 }
 
 // Temporary wrappers of windows without an object, per thread.
@@ -41,11 +47,11 @@ const CWnd CWnd::wndNoTopMost(HWND_NOTOPMOST);
 
 CWnd::CWnd() = default;
 
-CWnd::CWnd(HWND hWndSentinel) : m_hWnd(hWndSentinel) {}
+CWnd::CWnd(HWND hWndSentinel) : m_hWnd(hWndSentinel), m_bTemporary(true) {}
 
 CWnd::~CWnd()
 {
-    if (m_hWnd != nullptr && FromHandlePermanent(m_hWnd) == this)
+    if (!m_bTemporary && m_hWnd != nullptr && FromHandlePermanent(m_hWnd) == this)
         DestroyWindow();
 }
 
@@ -53,7 +59,7 @@ CWnd* CWnd::FromHandlePermanent(HWND hWnd)
 {
     if (hWnd == nullptr)
         return nullptr;
-    std::lock_guard<std::mutex> lock(g_bindingMutex);
+    std::lock_guard<std::mutex> lock(BindingMutex());
     auto it = Bindings().find(hWnd);
     return it == Bindings().end() ? nullptr : it->second;
 }
@@ -119,7 +125,7 @@ LPCWSTR CWnd::RegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBack
 void CWnd::BindAtCreation(HWND hWnd)
 {
     {
-        std::lock_guard<std::mutex> lock(g_bindingMutex);
+        std::lock_guard<std::mutex> lock(BindingMutex());
         Bindings()[hWnd] = this;
     }
     m_hWnd = hWnd;
@@ -136,7 +142,7 @@ void CWnd::EndBinding()
         GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&CWnd::StandardWndProc))
         SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
     {
-        std::lock_guard<std::mutex> lock(g_bindingMutex);
+        std::lock_guard<std::mutex> lock(BindingMutex());
         auto it = Bindings().find(m_hWnd);
         if (it != Bindings().end() && it->second == this)
             Bindings().erase(it);
@@ -150,7 +156,7 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
     if (hWnd == nullptr || m_hWnd != nullptr || !::IsWindow(hWnd) || FromHandlePermanent(hWnd) != nullptr)
         return FALSE;
     {
-        std::lock_guard<std::mutex> lock(g_bindingMutex);
+        std::lock_guard<std::mutex> lock(BindingMutex());
         Bindings()[hWnd] = this;
     }
     m_hWnd = hWnd;
@@ -178,7 +184,7 @@ BOOL CWnd::Attach(HWND hWnd)
 {
     if (hWnd == nullptr || m_hWnd != nullptr || FromHandlePermanent(hWnd) != nullptr)
         return FALSE;
-    std::lock_guard<std::mutex> lock(g_bindingMutex);
+    std::lock_guard<std::mutex> lock(BindingMutex());
     Bindings()[hWnd] = this;
     m_hWnd = hWnd;
     return TRUE;
@@ -188,7 +194,7 @@ HWND CWnd::Detach()
 {
     HWND hWnd = m_hWnd;
     if (hWnd != nullptr) {
-        std::lock_guard<std::mutex> lock(g_bindingMutex);
+        std::lock_guard<std::mutex> lock(BindingMutex());
         auto it = Bindings().find(hWnd);
         if (it != Bindings().end() && it->second == this)
             Bindings().erase(it);
