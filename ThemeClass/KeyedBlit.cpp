@@ -6,8 +6,9 @@
 namespace themeclass {
 namespace {
 
-// MaskBlt: where the mask bit is 1 the target stays (D), where it is 0 the source is copied.
-constexpr DWORD ROP_KEEP_TARGET_WHERE_MASK_SET = MAKEROP4(0x00AA0029, SRCCOPY);
+// MaskBlt: where the mask bit is 1 the target stays (D, 0xAA), where it is 0 the source is
+// copied (SRCCOPY, 0xCC).
+constexpr DWORD ROP_KEEP_TARGET_WHERE_MASK_SET = 0xCCAA0020;
 // Keeps the image only where the mask bit is 0 (D and not S).
 constexpr DWORD ROP_ERASE_WHERE_MASK_SET = 0x00220326;
 

@@ -41,6 +41,14 @@ HBITMAP LoadPicture(HGLOBAL hBlock, DWORD size)
 {
     IStream* stream = nullptr;
     if (FAILED(CreateStreamOnHGlobal(hBlock, FALSE, &stream)) || !stream) return nullptr;
+    // The stream takes the block's allocated size, which may be rounded up past the file: the
+    // loader must see the file's bytes only, never what the heap held there before.
+    ULARGE_INTEGER exact;
+    exact.QuadPart = size;
+    if (FAILED(stream->SetSize(exact))) {
+        stream->Release();
+        return nullptr;
+    }
     IPicture* picture = nullptr;
     const HRESULT hr = OleLoadPicture(stream, static_cast<LONG>(size), FALSE, IID_IPicture,
                                       reinterpret_cast<void**>(&picture));
@@ -62,7 +70,7 @@ BOOL LoadPictureFile(const wchar_t* lpszPath, HBITMAP* phBitmap)
     const DWORD size = GetFileSize(file.h, nullptr);
     if (size == INVALID_FILE_SIZE || size == 0) return FALSE;
 
-    GlobalBlock block{GlobalAlloc(GMEM_MOVEABLE, size)};
+    GlobalBlock block{GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size)};
     if (!block.h || !ReadWholeFile(file.h, block.h, size)) return FALSE;
 
     const HBITMAP hBitmap = LoadPicture(block.h, size);

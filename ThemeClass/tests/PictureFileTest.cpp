@@ -105,12 +105,17 @@ TEST_F(PictureFile, ReplacesAndDeletesTheBitmapHeldBefore)
 
 TEST_F(PictureFile, FailuresLeaveTheBitmapAsItWas)
 {
+    {
+        HBITMAP scratch = nullptr;
+        ASSERT_TRUE(LoadPictureFile(Write(L"_whole.bmp", MakeBmpFile(8, 8)).c_str(), &scratch));
+        DeleteObject(scratch);
+    }
     const HBITMAP kept = CreateBitmap(2, 2, 1, 32, nullptr);
     m_hBitmap = kept;
-    // Cut inside the file header: no loader can make a picture of it. (Wine's loader does make a
-    // bitmap of a file cut inside its pixel data, so that case is not asked here.)
+    // Cut short: what follows in memory must not be taken for the rest of the file (the load
+    // before this one left a whole picture of this size in the heap).
     std::vector<char> truncated = MakeBmpFile(8, 8);
-    truncated.resize(10);
+    truncated.resize(20);
     const std::wstring paths[] = {
         m_base + L"_missing.bmp",
         Write(L"_empty.bmp", {}),
