@@ -1,0 +1,149 @@
+# Sourced by the end-to-end scenarios: the real settings program under Wine on the session's
+# display, driven by real pointer input. Needs the session of tools/wine-session.sh
+# (WINEPREFIX, DISPLAY, ZENTARO_CARDS_DIR). Wine's output always goes to files.
+
+: "${WINEPREFIX:?run through tools/wine-ctest.sh}"
+: "${DISPLAY:?run through tools/wine-ctest.sh}"
+: "${ZENTARO_CARDS_DIR:?run through tools/wine-ctest.sh}"
+
+WINE64=/usr/lib/wine/wine64
+CARD_ROOT=$ZENTARO_CARDS_DIR/r            # drive R:
+PARAM=$CARD_ROOT/ZENTARO_Parameter
+PROGRAM_ON_CARD='R:\ZENTARO_Parameter\ZENTARO_Settings.exe'
+
+# Where the picture messages sit on a 1024 x 768 screen, and their OK button.
+MESSAGE_X=292 MESSAGE_Y=273
+MESSAGE_OK_X=$((MESSAGE_X + 327 + 54)) MESSAGE_OK_Y=$((MESSAGE_Y + 184 + 17))
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+note() { echo "-- $*"; }
+
+empty_cards() {
+  rm -rf "$ZENTARO_CARDS_DIR"/r/* "$ZENTARO_CARDS_DIR"/s/*
+}
+
+# Writes lines (given one per argument) with CR LF ends.
+write_crlf() {
+  local file=$1; shift
+  printf '%s\r\n' "$@" >"$file"
+}
+
+# A card on R: with the program, a config.txt (lines as arguments) and a ver.txt.
+prepare_card() {
+  local program=$1; shift
+  empty_cards
+  mkdir -p "$PARAM"
+  cp "$program" "$PARAM/ZENTARO_Settings.exe"
+  write_crlf "$PARAM/ver.txt" "Model=ZENTARO Z7" "Version=1.0.3"
+  write_crlf "$PARAM/config.txt" "$@"
+}
+
+# Starts a Windows program in the background; its output goes to the log file.
+# Sets STARTED_PID.
+start_program() {
+  local path=$1 log=$2
+  "$WINE64" "$path" >"$log" 2>&1 </dev/null &
+  STARTED_PID=$!
+}
+
+# Waits until the settings window is up and sets WX, WY (its top-left corner on screen).
+wait_for_main_window() {
+  local i id geometry
+  for i in $(seq 1 100); do
+    id=$(xdotool search --onlyvisible --name '^ZENTARO$' 2>/dev/null | head -n 1 || true)
+    if [[ -n $id ]]; then
+      geometry=$(xdotool getwindowgeometry --shell "$id")
+      WX=$(sed -n 's/^X=//p' <<<"$geometry")
+      WY=$(sed -n 's/^Y=//p' <<<"$geometry")
+      local w h
+      w=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
+      h=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+      if [[ $w == 520 && $h == 680 ]]; then
+        MAIN_WINDOW=$id
+        wait_until_settled "520x680+$WX+$WY"
+        return 0
+      fi
+    fi
+    sleep 0.1
+  done
+  fail "the settings window did not appear"
+}
+
+# Waits until a screen area shows the same pixels twice in a row (painting has finished).
+wait_until_settled() {
+  local area=$1 i a b
+  a=$(mktemp --suffix=.png) b=$(mktemp --suffix=.png)
+  import -window root -crop "$area" +repage "$a"
+  for i in $(seq 1 30); do
+    sleep 0.4
+    import -window root -crop "$area" +repage "$b"
+    if [[ $(compare -metric AE "$a" "$b" null: 2>&1 || true) == 0 ]]; then
+      rm -f "$a" "$b"
+      return 0
+    fi
+    mv "$b" "$a"
+  done
+  rm -f "$a" "$b"
+  fail "the screen area $area did not settle"
+}
+
+main_window_present() {
+  [[ -n $(xdotool search --onlyvisible --name '^ZENTARO$' 2>/dev/null || true) ]]
+}
+
+# Clicks at a point of the settings window's client area (x, y relative to the window).
+click_window() {
+  xdotool mousemove --sync $((WX + $1)) $((WY + $2)) click 1
+  sleep 0.4
+}
+
+# Clicks at a point of a page: pages sit at (6, 57) in the window.
+click_page() {
+  click_window $((6 + $1)) $((57 + $2))
+}
+
+click_screen() {
+  xdotool mousemove --sync "$1" "$2" click 1
+  sleep 0.4
+}
+
+# The screen, or a part of it (WIDTHxHEIGHT+X+Y), as a PNG in the screenshot folder.
+screenshot() {
+  local name=$1 crop=${2:-}
+  mkdir -p "$SHOTS"
+  if [[ -n $crop ]]; then
+    import -window root -crop "$crop" +repage "$SHOTS/$name.png"
+  else
+    import -window root "$SHOTS/$name.png"
+  fi
+  note "screenshot $SHOTS/$name.png"
+}
+
+screenshot_main() { screenshot "$1" "520x680+$WX+$WY"; }
+
+# How many pixels of a screen area differ from the same area of a picture file.
+differing_pixels() {
+  local picture=$1 area=$2 picture_area=$3 shot
+  shot=$(mktemp --suffix=.png)
+  import -window root -crop "$area" +repage "$shot"
+  compare -metric AE -fuzz 6% "$shot" \( "$picture" -crop "$picture_area" +repage \) null: 2>&1 || true
+  rm -f "$shot"
+}
+
+# Waits for a process to end; fails after the timeout (seconds).
+wait_for_exit() {
+  local pid=$1 timeout=$2 i
+  for i in $(seq 1 $((timeout * 10))); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null || true; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Ends a program this scenario started, if it still runs.
+stop_program() {
+  local pid=$1
+  kill -0 "$pid" 2>/dev/null || return 0
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
