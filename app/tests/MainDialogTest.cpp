@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <io.h>
 #include <memory>
 #include <fstream>
 #include <functional>
@@ -141,6 +142,36 @@ SettingsRecord Changed()
     record[kTimeZone] = 3;
     return record;
 }
+
+// C standard output into a file for as long as the object lives.
+class StdoutToFile {
+public:
+    explicit StdoutToFile(const std::wstring& path) : m_path(path)
+    {
+        std::fflush(stdout);
+        m_saved = _dup(_fileno(stdout));
+        if (std::FILE* file = _wfopen(path.c_str(), L"w")) {
+            _dup2(_fileno(file), _fileno(stdout));
+            std::fclose(file);
+        }
+    }
+    ~StdoutToFile() { Restore(); }
+    // Puts standard output back and returns what was written meanwhile.
+    std::string Restore()
+    {
+        if (m_saved >= 0) {
+            std::fflush(stdout);
+            _dup2(m_saved, _fileno(stdout));
+            _close(m_saved);
+            m_saved = -1;
+        }
+        return ReadBytes(m_path);
+    }
+
+private:
+    std::wstring m_path;
+    int m_saved = -1;
+};
 
 // ---- what follows a good save, without waiting ---------------------------------------------
 
@@ -685,6 +716,7 @@ TEST_P(MainDialogApply, WritesTheCardEjectsItPausesAndEndsWithTheExitMessage)
         testkit::SaveScreenshot(hMessage, ScreenshotFolder(), L"main_exit_message");
     };
     SYSTEMTIME before{};
+    StdoutToFile output(L"main_dialog_stdout.txt");
     const INT_PTR result = Run(dlg, {
         Step(200ms, [&] {
             dlg.m_record[kTimeZone] = 7;
@@ -695,6 +727,12 @@ TEST_P(MainDialogApply, WritesTheCardEjectsItPausesAndEndsWithTheExitMessage)
     });
     SYSTEMTIME after{};
     GetLocalTime(&after);
+    const std::string printed = output.Restore();
+    // Only a failed eject leaves a line, for whoever reads the program's output.
+    if (GetParam() == 0)
+        EXPECT_NE(std::string::npos, printed.find("Failure ejecting drive R.")) << printed;
+    else
+        EXPECT_EQ(std::string::npos, printed.find("Failure")) << printed;
 
     EXPECT_EQ(IDOK, result);
     EXPECT_EQ((std::vector<MessageCloser::Kind>{MessageCloser::kExit}), closer.shown);
@@ -749,6 +787,24 @@ TEST_F(MainDialog, CloseButtonEndsWithoutWritingOrEjecting)
     EXPECT_FALSE(Exists(card.clock()));
     EXPECT_TRUE(release.ejected.empty());
     EXPECT_EQ(7, dlg.m_record[kSpeakerVolume]);
+}
+
+TEST_F(MainDialog, EscapeOnTheWindowsOwnButtonsEndsWithoutSaving)
+{
+    Card card;
+    WriteBytes(card.config(), "Resolution=1\r\n");
+    CR7OdozevozaDlg dlg(nullptr, &release);
+    const INT_PTR result = Run(dlg, {
+        Step(200ms, [&] {
+            dlg.m_record[kResolution] = 2;
+            ::SetFocus(::GetDlgItem(dlg, IDC_BTN_RESET));
+            testkit::PressKey(VK_ESCAPE);
+        }),
+    });
+    EXPECT_EQ(IDCANCEL, result);
+    EXPECT_EQ("Resolution=1\r\n", ReadBytes(card.config()));
+    EXPECT_FALSE(Exists(card.clock()));
+    EXPECT_TRUE(release.ejected.empty());
 }
 
 // ---- about box --------------------------------------------------------------------------------
