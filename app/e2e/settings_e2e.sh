@@ -54,7 +54,7 @@ save_all_pages() {
 
   note "page 2"
   click_window 495 270   # page button 2
-  click_page 360 44      # quality: 160 px into the slider -> ultra-high... stop 2
+  click_page 360 44      # quality: 160 px into the slider -> stop 2 (normal)
   click_page 230 130     # sharpness: 30 px into the slider -> stop 0
   click_page 348 251     # driving 15 fps
   click_page 420 339     # parking 5 fps
@@ -76,13 +76,24 @@ save_all_pages() {
   sleep 0.5
   screenshot_main save_5_page3
 
+  note "world time"
+  click_page 432 522     # the globe button: the world time dialog in the middle of the screen
+  sleep 1
+  click_screen $((MESSAGE_X + 250)) $((MESSAGE_Y + 121))        # its zone list drops down
+  sleep 0.5
+  screenshot save_6_zone_list
+  click_screen $((MESSAGE_X + 190)) $((MESSAGE_Y + 139 + 13 * 7))   # the eighth zone, UTC-05:00
+  sleep 0.3
+  screenshot save_7_world_time "440x222+$MESSAGE_X+$MESSAGE_Y"
+  click_screen $((MESSAGE_X + 209 + 54)) $((MESSAGE_Y + 184 + 17))  # apply
+
   note "apply"
   local before after
   before=$(date +%s)
   click_window 432 656
   # Saving, the eject attempt and the three-second pause, then the exit message.
   sleep 4.5
-  screenshot save_6_exit_message
+  screenshot save_8_exit_message
   expect_message_picture "$here/../res/229.bmp" exit
   main_window_present && fail "the settings window is still shown beside the exit message"
   close_message
@@ -95,7 +106,7 @@ save_all_pages() {
     "Night Bright=0" "Speaker Volume=2" "Encoding Profile=0" "Bit rate=2" "Sharpness=0" \
     "Driving Mode Frame=2" "Parking Mode Frame=3" "MIC Volume=0" "GPS Speed Display=2" \
     "Reverse=2" "Video OUT=1" "Video Out Standard=1" "Memory Partition=1" \
-    "Partition Territory=6" "Time zone=21"
+    "Partition Territory=6" "Time zone=7"
   cmp "$expected" "$PARAM/config.txt" || { diff <(tr -d '\r' <"$expected") <(tr -d '\r' <"$PARAM/config.txt") || true; fail "config.txt differs"; }
 
   local clock stamp seconds
