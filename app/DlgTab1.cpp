@@ -298,36 +298,31 @@ void CDlgTab1::OnSpeakerOffClicked()
     SelectVolume(m_nLastVolume);
 }
 
-void CDlgTab1::SnapToStop(CThemeSlider* pSlider, const StopTable& stops, int nReading, int nSetting)
-{
-    if (!pSlider)
-        return;
-    const SliderStop& stop = stops.For(nReading);
-    MoveSliderTo(pSlider, stop.position);
-    Setting(nSetting) = stop.value;
-}
-
 void CDlgTab1::OnDrivingSensReleased(NMHDR*, LRESULT* pResult)
 {
-    SnapToStop(m_pSliderDrivingSens, kFiveStopRelease, SliderPosition(m_pSliderDrivingSens), kDrivingModeAccelerator);
+    SnapToStop(m_pSliderDrivingSens, kFiveStopRelease, SliderPosition(m_pSliderDrivingSens),
+               Setting(kDrivingModeAccelerator));
     *pResult = 0;
 }
 
 void CDlgTab1::OnParkingSensReleased(NMHDR*, LRESULT* pResult)
 {
-    SnapToStop(m_pSliderParkingSens, kFiveStopRelease, SliderPosition(m_pSliderParkingSens), kParkingAccelerator);
+    SnapToStop(m_pSliderParkingSens, kFiveStopRelease, SliderPosition(m_pSliderParkingSens),
+               Setting(kParkingAccelerator));
     *pResult = 0;
 }
 
 void CDlgTab1::OnMotionSensReleased(NMHDR*, LRESULT* pResult)
 {
-    SnapToStop(m_pSliderMotionSens, kFourStopRelease, SliderPosition(m_pSliderMotionSens), kParkingMotion);
+    SnapToStop(m_pSliderMotionSens, kFourStopRelease, SliderPosition(m_pSliderMotionSens),
+               Setting(kParkingMotion));
     *pResult = 0;
 }
 
 void CDlgTab1::OnNightBrightReleased(NMHDR*, LRESULT* pResult)
 {
-    SnapToStop(m_pSliderNightBright, kFiveStopRelease, SliderPosition(m_pSliderNightBright), kNightBright);
+    SnapToStop(m_pSliderNightBright, kFiveStopRelease, SliderPosition(m_pSliderNightBright),
+               Setting(kNightBright));
     *pResult = 0;
 }
 
@@ -343,25 +338,11 @@ BOOL CDlgTab1::PreTranslateMessage(MSG* pMsg)
 
 void CDlgTab1::JumpToPressedStop(POINT ptScreen)
 {
-    const struct {
-        CThemeSlider* pSlider;
-        BOOL bJumps;
-        StopTable stops;
-        int nSetting;
-    } sliders[] = {
-        {m_pSliderDrivingSens, m_bDrivingSensOn, kFiveStopJump, kDrivingModeAccelerator},
-        {m_pSliderParkingSens, m_bParkingSensOn, kFiveStopJump, kParkingAccelerator},
-        {m_pSliderMotionSens, m_bMotionSensOn, kFourStopJump, kParkingMotion},
-        {m_pSliderNightBright, TRUE, kFiveStopJump, kNightBright},
+    const PressJump sliders[] = {
+        {m_pSliderDrivingSens, m_bDrivingSensOn, kFiveStopJump, Setting(kDrivingModeAccelerator)},
+        {m_pSliderParkingSens, m_bParkingSensOn, kFiveStopJump, Setting(kParkingAccelerator)},
+        {m_pSliderMotionSens, m_bMotionSensOn, kFourStopJump, Setting(kParkingMotion)},
+        {m_pSliderNightBright, TRUE, kFiveStopJump, Setting(kNightBright)},
     };
-    for (const auto& target : sliders) {
-        if (!target.bJumps || !target.pSlider)
-            continue;
-        CRect rcSlider;
-        target.pSlider->GetWindowRect(&rcSlider);
-        if (ContainsStrictly(rcSlider, ptScreen)) {
-            SnapToStop(target.pSlider, target.stops, ptScreen.x - rcSlider.left, target.nSetting);
-            return;
-        }
-    }
+    ::JumpToPressedStop(sliders, ptScreen);
 }

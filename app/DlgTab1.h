@@ -7,7 +7,6 @@
 
 class CThemeRadio;
 class CThemeSlider;
-class StopTable;
 
 class CDlgTab1 : public CThemeDialog {
 public:
@@ -66,6 +65,5 @@ private:
     void ShowSpeaker();
     void ShowVolumeSegments(int nCmdShow);
     void HideVolumeSegments();
-    void SnapToStop(CThemeSlider* pSlider, const StopTable& stops, int nReading, int nSetting);
     void JumpToPressedStop(POINT ptScreen);
 };

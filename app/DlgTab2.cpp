@@ -134,24 +134,17 @@ void CDlgTab2::OnSpeedUnitClicked(UINT nID)
     Setting(kGpsSpeedDisplay) = kSpeedUnitValues[nID - IDC_RADIO_SPEED_KMH];
 }
 
-void CDlgTab2::SnapToStop(CThemeSlider* pSlider, const StopTable& stops, int nReading, int nSetting)
-{
-    if (!pSlider)
-        return;
-    const SliderStop& stop = stops.For(nReading);
-    MoveSliderTo(pSlider, stop.position);
-    Setting(nSetting) = stop.value;
-}
-
 void CDlgTab2::OnQualityReleased(NMHDR*, LRESULT* pResult)
 {
-    SnapToStop(m_pSliderQuality, kQualityRelease, SliderPosition(m_pSliderQuality), kBitRate);
+    SnapToStop(m_pSliderQuality, kQualityRelease, SliderPosition(m_pSliderQuality),
+               Setting(kBitRate));
     *pResult = 0;
 }
 
 void CDlgTab2::OnSharpnessReleased(NMHDR*, LRESULT* pResult)
 {
-    SnapToStop(m_pSliderSharpness, kSharpnessRelease, SliderPosition(m_pSliderSharpness), kSharpness);
+    SnapToStop(m_pSliderSharpness, kSharpnessRelease, SliderPosition(m_pSliderSharpness),
+               Setting(kSharpness));
     *pResult = 0;
 }
 
@@ -167,22 +160,10 @@ BOOL CDlgTab2::PreTranslateMessage(MSG* pMsg)
 
 void CDlgTab2::JumpToPressedStop(POINT ptScreen)
 {
-    const struct {
-        CThemeSlider* pSlider;
-        StopTable stops;
-        int nSetting;
-    } sliders[] = {
-        {m_pSliderQuality, kQualityJump, kBitRate},
-        {m_pSliderSharpness, kSharpnessJump, kSharpness},
+    // Both sliders always jump: this page has no switch for them.
+    const PressJump sliders[] = {
+        {m_pSliderQuality, TRUE, kQualityJump, Setting(kBitRate)},
+        {m_pSliderSharpness, TRUE, kSharpnessJump, Setting(kSharpness)},
     };
-    for (const auto& target : sliders) {
-        if (!target.pSlider)
-            continue;
-        CRect rcSlider;
-        target.pSlider->GetWindowRect(&rcSlider);
-        if (ContainsStrictly(rcSlider, ptScreen)) {
-            SnapToStop(target.pSlider, target.stops, ptScreen.x - rcSlider.left, target.nSetting);
-            return;
-        }
-    }
+    ::JumpToPressedStop(sliders, ptScreen);
 }

@@ -7,7 +7,6 @@
 
 class CThemeRadio;
 class CThemeSlider;
-class StopTable;
 
 class CDlgTab2 : public CThemeDialog {
 public:
@@ -44,6 +43,5 @@ protected:
 private:
     int& Setting(int nIndex);
     void CreateControls();
-    void SnapToStop(CThemeSlider* pSlider, const StopTable& stops, int nReading, int nSetting);
     void JumpToPressedStop(POINT ptScreen);
 };

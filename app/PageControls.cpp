@@ -63,6 +63,15 @@ void MoveSliderTo(CThemeSlider* pSlider, int nPos)
     pSlider->Invalidate(FALSE);
 }
 
+void SnapToStop(CThemeSlider* pSlider, const StopTable& stops, int nReading, int& nSetting)
+{
+    if (!pSlider)
+        return;
+    const SliderStop& stop = stops.For(nReading);
+    MoveSliderTo(pSlider, stop.position);
+    nSetting = stop.value;
+}
+
 int SliderPosition(const CThemeSlider* pSlider)
 {
     return pSlider ? pSlider->m_nPos : 0;

@@ -32,11 +32,41 @@ private:
     std::size_t m_count;
 };
 
+// Inside and not on the border.
+bool ContainsStrictly(const RECT& rc, POINT pt);
+
 // Slider positions of the setting scales (values 0 to 4, and 1 to 4 for the four-stop scale).
 int FiveStopPosition(int nValue);
 int FourStopPosition(int nValue);
 bool IsFiveStopValue(int nValue);
 bool IsFourStopValue(int nValue);
+
+// Puts the slider on the stop of the reading and stores the stop's value in the setting.
+void SnapToStop(CThemeSlider* pSlider, const StopTable& stops, int nReading, int& nSetting);
+
+// A slider that a press on its track moves to a stop, while bJumps is set.
+struct PressJump {
+    CThemeSlider* pSlider;
+    BOOL bJumps;
+    StopTable stops;
+    int& nSetting;
+};
+// The first jumping slider that holds the press strictly inside lands on the stop of the
+// press's distance from its left edge.
+template <std::size_t N>
+void JumpToPressedStop(const PressJump (&sliders)[N], POINT ptScreen)
+{
+    for (const PressJump& target : sliders) {
+        if (!target.bJumps || !target.pSlider)
+            continue;
+        RECT rcSlider{};
+        target.pSlider->GetWindowRect(&rcSlider);
+        if (ContainsStrictly(rcSlider, ptScreen)) {
+            SnapToStop(target.pSlider, target.stops, ptScreen.x - rcSlider.left, target.nSetting);
+            return;
+        }
+    }
+}
 
 // Replaces template control nID by its skin control and gives it its layout rectangle;
 // null when the template has no such control or it is of another kind.
@@ -66,8 +96,6 @@ BOOL IsRadioChecked(const CThemeRadio* pRadio);
 
 // The pages have no keyboard use.
 bool IsKeyPress(const MSG& msg);
-// Inside and not on the border.
-bool ContainsStrictly(const RECT& rc, POINT pt);
 
 // The record of the window that owns the page. A page placed in any other window edits a
 // detached record of defaults, so a wrong parent never reaches through a null pointer.
