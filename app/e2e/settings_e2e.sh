@@ -29,13 +29,23 @@ close_message() {
   click_screen "$MESSAGE_OK_X" "$MESSAGE_OK_Y"
 }
 
-# The picture message in the middle of the screen shows the given picture.
+# Waits (up to the timeout in seconds) until the picture message in the middle of the screen
+# shows the given picture. The area compared (WIDTHxHEIGHT+X+Y inside the picture) defaults
+# to the panel inside the picture's frame, away from the OK button.
 expect_message_picture() {
-  local picture=$1 what=$2 differing
-  # The panel inside the picture's frame; the OK button lies outside it.
-  differing=$(differing_pixels "$picture" "300x140+$((MESSAGE_X + 40))+$((MESSAGE_Y + 30))" "300x140+40+30")
-  [[ $differing =~ ^[0-9]+$ ]] || fail "cannot compare the $what picture: $differing"
-  (( differing < 200 )) || fail "the $what picture is not shown ($differing pixels differ)"
+  local picture=$1 what=$2 timeout=${3:-10} area=${4:-300x140+40+30} differing="" i
+  local size=${area%%+*} offset=${area#*+}
+  local x=${offset%%+*} y=${offset#*+}
+  for i in $(seq 1 $((timeout * 2))); do
+    differing=$(differing_pixels "$picture" "$size+$((MESSAGE_X + x))+$((MESSAGE_Y + y))" "$area")
+    [[ $differing =~ ^[0-9]+$ ]] || fail "cannot compare the $what picture: $differing"
+    if (( differing < 200 )); then
+      sleep 0.3   # its button paints right after the picture
+      return 0
+    fi
+    sleep 0.5
+  done
+  fail "the $what picture is not shown ($differing pixels differ)"
 }
 
 save_all_pages() {
@@ -64,9 +74,8 @@ save_all_pages() {
 
   note "page 3 and its notice"
   click_window 495 412   # page button 3
-  sleep 0.5
-  screenshot save_4_notice
   expect_message_picture "$here/../res/231.bmp" notice
+  screenshot save_4_notice
   close_message
   click_page 420 45      # dashboard mounting
   click_page 348 130     # mirrored video
@@ -78,7 +87,7 @@ save_all_pages() {
 
   note "world time"
   click_page 432 522     # the globe button: the world time dialog in the middle of the screen
-  sleep 1
+  expect_message_picture "$here/../res/223.bmp" "world time" 10 100x70+15+55   # its globe
   click_screen $((MESSAGE_X + 250)) $((MESSAGE_Y + 121))        # its zone list drops down
   sleep 0.5
   screenshot save_6_zone_list
@@ -92,9 +101,9 @@ save_all_pages() {
   before=$(date +%s)
   click_window 432 656
   # Saving, the eject attempt and the three-second pause, then the exit message.
-  sleep 4.5
+  sleep 3
+  expect_message_picture "$here/../res/229.bmp" exit 15
   screenshot save_8_exit_message
-  expect_message_picture "$here/../res/229.bmp" exit
   main_window_present && fail "the settings window is still shown beside the exit message"
   close_message
   wait_for_exit "$STARTED_PID" 10 || fail "the program did not end after the exit message"
@@ -127,9 +136,8 @@ no_card() {
   wait_for_main_window
   screenshot_main no_card_1_opened
   click_window 432 656   # apply
-  sleep 1
-  screenshot no_card_2_message
   expect_message_picture "$here/../res/232.bmp" no-card
+  screenshot no_card_2_message
   close_message
   sleep 0.5
   main_window_present || fail "the settings window closed after a failed save"
@@ -137,7 +145,6 @@ no_card() {
 
   note "a second press tries again"
   click_window 432 656
-  sleep 1
   expect_message_picture "$here/../res/232.bmp" no-card
   close_message
   sleep 0.5
