@@ -1,15 +1,14 @@
 // The three picture messages under Wine: shape, place, button states and the keys they ignore.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "Framework.h"
 #include "MessageDialogs.h"
 #include "resource.h"
+#include "testkit/MessageBoxAnswerer.h"
 #include "testkit/TestKit.h"
 
 using namespace std::chrono_literals;
@@ -183,56 +182,12 @@ public:
     CMissingPictureDlg() : CPictureMessageDlg(IDD_NO_USB, 9999) {}
 };
 
-// Answers every message box of this process and remembers its text.
-class MessageBoxWatcher {
-public:
-    MessageBoxWatcher() : m_thread([this] { Watch(); }) {}
-    ~MessageBoxWatcher()
-    {
-        m_stop = true;
-        m_thread.join();
-    }
-    int count() const { return m_count; }
-    std::wstring lastText() const { return m_text; }
-
-private:
-    void Watch()
-    {
-        while (!m_stop) {
-            EnumWindows(
-                [](HWND hWnd, LPARAM self) -> BOOL {
-                    DWORD process = 0;
-                    GetWindowThreadProcessId(hWnd, &process);
-                    wchar_t cls[64] = {};
-                    GetClassNameW(hWnd, cls, 64);
-                    if (process != GetCurrentProcessId() || std::wstring(cls) != L"#32770" ||
-                        !IsWindowVisible(hWnd) || !GetDlgItem(hWnd, 0xFFFF))
-                        return TRUE;
-                    auto* watcher = reinterpret_cast<MessageBoxWatcher*>(self);
-                    wchar_t text[256] = {};
-                    GetDlgItemTextW(hWnd, 0xFFFF, text, 256);
-                    watcher->m_text = text;
-                    ++watcher->m_count;
-                    PostMessageW(hWnd, WM_COMMAND, IDOK, 0);
-                    Sleep(100);
-                    return TRUE;
-                },
-                reinterpret_cast<LPARAM>(this));
-            Sleep(20);
-        }
-    }
-    std::atomic<bool> m_stop{false};
-    std::atomic<int> m_count{0};
-    std::wstring m_text;
-    std::thread m_thread;
-};
-
 }  // namespace
 
 TEST(MessageDialogsWithoutPicture, SayErrorLoadingBitmapAndKeepTheTemplateSize)
 {
     testkit::InitControls();
-    MessageBoxWatcher watcher;
+    testkit::MessageBoxAnswerer watcher;
     CMissingPictureDlg dialog;
     CRect window;
     const INT_PTR result = testkit::RunModal(dialog, {

@@ -3,16 +3,15 @@
 // missing face and leaks.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <iostream>
 #include <string>
-#include <thread>
 
 #include "Framework.h"
 #include "Page3TestParent.h"
 #include "WorldTimeDlg.h"
 #include "resource.h"
+#include "testkit/MessageBoxAnswerer.h"
 #include "testkit/TestKit.h"
 
 using namespace std::chrono_literals;
@@ -249,50 +248,6 @@ public:
     CFacelessWorldTimeDlg() : CWorldTimeDlg(9999) {}
 };
 
-// Answers the message boxes of this process and remembers the last text.
-class MessageBoxAnswerer {
-public:
-    MessageBoxAnswerer() : m_thread([this] { Watch(); }) {}
-    ~MessageBoxAnswerer()
-    {
-        m_stop = true;
-        m_thread.join();
-    }
-    int count() const { return m_count; }
-    std::wstring lastText() const { return m_text; }
-
-private:
-    void Watch()
-    {
-        while (!m_stop) {
-            EnumWindows(
-                [](HWND hWnd, LPARAM self) -> BOOL {
-                    DWORD process = 0;
-                    GetWindowThreadProcessId(hWnd, &process);
-                    wchar_t cls[64] = {};
-                    GetClassNameW(hWnd, cls, 64);
-                    if (process != GetCurrentProcessId() || std::wstring(cls) != L"#32770" ||
-                        !IsWindowVisible(hWnd) || !GetDlgItem(hWnd, 0xFFFF))
-                        return TRUE;
-                    auto* answerer = reinterpret_cast<MessageBoxAnswerer*>(self);
-                    wchar_t text[256] = {};
-                    GetDlgItemTextW(hWnd, 0xFFFF, text, 256);
-                    answerer->m_text = text;
-                    ++answerer->m_count;
-                    PostMessageW(hWnd, WM_COMMAND, IDOK, 0);
-                    Sleep(100);
-                    return TRUE;
-                },
-                reinterpret_cast<LPARAM>(this));
-            Sleep(20);
-        }
-    }
-    std::atomic<bool> m_stop{false};
-    std::atomic<int> m_count{0};
-    std::wstring m_text;
-    std::thread m_thread;
-};
-
 }  // namespace
 
 TEST(WorldTimeWithoutFace, SaysErrorLoadingBitmapAndStillWorks)
@@ -300,7 +255,7 @@ TEST(WorldTimeWithoutFace, SaysErrorLoadingBitmapAndStillWorks)
     testkit::InitControls();
     CRecordOwnerWindow parent;
     parent.m_record[kTimeZone] = 12;
-    MessageBoxAnswerer answerer;
+    testkit::MessageBoxAnswerer answerer;
     CFacelessWorldTimeDlg dialog;
     dialog.m_pParentWnd = &parent;
     CRect window;
