@@ -5,7 +5,26 @@
 namespace testkit {
 
 namespace {
+
 constexpr int kMessageTextId = 0xFFFF;  // the static that holds a message box's text
+
+} // namespace
+
+BOOL CALLBACK MessageBoxAnswerer::AnswerIfMessageBox(HWND hWnd, LPARAM self)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(hWnd, &process);
+    wchar_t cls[64] = {};
+    GetClassNameW(hWnd, cls, 64);
+    if (process != GetCurrentProcessId() || std::wstring(cls) != L"#32770" ||
+        !IsWindowVisible(hWnd) || !GetDlgItem(hWnd, kMessageTextId))
+        return TRUE;
+    wchar_t text[256] = {};
+    GetDlgItemTextW(hWnd, kMessageTextId, text, 256);
+    reinterpret_cast<MessageBoxAnswerer*>(self)->Answer(text);
+    PostMessageW(hWnd, WM_COMMAND, IDOK, 0);
+    Sleep(100);  // lets the box close before the next look
+    return TRUE;
 }
 
 MessageBoxAnswerer::MessageBoxAnswerer() : m_thread([this] { Watch(); }) {}
@@ -34,23 +53,7 @@ void MessageBoxAnswerer::Answer(const std::wstring& text)
 void MessageBoxAnswerer::Watch()
 {
     while (!m_stop) {
-        EnumWindows(
-            [](HWND hWnd, LPARAM self) -> BOOL {
-                DWORD process = 0;
-                GetWindowThreadProcessId(hWnd, &process);
-                wchar_t cls[64] = {};
-                GetClassNameW(hWnd, cls, 64);
-                if (process != GetCurrentProcessId() || std::wstring(cls) != L"#32770" ||
-                    !IsWindowVisible(hWnd) || !GetDlgItem(hWnd, kMessageTextId))
-                    return TRUE;
-                wchar_t text[256] = {};
-                GetDlgItemTextW(hWnd, kMessageTextId, text, 256);
-                reinterpret_cast<MessageBoxAnswerer*>(self)->Answer(text);
-                PostMessageW(hWnd, WM_COMMAND, IDOK, 0);
-                Sleep(100);  // lets the box close before the next look
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(this));
+        EnumWindows(&MessageBoxAnswerer::AnswerIfMessageBox, reinterpret_cast<LPARAM>(this));
         Sleep(20);
     }
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <thread>
 
+#include <windows.h>
+
 namespace testkit {
 
 class MessageBoxAnswerer {
@@ -19,6 +21,7 @@ public:
     std::wstring lastText() const;
 
 private:
+    static BOOL CALLBACK AnswerIfMessageBox(HWND hWnd, LPARAM self);
     void Watch();
     void Answer(const std::wstring& text);
 
