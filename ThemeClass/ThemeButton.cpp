@@ -217,13 +217,8 @@ void CThemeButton::DrawCaption(HDC hDC, const CRect& rcClient)
     for (size_t i = 0; i < lines.size(); ++i) {
         const int top = rcText.top + static_cast<int>(std::trunc(static_cast<double>(i) * lineHeight));
         CRect rcLine(rcText.left, top, rcText.right, top + static_cast<int>(std::trunc(lineHeight)));
-        if (shadow != THEME_COLOR_KEY) {
-            CRect rcShadow = rcLine;
-            rcShadow.OffsetRect(1, 1);
-            DrawSkinText(hDC, lines[i], m_nFontHeight, shadow, format, THEME_SKIN_FACE, rcShadow, m_bBold);
-        }
-        DrawSkinText(hDC, lines[i], m_nFontHeight, m_clrText[m_nState], format, THEME_SKIN_FACE, rcLine,
-                     m_bBold);
+        DrawSkinTextShadowed(hDC, lines[i], m_nFontHeight, m_clrText[m_nState], shadow, format,
+                             THEME_SKIN_FACE, rcLine, m_bBold);
     }
 }
 

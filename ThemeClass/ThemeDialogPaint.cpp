@@ -45,14 +45,8 @@ void CThemeDialog::DrawTitle(CDC& dc)
 {
     const RECT rcTitle = ResolveClientRect(m_hWnd, m_rcTitle);
     const UINT nFormat = m_nTitleFormat | DT_SINGLELINE;
-    if (m_clrTitleShadow != THEME_COLOR_KEY) {
-        RECT rcShadow = rcTitle;
-        ::OffsetRect(&rcShadow, 1, 1);
-        DrawSkinText(dc, m_strTitle, m_nTitleFontHeight, m_clrTitleShadow, nFormat, THEME_SKIN_FACE,
-                     rcShadow, m_bTitleBold);
-    }
-    DrawSkinText(dc, m_strTitle, m_nTitleFontHeight, m_clrTitle, nFormat, THEME_SKIN_FACE, rcTitle,
-                 m_bTitleBold);
+    DrawSkinTextShadowed(dc, m_strTitle, m_nTitleFontHeight, m_clrTitle, m_clrTitleShadow, nFormat,
+                         THEME_SKIN_FACE, rcTitle, m_bTitleBold);
 }
 
 void CThemeDialog::InvalidateTitleStrip()

@@ -56,6 +56,11 @@ void DrawEllipse(HDC hDC, const RECT& rc, COLORREF clrPen, COLORREF clrFill);
 constexpr int THEME_TEXT_MAX_LINES = 50;
 void DrawSkinText(HDC hDC, const std::wstring& strText, int nHeight, COLORREF clrText, UINT nFormat,
                   const wchar_t* lpszFace, const RECT& rc, BOOL bBold = FALSE);
+// DrawSkinText with a shadow one pixel down and right first, unless the shadow colour is the
+// colour key (no shadow).
+void DrawSkinTextShadowed(HDC hDC, const std::wstring& strText, int nHeight, COLORREF clrText,
+                          COLORREF clrShadow, UINT nFormat, const wchar_t* lpszFace, const RECT& rc,
+                          BOOL bBold = FALSE);
 // Backslash followed by the letter n becomes a line break (character 10).
 std::wstring ExpandLineBreakEscapes(const std::wstring& strText);
 // The lines DrawSkinText draws: a trailing break adds no line, an empty text is one empty line,

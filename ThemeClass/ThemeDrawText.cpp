@@ -58,3 +58,15 @@ void DrawSkinText(HDC hDC, const std::wstring& strText, int nHeight, COLORREF cl
         top += lineHeight;
     }
 }
+
+void DrawSkinTextShadowed(HDC hDC, const std::wstring& strText, int nHeight, COLORREF clrText,
+                          COLORREF clrShadow, UINT nFormat, const wchar_t* lpszFace, const RECT& rc,
+                          BOOL bBold)
+{
+    if (clrShadow != THEME_COLOR_KEY) {
+        RECT rcShadow = rc;
+        ::OffsetRect(&rcShadow, 1, 1);
+        DrawSkinText(hDC, strText, nHeight, clrShadow, nFormat, lpszFace, rcShadow, bBold);
+    }
+    DrawSkinText(hDC, strText, nHeight, clrText, nFormat, lpszFace, rc, bBold);
+}

@@ -168,12 +168,8 @@ void CThemeRadio::DrawCaption(HDC hDC, const CRect& rcClient, int look)
     }
     if (look == THEME_STATE_PRESSED) rcText.OffsetRect(1, 1);
     const UINT format = static_cast<UINT>(m_nTextFormat) | DT_SINGLELINE;
-    if (m_clrShadow[look] != THEME_COLOR_KEY) {
-        CRect rcShadow = rcText;
-        rcShadow.OffsetRect(1, 1);
-        DrawSkinText(hDC, m_strText, m_nFontHeight, m_clrShadow[look], format, THEME_SKIN_FACE, rcShadow, m_bBold);
-    }
-    DrawSkinText(hDC, m_strText, m_nFontHeight, m_clrText[look], format, THEME_SKIN_FACE, rcText, m_bBold);
+    DrawSkinTextShadowed(hDC, m_strText, m_nFontHeight, m_clrText[look], m_clrShadow[look], format,
+                         THEME_SKIN_FACE, rcText, m_bBold);
 }
 
 BOOL CThemeRadio::OnEraseBkgnd(CDC* /*pDC*/)
