@@ -46,23 +46,31 @@ start_program() {
   STARTED_PID=$!
 }
 
-# Waits until the settings window is up and sets WX, WY (its top-left corner on screen).
+# Reads the visible settings window's geometry: sets WID, WX, WY, WW, WH; fails when there is none.
+read_main_window() {
+  local geometry
+  WID=$(xdotool search --onlyvisible --name '^ZENTARO$' 2>/dev/null | head -n 1 || true)
+  [[ -n $WID ]] || return 1
+  geometry=$(xdotool getwindowgeometry --shell "$WID" 2>/dev/null) || return 1
+  WX=$(sed -n 's/^X=//p' <<<"$geometry")
+  WY=$(sed -n 's/^Y=//p' <<<"$geometry")
+  WW=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
+  WH=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+}
+
+# Waits until the settings window is up, has its size and stays where it is (the program
+# shows it before centring it), then until it has painted. Sets WX, WY (its top-left corner).
 wait_for_main_window() {
-  local i id geometry
+  local i x y
   for i in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --name '^ZENTARO$' 2>/dev/null | head -n 1 || true)
-    if [[ -n $id ]]; then
-      geometry=$(xdotool getwindowgeometry --shell "$id")
-      WX=$(sed -n 's/^X=//p' <<<"$geometry")
-      WY=$(sed -n 's/^Y=//p' <<<"$geometry")
-      local w h
-      w=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
-      h=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
-      if [[ $w == 520 && $h == 680 ]]; then
-        MAIN_WINDOW=$id
-        wait_until_settled "520x680+$WX+$WY"
+    if read_main_window && [[ $WW == 520 && $WH == 680 ]]; then
+      x=$WX y=$WY
+      wait_until_settled "520x680+$x+$y"
+      if read_main_window && [[ $WX == "$x" && $WY == "$y" ]]; then
+        MAIN_WINDOW=$WID
         return 0
       fi
+      note "the settings window moved from $x,$y to $WX,$WY while painting"
     fi
     sleep 0.1
   done
