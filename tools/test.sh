@@ -25,6 +25,20 @@ configure_and_build win64
 echo "== Windows i686 build (linked, not run)"
 configure_and_build win32
 
+# Under Wine a test can fail once for reasons of the session, not of the code (seen: one
+# in several full runs). Failed tests run once more, alone, with their output at the end;
+# a test that passes only then is listed as flaky, one that fails again fails the run.
+run_windows_tests() {
+  local dir="$build/win64"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" && return 0
+  local failed
+  failed=$(cut -d: -f2- "$dir/Testing/Temporary/LastTestsFailed.log")
+  echo "== the failed Windows tests once more, one at a time"
+  ctest --test-dir "$dir" --output-on-failure --rerun-failed || return 1
+  echo "FLAKY: these tests failed in the full run and passed when run again:"
+  sed 's/^/  /' <<<"$failed"
+}
+
 status=0
 echo "== native tests"
 ctest --test-dir "$build/linux" --output-on-failure -j "$jobs" || status=1
@@ -33,7 +47,7 @@ echo "== Windows tests under Wine"
 source tools/wine-session.sh
 trap wine_session_stop EXIT
 wine_session_start "$build/win64/wineprefix" "$build/win64/cards"
-ctest --test-dir "$build/win64" --output-on-failure -j "$jobs" || status=1
+run_windows_tests || status=1
 wine_session_stop
 trap - EXIT
 
