@@ -13,6 +13,8 @@ public:
     CBitmap m_bmpMark;     // unchecked image on the left half, checked on the right half
 
 protected:
+    CThemeMarkButton() = default;   // a derived control sets the defaults
+
     // The face and mark members back to the defaults of check boxes and radio buttons: not
     // push-like, a drawn mark in clrMark. Loaded bitmaps are deleted first; the caption, the
     // layout rectangle and the checked state stay.

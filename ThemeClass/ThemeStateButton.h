@@ -61,6 +61,8 @@ public:
     CThemeToolTip m_tip;
 
 protected:
+    CThemeStateButton() = default;   // a derived control sets the defaults
+
     // Every face member and the mouse state back to their defaults; a loaded strip is deleted
     // first. The caption and the layout rectangle stay.
     void ResetFace(const ThemeFaceDefaults& defaults);
