@@ -181,6 +181,30 @@ inline int FrameShown(CWnd& control)
     return ShownFrame(ShownOnScreen(control), kFrameWidth, 4);
 }
 
+// A look of a check box or radio button: its style and state, and the strip frame it must show.
+struct MarkLookCase {
+    const char* what;
+    bool pushLike;
+    bool checked;
+    bool disabled;
+    bool hover;
+    int frame;
+};
+
+// Puts a frame-sized check box or radio, created with the case's style, into the case's state,
+// showing the test strip and no mark.
+inline void EnterLook(CThemeMarkButton& control, const MarkLookCase& look)
+{
+    control.m_nMarkMode = 0;
+    UseStrip(control);
+    control.m_bChecked = look.checked;
+    if (look.disabled) control.EnableWindow(FALSE);
+    if (look.hover) {
+        ASSERT_TRUE(HoverOver(control));
+    }
+    control.Invalidate(FALSE);
+}
+
 // Colour-box fills that tell the states apart on screen.
 constexpr COLORREF kStateFill[THEME_STATE_COUNT] = {RGB(200, 40, 40), RGB(40, 200, 40), RGB(40, 40, 200), RGB(200, 200, 40)};
 

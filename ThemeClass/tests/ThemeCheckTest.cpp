@@ -57,16 +57,7 @@ TEST_F(CheckInDialog, PushLikeIsTakenFromTheCreationStyle)
     EXPECT_EQ(static_cast<DWORD>(BS_OWNERDRAW), check.GetStyle() & 0x0F) << "owner-drawn by the skin";
 }
 
-struct FrameCase {
-    const char* what;
-    bool pushLike;
-    bool checked;
-    bool disabled;
-    bool hover;
-    int frame;
-};
-
-const FrameCase kFrameCases[] = {
+const MarkLookCase kFrameCases[] = {
     {"push-like and checked, no mouse: the pressed frame", true, true, false, false, 2},
     {"push-like and checked under the mouse: the hover frame", true, true, false, true, 1},
     {"push-like, unchecked: the normal frame", true, false, false, false, 0},
@@ -74,20 +65,13 @@ const FrameCase kFrameCases[] = {
     {"push-like and checked but disabled: the disabled frame", true, true, true, false, 3},
 };
 
-class CheckFrame : public CheckInDialog, public ::testing::WithParamInterface<FrameCase> {};
+class CheckFrame : public CheckInDialog, public ::testing::WithParamInterface<MarkLookCase> {};
 
 TEST_P(CheckFrame, Shows)
 {
-    const FrameCase& c = GetParam();
+    const MarkLookCase& c = GetParam();
     CreateCheck(c.pushLike ? BS_PUSHLIKE : 0, CRect(20, 20, 20 + kFrameWidth, 20 + kFrameHeight));
-    check.m_nMarkMode = 0;
-    UseStrip(check);
-    check.m_bChecked = c.checked;
-    if (c.disabled) check.EnableWindow(FALSE);
-    if (c.hover) {
-        ASSERT_TRUE(HoverOver(check));
-    }
-    check.Invalidate(FALSE);
+    ASSERT_NO_FATAL_FAILURE(EnterLook(check, c));
     EXPECT_EQ(c.frame, Frame()) << c.what;
 }
 

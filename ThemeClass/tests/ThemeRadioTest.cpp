@@ -216,16 +216,7 @@ TEST_F(RadioDialog, DoubleClickGivesTwoClicks)
 
 // ---- frames ----
 
-struct RadioFrameCase {
-    const char* what;
-    bool pushLike;
-    bool checked;
-    bool disabled;
-    bool hover;
-    int frame;
-};
-
-const RadioFrameCase kRadioFrameCases[] = {
+const MarkLookCase kRadioFrameCases[] = {
     {"push-like checked", true, true, false, false, 2},
     {"push-like checked under the mouse", true, true, false, true, 2},
     {"push-like checked while disabled", true, true, true, false, 2},
@@ -234,23 +225,16 @@ const RadioFrameCase kRadioFrameCases[] = {
     {"not push-like, checked: normal", false, true, false, false, 0},
 };
 
-class RadioFrame : public RadioDialog, public ::testing::WithParamInterface<RadioFrameCase> {};
+class RadioFrame : public RadioDialog, public ::testing::WithParamInterface<MarkLookCase> {};
 
 TEST_P(RadioFrame, Shows)
 {
-    const RadioFrameCase& c = GetParam();
+    const MarkLookCase& c = GetParam();
     auto radio = std::make_unique<CThemeRadio>();
     ASSERT_TRUE(radio->Create(0x50010009 | WS_GROUP | (c.pushLike ? BS_PUSHLIKE : 0),
                               CRect(20, 20, 20 + kFrameWidth, 20 + kFrameHeight), &dialog, 1500));
     EXPECT_EQ(c.pushLike, radio->m_bPushLike != FALSE);
-    UseStrip(*radio);
-    radio->m_nMarkMode = 0;
-    radio->m_bChecked = c.checked;
-    if (c.disabled) radio->EnableWindow(FALSE);
-    if (c.hover) {
-        ASSERT_TRUE(HoverOver(*radio));
-    }
-    radio->Invalidate(FALSE);
+    ASSERT_NO_FATAL_FAILURE(EnterLook(*radio, c));
     EXPECT_EQ(c.frame, FrameShown(*radio)) << c.what;
     radios.push_back(std::move(radio));
 }
