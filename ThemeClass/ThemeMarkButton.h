@@ -1,7 +1,7 @@
 #pragma once
 // What the skin check box and radio button share on top of the state button: a checked state,
 // the push-like style, a mark (drawn or a two-image bitmap) at the left and the caption beside
-// it. Push-like ones show no mark and use their pressed frame while checked.
+// it. Push-like ones show no mark; each control decides when checked means the pressed look.
 #include "ThemeStateButton.h"
 
 class CThemeMarkButton : public CThemeStateButton {
@@ -19,7 +19,7 @@ protected:
     // push-like, a drawn mark in clrMark. Loaded bitmaps are deleted first; the caption, the
     // layout rectangle and the checked state stay.
     void ResetMarkSkin(COLORREF clrMark);
-    // The mark square of the given size inside the client rectangle, placed by m_nTextFormat.
+    // The square that holds a mark of the given size inside the client rectangle, placed by m_nTextFormat.
     CRect MarkRect(const CRect& rcClient, int nMarkSize) const;
     // The checked or unchecked half of m_bmpMark at its own width, magenta left out.
     void DrawMarkBitmap(HDC hDC, const CRect& rcMark);
