@@ -1,8 +1,11 @@
 #pragma once
 // A visible test dialog that records what its skin buttons tell it, a generated frame strip
-// whose every pixel names its source column, and screen reading helpers.
+// whose every pixel names its source column, screen reading helpers, real mouse clicks and a
+// fixture with the dialog open.
 #include "Framework.h"
+#include "TestCanvas.h"
 #include "ThemeButton.h"
+#include "ThemeMarkButton.h"
 #include "testkit/TestKit.h"
 
 #include <gtest/gtest.h>
@@ -79,21 +82,10 @@ inline COLORREF StripPixel(int x, int y) { return RGB(x, 30 + 5 * y, 90); }
 // A strip of the given size as a DIB section, owned by the caller.
 inline HBITMAP MakeStrip(int width, int height)
 {
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = width;
-    bi.bmiHeader.biHeight = -height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    void* raw = nullptr;
-    HBITMAP h = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &raw, nullptr, 0);
-    auto* bits = static_cast<DWORD*>(raw);
+    uint32_t* bits = nullptr;
+    HBITMAP h = testcanvas::CreateDib(width, height, &bits);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const COLORREF c = StripPixel(x, y);
-            bits[y * width + x] = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
-        }
+        for (int x = 0; x < width; ++x) bits[y * width + x] = testcanvas::ToDibPixel(StripPixel(x, y));
     return h;
 }
 
@@ -149,8 +141,7 @@ inline void ParkMouse()
 }
 
 // Moves the real mouse onto the window and waits until the skin control saw the hover.
-template <class Control>
-bool HoverOver(Control& control)
+inline bool HoverOver(CThemeStateButton& control)
 {
     const POINT centre = testkit::WindowCenter(control.GetSafeHwnd());
     testkit::MoveMouse(POINT{centre.x - 1, centre.y});
@@ -158,5 +149,93 @@ bool HoverOver(Control& control)
     testkit::MoveMouse(centre);
     return testkit::PumpUntil([&] { return control.m_bHover != FALSE; }, 2000ms);
 }
+
+// Hovers over the control, presses and releases the real mouse there and waits until the
+// dialog received a command.
+inline void ClickAndAwaitCommand(CTestDialog& dialog, CThemeStateButton& control)
+{
+    ASSERT_TRUE(HoverOver(control));
+    const size_t before = dialog.m_commands.size();
+    testkit::MouseDown();
+    testkit::MouseUp();
+    ASSERT_TRUE(testkit::PumpUntil([&] { return dialog.m_commands.size() > before; }));
+    testkit::PumpFor(30ms);
+}
+
+// The test strip has four frames of this size; a control of the same size shows one 1:1.
+constexpr int kFrameWidth = 40;
+constexpr int kFrameHeight = 30;
+
+// Gives the control the test strip, stretched over its client area.
+inline void UseStrip(CThemeStateButton& control)
+{
+    control.m_bmpSkin.Attach(MakeStrip(4 * kFrameWidth, kFrameHeight));
+    control.m_nFillMode = 2;
+    control.m_nDrawMode = 1;
+    control.Invalidate(FALSE);
+}
+
+// Which frame of the test strip the control shows on screen, or -1 for none.
+inline int FrameShown(CWnd& control)
+{
+    return ShownFrame(ShownOnScreen(control), kFrameWidth, 4);
+}
+
+// A look of a check box or radio button: its style and state, and the strip frame it must show.
+struct MarkLookCase {
+    const char* what;
+    bool pushLike;
+    bool checked;
+    bool disabled;
+    bool hover;
+    int frame;
+};
+
+// Puts a frame-sized check box or radio, created with the case's style, into the case's state,
+// showing the test strip and no mark.
+inline void EnterLook(CThemeMarkButton& control, const MarkLookCase& look)
+{
+    control.m_nMarkMode = 0;
+    UseStrip(control);
+    control.m_bChecked = look.checked;
+    if (look.disabled) control.EnableWindow(FALSE);
+    if (look.hover) {
+        ASSERT_TRUE(HoverOver(control));
+    }
+    control.Invalidate(FALSE);
+}
+
+// Colour-box fills that tell the states apart on screen.
+constexpr COLORREF kStateFill[THEME_STATE_COUNT] = {RGB(200, 40, 40), RGB(40, 200, 40), RGB(40, 40, 200), RGB(200, 200, 40)};
+
+// Gives the control a colour box with kStateFill, square (radius 0) or rounded, and reads the
+// colour its middle shows.
+inline COLORREF FillShown(CThemeStateButton& control, int radius)
+{
+    std::copy(std::begin(kStateFill), std::end(kStateFill), control.m_clrFill);
+    control.m_nFillMode = 1;
+    control.m_nRadius = radius;
+    control.Invalidate(FALSE);
+    const testkit::Picture shown = ShownOnScreen(control);
+    return shown.At(shown.width / 2, shown.height / 2);
+}
+
+// A test with the dialog open and the mouse parked away from it; a held mouse button is
+// released afterwards.
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ParkMouse();
+        ASSERT_TRUE(dialog.Open());
+    }
+    void TearDown() override
+    {
+        testkit::MouseUp();
+        ParkMouse();
+    }
+
+    CTestDialog dialog;
+};
 
 } // namespace buttontest

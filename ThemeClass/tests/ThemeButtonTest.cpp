@@ -12,30 +12,20 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr UINT kButtonId = 1201;
-constexpr int kFrameWidth = 40;   // a 160 x 30 strip of four frames
-constexpr int kFrameHeight = 30;
 
-// A dialog with one strip button drawn 1:1 (stretch mode on a frame-sized client area).
-class StripButton : public ::testing::Test {
+// A dialog with one strip button drawn 1:1 (a 160 x 30 strip of four frames, stretch mode on a
+// frame-sized client area).
+class StripButton : public DialogTest {
 protected:
     void SetUp() override
     {
-        ParkMouse();
-        ASSERT_TRUE(dialog.Open());
+        DialogTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(button.Create(0x50010000, CRect(20, 20, 20 + kFrameWidth, 20 + kFrameHeight), &dialog, kButtonId));
-        button.m_bmpSkin.Attach(MakeStrip(4 * kFrameWidth, kFrameHeight));
-        button.m_nFillMode = 2;
-        button.m_nDrawMode = 1;
-        button.Invalidate(FALSE);
+        UseStrip(button);
     }
-    void TearDown() override
-    {
-        testkit::MouseUp();
-        ParkMouse();
-    }
-    int Frame() { return ShownFrame(ShownOnScreen(button), kFrameWidth, 4); }
+    int Frame() { return FrameShown(button); }
 
-    CTestDialog dialog;
     CThemeButton button;
 };
 

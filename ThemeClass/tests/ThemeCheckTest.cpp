@@ -9,57 +9,28 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr UINT kCheckId = 1401;
-constexpr int kFrameWidth = 40;
-constexpr int kFrameHeight = 30;
 
-class CheckInDialog : public ::testing::Test {
+class CheckInDialog : public DialogTest {
 protected:
-    void SetUp() override
-    {
-        ParkMouse();
-        ASSERT_TRUE(dialog.Open());
-    }
-    void TearDown() override
-    {
-        testkit::MouseUp();
-        ParkMouse();
-    }
     void CreateCheck(DWORD templateStyle, const CRect& rc)
     {
         ASSERT_TRUE(check.Create(templateStyle | 0x50010003, rc, &dialog, kCheckId));
     }
-    void UseStrip()
-    {
-        check.m_bmpSkin.Attach(MakeStrip(4 * kFrameWidth, kFrameHeight));
-        check.m_nFillMode = 2;
-        check.m_nDrawMode = 1;
-        check.Invalidate(FALSE);
-    }
-    int Frame() { return ShownFrame(ShownOnScreen(check), kFrameWidth, 4); }
-    void RealClick()
-    {
-        ASSERT_TRUE(HoverOver(check));
-        const size_t before = dialog.m_commands.size();
-        testkit::MouseDown();
-        testkit::MouseUp();
-        ASSERT_TRUE(testkit::PumpUntil([&] { return dialog.m_commands.size() > before; }));
-        testkit::PumpFor(30ms);
-    }
+    int Frame() { return FrameShown(check); }
 
-    CTestDialog dialog;
     CThemeCheck check;
 };
 
 TEST_F(CheckInDialog, ClickTogglesAndNotifiesTheParent)
 {
     CreateCheck(0, CRect(20, 20, 180, 50));
-    RealClick();
+    ClickAndAwaitCommand(dialog, check);
     EXPECT_TRUE(check.m_bChecked);
     EXPECT_EQ(1, dialog.CountCommands(kCheckId, BN_CLICKED));
     // Apart by more than the double-click time: a second quick press is a double click, which the
     // system button reports as BN_DOUBLECLICKED.
     testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime() + 100));
-    RealClick();
+    ClickAndAwaitCommand(dialog, check);
     EXPECT_FALSE(check.m_bChecked);
     EXPECT_EQ(2, dialog.CountCommands(kCheckId, BN_CLICKED));
 }
@@ -86,36 +57,33 @@ TEST_F(CheckInDialog, PushLikeIsTakenFromTheCreationStyle)
     EXPECT_EQ(static_cast<DWORD>(BS_OWNERDRAW), check.GetStyle() & 0x0F) << "owner-drawn by the skin";
 }
 
-struct FrameCase {
-    const char* what;
-    bool pushLike;
-    bool checked;
-    bool disabled;
-    int frame;
+const MarkLookCase kFrameCases[] = {
+    {"push-like and checked, no mouse: the pressed frame", true, true, false, false, 2},
+    {"push-like and checked under the mouse: the hover frame", true, true, false, true, 1},
+    {"push-like, unchecked: the normal frame", true, false, false, false, 0},
+    {"not push-like, checked: the normal frame", false, true, false, false, 0},
+    {"push-like and checked but disabled: the disabled frame", true, true, true, false, 3},
 };
 
-const FrameCase kFrameCases[] = {
-    {"push-like and checked, no mouse: the pressed frame", true, true, false, 2},
-    {"push-like, unchecked: the normal frame", true, false, false, 0},
-    {"not push-like, checked: the normal frame", false, true, false, 0},
-    {"push-like and checked but disabled: the disabled frame", true, true, true, 3},
-};
-
-class CheckFrame : public CheckInDialog, public ::testing::WithParamInterface<FrameCase> {};
+class CheckFrame : public CheckInDialog, public ::testing::WithParamInterface<MarkLookCase> {};
 
 TEST_P(CheckFrame, Shows)
 {
-    const FrameCase& c = GetParam();
+    const MarkLookCase& c = GetParam();
     CreateCheck(c.pushLike ? BS_PUSHLIKE : 0, CRect(20, 20, 20 + kFrameWidth, 20 + kFrameHeight));
-    check.m_nMarkMode = 0;
-    UseStrip();
-    check.m_bChecked = c.checked;
-    if (c.disabled) check.EnableWindow(FALSE);
-    check.Invalidate(FALSE);
+    ASSERT_NO_FATAL_FAILURE(EnterLook(check, c));
     EXPECT_EQ(c.frame, Frame()) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, CheckFrame, ::testing::ValuesIn(kFrameCases));
+
+TEST_F(CheckInDialog, CheckedPushLikeColourBoxTakesThePressedFill)
+{
+    CreateCheck(BS_PUSHLIKE, CRect(20, 20, 20 + kFrameWidth, 20 + kFrameHeight));
+    check.m_bChecked = TRUE;
+    EXPECT_EQ(kStateFill[THEME_STATE_PRESSED], FillShown(check, 0)) << "square box";
+    EXPECT_EQ(kStateFill[THEME_STATE_PRESSED], FillShown(check, 6)) << "rounded box";
+}
 
 TEST_F(CheckInDialog, CheckedPushLikeCaptionUsesPressedColourMovedOnePixel)
 {
@@ -166,7 +134,7 @@ TEST_F(CheckInDialog, DisablingAndEnablingReturnsToTheNormalLook)
 {
     CreateCheck(0, CRect(20, 20, 20 + kFrameWidth, 20 + kFrameHeight));
     check.m_nMarkMode = 0;
-    UseStrip();
+    UseStrip(check);
     check.EnableWindow(FALSE);
     check.Invalidate(FALSE);
     EXPECT_EQ(3, Frame());

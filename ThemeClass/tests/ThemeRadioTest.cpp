@@ -11,9 +11,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kFrameWidth = 40;
-constexpr int kFrameHeight = 30;
-
 // A plain child window that counts the clear-check messages it receives.
 class CClearSpy : public CWnd {
 public:
@@ -31,18 +28,8 @@ protected:
     }
 };
 
-class RadioDialog : public ::testing::Test {
+class RadioDialog : public DialogTest {
 protected:
-    void SetUp() override
-    {
-        ParkMouse();
-        ASSERT_TRUE(dialog.Open());
-    }
-    void TearDown() override
-    {
-        testkit::MouseUp();
-        ParkMouse();
-    }
     // Radios in creation order; a true flag starts a new dialog group.
     void CreateRadios(std::initializer_list<bool> groupStarts)
     {
@@ -61,17 +48,7 @@ protected:
         for (const auto& radio : radios) checks.push_back(radio->GetCheck() == BST_CHECKED);
         return checks;
     }
-    void PressAndRelease(CThemeRadio& radio)
-    {
-        ASSERT_TRUE(HoverOver(radio));
-        const size_t before = dialog.m_commands.size();
-        testkit::MouseDown();
-        testkit::MouseUp();
-        ASSERT_TRUE(testkit::PumpUntil([&] { return dialog.m_commands.size() > before; }));
-        testkit::PumpFor(30ms);
-    }
 
-    CTestDialog dialog;
     std::vector<std::unique_ptr<CThemeRadio>> radios;
 };
 
@@ -116,7 +93,7 @@ TEST_F(RadioDialog, ClickChecksAndClearsThePeersAfterTheClickIsDelivered)
     dialog.m_onCommand = [&](const Command& command) {
         if (command.id == 1500 && command.code == BN_CLICKED) peerCheckedDuringClick = radios[1]->m_bChecked != FALSE;
     };
-    PressAndRelease(*radios[0]);
+    ClickAndAwaitCommand(dialog, *radios[0]);
     testkit::PumpFor(50ms);
     EXPECT_EQ(1, dialog.CountCommands(1500, BN_CLICKED));
     EXPECT_TRUE(peerCheckedDuringClick) << "the peers are cleared by posted messages, after the parent's handler";
@@ -239,16 +216,7 @@ TEST_F(RadioDialog, DoubleClickGivesTwoClicks)
 
 // ---- frames ----
 
-struct RadioFrameCase {
-    const char* what;
-    bool pushLike;
-    bool checked;
-    bool disabled;
-    bool hover;
-    int frame;
-};
-
-const RadioFrameCase kRadioFrameCases[] = {
+const MarkLookCase kRadioFrameCases[] = {
     {"push-like checked", true, true, false, false, 2},
     {"push-like checked under the mouse", true, true, false, true, 2},
     {"push-like checked while disabled", true, true, true, false, 2},
@@ -257,30 +225,30 @@ const RadioFrameCase kRadioFrameCases[] = {
     {"not push-like, checked: normal", false, true, false, false, 0},
 };
 
-class RadioFrame : public RadioDialog, public ::testing::WithParamInterface<RadioFrameCase> {};
+class RadioFrame : public RadioDialog, public ::testing::WithParamInterface<MarkLookCase> {};
 
 TEST_P(RadioFrame, Shows)
 {
-    const RadioFrameCase& c = GetParam();
+    const MarkLookCase& c = GetParam();
     auto radio = std::make_unique<CThemeRadio>();
     ASSERT_TRUE(radio->Create(0x50010009 | WS_GROUP | (c.pushLike ? BS_PUSHLIKE : 0),
                               CRect(20, 20, 20 + kFrameWidth, 20 + kFrameHeight), &dialog, 1500));
     EXPECT_EQ(c.pushLike, radio->m_bPushLike != FALSE);
-    radio->m_bmpSkin.Attach(MakeStrip(4 * kFrameWidth, kFrameHeight));
-    radio->m_nFillMode = 2;
-    radio->m_nDrawMode = 1;
-    radio->m_nMarkMode = 0;
-    radio->m_bChecked = c.checked;
-    if (c.disabled) radio->EnableWindow(FALSE);
-    if (c.hover) {
-        ASSERT_TRUE(HoverOver(*radio));
-    }
-    radio->Invalidate(FALSE);
-    EXPECT_EQ(c.frame, ShownFrame(ShownOnScreen(*radio), kFrameWidth, 4)) << c.what;
+    ASSERT_NO_FATAL_FAILURE(EnterLook(*radio, c));
+    EXPECT_EQ(c.frame, FrameShown(*radio)) << c.what;
     radios.push_back(std::move(radio));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, RadioFrame, ::testing::ValuesIn(kRadioFrameCases));
+
+TEST_F(RadioDialog, CheckedPushLikeTakesThePressedFillOnlyInASquareBox)
+{
+    CThemeRadio radio;
+    ASSERT_TRUE(radio.Create(0x50010009 | WS_GROUP | BS_PUSHLIKE, CRect(20, 20, 20 + kFrameWidth, 20 + kFrameHeight), &dialog, 1500));
+    radio.m_bChecked = TRUE;
+    EXPECT_EQ(kStateFill[THEME_STATE_PRESSED], FillShown(radio, 0)) << "square box";
+    EXPECT_EQ(kStateFill[THEME_STATE_NORMAL], FillShown(radio, 6)) << "a rounded box keeps the state's fill";
+}
 
 TEST_F(RadioDialog, DisabledRadioWithTextUsesTheDisabledColourThenNormalOnceEnabled)
 {
