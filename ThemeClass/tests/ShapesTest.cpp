@@ -75,7 +75,8 @@ TEST_P(FillRoundRectWidth, OutlineStaysInsideTheBox)
     EXPECT_EQ(0, canvas.CountNot(kBack, {rc.right, 0, 40, 30})) << "right";
 }
 
-INSTANTIATE_TEST_SUITE_P(PenWidths, FillRoundRectWidth, ::testing::Values(1, 3, 5));
+// Even widths pull the right and bottom sides in by one pixel less than odd ones.
+INSTANTIATE_TEST_SUITE_P(PenWidths, FillRoundRectWidth, ::testing::Values(1, 2, 3, 4, 5));
 
 TEST(FillRoundRect, RoundedCornersLeaveTheBoxCornerAlone)
 {
