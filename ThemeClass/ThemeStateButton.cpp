@@ -59,7 +59,7 @@ void InvalidateParentUnder(CWnd* pControl)
 
 void RelayToToolTip(CThemeToolTip& tip, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (!tip.GetSafeHwnd() || message < WM_MOUSEFIRST || message > WM_MBUTTONDBLCLK) return;
+    if (!tip.GetSafeHwnd() || message < WM_MOUSEFIRST || message > WM_MBUTTONUP) return;
     if (message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK) return;
     MSG msg = {hWnd, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
     msg.pt.x = static_cast<short>(LOWORD(GetMessagePos()));
