@@ -813,8 +813,19 @@ TEST_F(MainDialog, AboutCommandShowsTheAboutBox)
 {
     CR7OdozevozaDlg dlg(nullptr, &release);
     bool aboutShown = false;
+    UINT separatorState = 0, commandState = 0;
+    wchar_t commandText[64] = L"";
     Run(dlg, {
-        Step(200ms, [&] { dlg.PostMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0); }),
+        Step(200ms, [&] {
+            // The window menu ends with a separator and the about command.
+            HMENU hMenu = ::GetSystemMenu(dlg, FALSE);
+            const int count = hMenu ? ::GetMenuItemCount(hMenu) : 0;
+            separatorState = count >= 2 ? ::GetMenuState(hMenu, count - 2, MF_BYPOSITION) : 0;
+            commandState = hMenu ? ::GetMenuState(hMenu, IDM_ABOUTBOX, MF_BYCOMMAND) : UINT(-1);
+            if (hMenu) ::GetMenuStringW(hMenu, IDM_ABOUTBOX, commandText, 64, MF_BYCOMMAND);
+            // The system may set the command's low four bits.
+            dlg.PostMessage(WM_SYSCOMMAND, IDM_ABOUTBOX | 0x3, 0);
+        }),
         Step(300ms, [&] {
             HWND hAbout = Shown<CAboutDlg>();
             aboutShown = hAbout != nullptr;
@@ -823,6 +834,9 @@ TEST_F(MainDialog, AboutCommandShowsTheAboutBox)
         Step(200ms, [&] { dlg.EndDialog(IDCANCEL); }),
     });
     EXPECT_TRUE(aboutShown);
+    EXPECT_TRUE(separatorState & MF_SEPARATOR);
+    EXPECT_NE(UINT(-1), commandState) << "no about command in the window menu";
+    EXPECT_STREQ(L"R7Odozevoza 정보(&A)...", commandText);
 }
 
 // ---- handles ----------------------------------------------------------------------------------
