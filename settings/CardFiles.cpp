@@ -19,11 +19,12 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 FilePtr OpenForReading(const std::string& path) { return FilePtr(std::fopen(path.c_str(), "rb")); }
 std::FILE* OpenForWriting(const std::string& path) { return std::fopen(path.c_str(), "wb"); }
 
-// Writes the lines and closes the file; false if any byte did not reach the file.
+// Writes the lines and closes the file; false if any byte did not reach the card.
 bool WriteAndClose(std::FILE* file, const std::string& text) {
   bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
   ok = std::fflush(file) == 0 && ok;
   ok = !std::ferror(file) && ok;
+  ok = ok && CommitFileToDisk(file);
   return std::fclose(file) == 0 && ok;
 }
 

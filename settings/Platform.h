@@ -1,6 +1,7 @@
 #pragma once
 // The operating-system services the settings core needs, behind one seam so the same
 // code builds natively and for Windows, and tests can set the clock and read the trace.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ class Platform {
   virtual LocalTime Now() const = 0;
   virtual void Trace(const std::string& line) = 0;
 };
+
+// Makes the operating system write a flushed file's data to the medium: the user pulls the
+// card right after saving, and a drive that caches writes would lose them.
+bool CommitFileToDisk(std::FILE* file);
 
 // The real services of the platform this program was built for.
 Platform& SystemPlatform();

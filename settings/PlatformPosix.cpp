@@ -59,3 +59,5 @@ Platform& SystemPlatform() {
   static PosixPlatform platform;
   return platform;
 }
+
+bool CommitFileToDisk(std::FILE* file) { return fsync(fileno(file)) == 0; }

@@ -1,3 +1,4 @@
+#include <io.h>
 #include <windows.h>
 
 #include "Platform.h"
@@ -43,3 +44,5 @@ Platform& SystemPlatform() {
   static WindowsPlatform platform;
   return platform;
 }
+
+bool CommitFileToDisk(std::FILE* file) { return _commit(_fileno(file)) == 0; }

@@ -206,6 +206,19 @@ TEST(WriteConfigFile, ReportsAFullCardAsFailure) {
   full.clockPath = "/dev/full";
   EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, full, card.platform));
 }
+
+// Every byte is accepted but cannot be made to reach a medium (a device that refuses to
+// sync): the card may still lose it when pulled, so saving has failed.
+TEST(WriteConfigFile, ReportsFilesThatCannotBeCommittedToTheCardAsFailure) {
+  TestCard card;
+  CardPaths unsynced = card.paths;
+  unsynced.configPath = "/dev/null";
+  EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, unsynced, card.platform));
+  unsynced = card.paths;
+  unsynced.clockPath = "/dev/null";
+  EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, unsynced, card.platform));
+  EXPECT_TRUE(WriteConfigFile(Defaults(), kConfigKeyTable, card.paths, card.platform));
+}
 #endif
 
 TEST(VerifyConfigFile, JudgesByTheLastLineRead) {
