@@ -1,5 +1,6 @@
 #include "BootletApp.h"
 
+#include "DllSearchPath.h"
 #include "SettingsProgramStarter.h"
 #include "Win32StarterSystem.h"
 
@@ -8,6 +9,7 @@
 CBootletApp theApp;
 
 BOOL CBootletApp::InitInstance() {
+    RestrictDllSearchPath();
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
     CWinApp::InitInstance();

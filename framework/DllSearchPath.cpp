@@ -4,8 +4,6 @@
 
 void RestrictDllSearchPath()
 {
-    // The program usually runs straight from the camera's card, which anyone can write to:
-    // a library of a system name placed beside the program must never be picked up.
     // SetDefaultDllDirectories is missing on old systems, so it is looked up.
     using SetDefaultDllDirectoriesFn = BOOL(WINAPI*)(DWORD);
     if (HMODULE hKernel = ::GetModuleHandleW(L"kernel32.dll")) {
