@@ -196,28 +196,20 @@ TEST(WriteClockFile, FailsWhenTheClockFileCannotBeOpened) {
 }
 
 #ifndef _WIN32
-// A full card: every write fails once the buffer is flushed.
-TEST(WriteConfigFile, ReportsAFullCardAsFailure) {
-  TestCard card;
-  CardPaths full = card.paths;
-  full.configPath = "/dev/full";
-  EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, full, card.platform));
-  full = card.paths;
-  full.clockPath = "/dev/full";
-  EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, full, card.platform));
-}
-
-// Every byte is accepted but cannot be made to reach a medium (a device that refuses to
-// sync): the card may still lose it when pulled, so saving has failed.
-TEST(WriteConfigFile, ReportsFilesThatCannotBeCommittedToTheCardAsFailure) {
-  TestCard card;
-  CardPaths unsynced = card.paths;
-  unsynced.configPath = "/dev/null";
-  EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, unsynced, card.platform));
-  unsynced = card.paths;
-  unsynced.clockPath = "/dev/null";
-  EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, unsynced, card.platform));
-  EXPECT_TRUE(WriteConfigFile(Defaults(), kConfigKeyTable, card.paths, card.platform));
+// Files whose bytes never safely reach the card, in place of config.txt or RTC_time.ini:
+// /dev/full refuses every write once the buffer is flushed; /dev/null takes every byte but
+// cannot be synced, so a card pulled right after saving could still lose them.
+TEST(WriteConfigFile, ReportsBytesThatDoNotReachTheCardAsFailure) {
+  for (const char* device : {"/dev/full", "/dev/null"}) {
+    SCOPED_TRACE(device);
+    TestCard card;
+    CardPaths paths = card.paths;
+    paths.configPath = device;
+    EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, paths, card.platform));
+    paths = card.paths;
+    paths.clockPath = device;
+    EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, paths, card.platform));
+  }
 }
 #endif
 
