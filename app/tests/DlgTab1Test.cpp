@@ -121,6 +121,29 @@ TEST_F(Page1, RadiosShowOnlyTheirFaceAndSlidersTheCommonThumb)
 
 // ---- showing the record ------------------------------------------------------------------
 
+// Before the record is first shown, the three sensitivity sliders jump only with automatic
+// parking on; showing the record then sets each from its own setting.
+TEST(Page1Start, SlidersJumpWithAutoParkingUntilTheRecordIsShown)
+{
+    for (int autoParking : {0, 1}) {
+        SCOPED_TRACE(autoParking);
+        HostedPage<CDlgTab1> host(IDD_TAB1, [&](SettingsRecord& record) { record[kAutoParking] = autoParking; });
+        ASSERT_TRUE(host.Created());
+        CDlgTab1& page = host.page();
+        EXPECT_EQ(page.m_bDrivingSensOn != FALSE, autoParking == 1);
+        EXPECT_EQ(page.m_bParkingSensOn != FALSE, autoParking == 1);
+        EXPECT_EQ(page.m_bMotionSensOn != FALSE, autoParking == 1);
+        EXPECT_EQ(page.m_nLastDrivingSens, 2);
+        EXPECT_EQ(page.m_nLastMotionSens, 2);
+        EXPECT_EQ(page.m_nLastVolume, 3);
+
+        page.ShowRecordOnPage1();   // driving sensitivity 2 does not depend on parking
+        EXPECT_TRUE(page.m_bDrivingSensOn);
+        EXPECT_EQ(page.m_bParkingSensOn != FALSE, autoParking == 1);
+        EXPECT_EQ(page.m_bMotionSensOn != FALSE, autoParking == 1);
+    }
+}
+
 TEST_F(Page1, ShowsTheDefaultSet)
 {
     EXPECT_TRUE(IsChecked(page().m_pRadioResolution[0]));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "Framework.h"
@@ -26,10 +27,13 @@ constexpr RECT kPageRect = {6, 57, 476, 622};
 template <class Page>
 class HostedPage {
 public:
-    explicit HostedPage(UINT nIDTemplate)
+    // fillRecord sets the record as read from a card before the page is created.
+    explicit HostedPage(UINT nIDTemplate, const std::function<void(SettingsRecord&)>& fillRecord = {})
     {
         testkit::InitControls();
         m_owner = std::make_unique<RecordOwnerWindow>();
+        if (fillRecord)
+            fillRecord(m_owner->m_record);
         m_page = std::make_unique<Page>();
         m_bCreated = m_page->Create(nIDTemplate, m_owner.get());
         m_page->MoveWindow(&kPageRect);
