@@ -304,12 +304,21 @@ void CDlgTab3::OnMirrorOn() { StoreSetting(kVideoOut, 1); }
 void CDlgTab3::OnVideoNtsc() { StoreSetting(kVideoOutStandard, 0); }
 void CDlgTab3::OnVideoPal() { StoreSetting(kVideoOutStandard, 1); }
 
+// True when the record holds this split already (as shown). A split read from the card that
+// is neither gives way to the one the user clicks, so the page and the saved file agree.
+bool CDlgTab3::IsSplitShown(int partition)
+{
+    const SettingsRecord* record = Record();
+    const bool onRecord = !record || (*record)[kMemoryPartition] == partition;
+    return onRecord && (m_bTerritoryOn == (partition == 1));
+}
+
 // The default split: remember the user's stop, show 50 % and lock the slider.
 void CDlgTab3::OnMemoryDefault()
 {
-    if (!m_bTerritoryOn) return;
+    if (IsSplitShown(0)) return;
     StoreSetting(kMemoryPartition, 0);
-    if (m_pSliderTerritory)
+    if (m_bTerritoryOn && m_pSliderTerritory)
         m_nLastTerritory = SliderPositionToValue(kNineStopScale, m_pSliderTerritory->m_nPos);
     StoreSetting(kPartitionTerritory, kTerritoryDefault);
     SetTerritoryPos(kTerritoryOffPosition);
@@ -320,7 +329,7 @@ void CDlgTab3::OnMemoryDefault()
 // The user split: bring back the remembered stop and free the slider.
 void CDlgTab3::OnMemoryUser()
 {
-    if (m_bTerritoryOn) return;
+    if (IsSplitShown(1)) return;
     StoreSetting(kMemoryPartition, 1);
     StoreSetting(kPartitionTerritory, m_nLastTerritory);
     EnableTerritory(TRUE);

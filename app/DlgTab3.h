@@ -81,6 +81,7 @@ private:
     // The record of the parent window; null when the parent has none.
     SettingsRecord* Record();
     void StoreSetting(int index, int value);
+    bool IsSplitShown(int partition);
 
     void CheckRadio(CThemeRadio* pRadio);
     void EnableTerritory(BOOL bEnable);

@@ -360,17 +360,35 @@ TEST_F(Page3, DraggingTheThumbNearHalfLeavesItOnHalf)
     EXPECT_EQ((after.left + after.right) / 2 - bar.left, 10 + 303 / 2) << "the thumb sits on the stop";
 }
 
-TEST_F(Page3, AStrangePartitionFromTheCardStaysUntilTheUserChooses)
+// A split from the card that the page cannot show gives way to the one the user clicks:
+// the radio checks itself, so the record must follow it.
+TEST_F(Page3, AStrangeSplitFromTheCardGivesWayToTheOneTheUserClicks)
 {
-    record()[kMemoryPartition] = 5;
-    Show();
-    for (int i = 0; i < 3; ++i) Tick(kTerritoryTimer);
-    Clicked(IDC_RADIO_MEM_DEFAULT);
-    EXPECT_EQ(record()[kMemoryPartition], 5);
-    Clicked(IDC_RADIO_MEM_USER);
-    EXPECT_EQ(record()[kMemoryPartition], 1);
-    EXPECT_EQ(record()[kPartitionTerritory], 4);
-    EXPECT_TRUE(slider().IsWindowEnabled());
+    struct Case {
+        int partition, territory, clicked;
+        int storedPartition, storedTerritory;
+        bool sliderEnabled;
+    };
+    const Case cases[] = {
+        {5, 4, IDC_RADIO_MEM_DEFAULT, 0, 4, false},
+        {5, 4, IDC_RADIO_MEM_USER, 1, 4, true},
+        {1, 12, IDC_RADIO_MEM_DEFAULT, 0, 4, false},
+        {1, 12, IDC_RADIO_MEM_USER, 1, 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "partition " << c.partition << ", territory " << c.territory
+                                        << ", clicked " << c.clicked);
+        SetDefaultSettings(record());
+        Show();
+        record()[kMemoryPartition] = c.partition;
+        record()[kPartitionTerritory] = c.territory;
+        Show();
+        for (int i = 0; i < 3; ++i) Tick(kTerritoryTimer);
+        Clicked(c.clicked);
+        EXPECT_EQ(record()[kMemoryPartition], c.storedPartition);
+        EXPECT_EQ(record()[kPartitionTerritory], c.storedTerritory);
+        EXPECT_EQ(slider().IsWindowEnabled() != FALSE, c.sliderEnabled);
+    }
 }
 
 TEST_F(Page3, TheTimerSnapsOnlyWhileNoButtonIsHeld)
