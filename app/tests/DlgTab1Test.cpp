@@ -15,30 +15,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using Settings = std::vector<std::pair<int, int>>;
-
-class Page1 : public ::testing::Test {
+class Page1 : public PageTest<CDlgTab1, &CDlgTab1::ShowRecordOnPage1> {
 protected:
-    void SetUp() override
-    {
-        m_host = std::make_unique<HostedPage<CDlgTab1>>(IDD_TAB1);
-        ASSERT_TRUE(m_host->Created());
-        page().ShowRecordOnPage1();   // as the main window does right after creating the pages
-        testkit::PumpPending();
-    }
-    void TearDown() override { m_host.reset(); }
-
-    CDlgTab1& page() { return m_host->page(); }
-    SettingsRecord& record() { return m_host->record(); }
-
-    // Values read from a card, then shown as the main window shows them.
-    void ShowRecord(const Settings& settings)
-    {
-        for (const auto& [index, value] : settings)
-            record()[index] = value;
-        page().ShowRecordOnPage1();
-        testkit::PumpPending();
-    }
+    Page1() : PageTest(IDD_TAB1) {}
 
     std::vector<bool> VolumeChecks()
     {
@@ -54,8 +33,6 @@ protected:
             visible.push_back(pSegment->IsWindowVisible() != FALSE);
         return visible;
     }
-
-    std::unique_ptr<HostedPage<CDlgTab1>> m_host;
 };
 
 using SliderMember = CThemeSlider* CDlgTab1::*;

@@ -15,30 +15,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
-using Settings = std::vector<std::pair<int, int>>;
 using SliderMember = CThemeSlider* CDlgTab2::*;
 
-class Page2 : public ::testing::Test {
+class Page2 : public PageTest<CDlgTab2, &CDlgTab2::ShowRecordOnPage2> {
 protected:
-    void SetUp() override
-    {
-        m_host = std::make_unique<HostedPage<CDlgTab2>>(IDD_TAB2);
-        ASSERT_TRUE(m_host->Created());
-        page().ShowRecordOnPage2();
-        testkit::PumpPending();
-    }
-    void TearDown() override { m_host.reset(); }
-
-    CDlgTab2& page() { return m_host->page(); }
-    SettingsRecord& record() { return m_host->record(); }
-
-    void ShowRecord(const Settings& settings)
-    {
-        for (const auto& [index, value] : settings)
-            record()[index] = value;
-        page().ShowRecordOnPage2();
-        testkit::PumpPending();
-    }
+    Page2() : PageTest(IDD_TAB2) {}
 
     // Every radio of the page with the setting it stores and the value it stands for.
     struct RadioMeaning {
@@ -68,8 +49,6 @@ protected:
             EXPECT_EQ(IsChecked(r.radio), shown[r.setting] == r.value)
                 << "setting " << r.setting << " radio for " << r.value;
     }
-
-    std::unique_ptr<HostedPage<CDlgTab2>> m_host;
 };
 
 } // namespace

@@ -645,10 +645,7 @@ TEST(Page3Soak, MakingPaintingAndDestroyingThePageLeaksNoHandles)
         page.DestroyWindow();
         testkit::PumpPending();
     };
-    once();
-    const testkit::HandleCounts before = testkit::CountHandles();
-    for (int i = 0; i < 20; ++i) once();
-    const testkit::HandleCounts after = testkit::CountHandles();
-    EXPECT_LE(after.gdi, before.gdi + 2);
-    EXPECT_LE(after.user, before.user + 2);
+    const testkit::HandleCountsAround counts = testkit::CountHandlesAround(once, 20);
+    EXPECT_LE(counts.after.gdi, counts.before.gdi + 2);
+    EXPECT_LE(counts.after.user, counts.before.user + 2);
 }

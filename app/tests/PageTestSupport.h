@@ -7,6 +7,8 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "Framework.h"
 #include "SettingsRecordOwner.h"
@@ -55,6 +57,41 @@ private:
     std::unique_ptr<RecordOwnerWindow> m_owner;
     std::unique_ptr<Page> m_page;
     bool m_bCreated = false;
+};
+
+// Settings read from a card: (index, value) pairs.
+using Settings = std::vector<std::pair<int, int>>;
+
+// A fixture with one hosted page whose record has been shown, as the main window shows it
+// right after creating its pages.
+template <class Page, void (Page::*ShowOnPage)()>
+class PageTest : public ::testing::Test {
+protected:
+    explicit PageTest(UINT nIDTemplate) : m_nIDTemplate(nIDTemplate) {}
+
+    void SetUp() override
+    {
+        m_host = std::make_unique<HostedPage<Page>>(m_nIDTemplate);
+        ASSERT_TRUE(m_host->Created());
+        (page().*ShowOnPage)();
+        testkit::PumpPending();
+    }
+    void TearDown() override { m_host.reset(); }
+
+    Page& page() { return m_host->page(); }
+    SettingsRecord& record() { return m_host->record(); }
+
+    // Values read from a card, then shown as the main window shows them.
+    void ShowRecord(const Settings& settings)
+    {
+        for (const auto& [index, value] : settings)
+            record()[index] = value;
+        (page().*ShowOnPage)();
+        testkit::PumpPending();
+    }
+
+    const UINT m_nIDTemplate;
+    std::unique_ptr<HostedPage<Page>> m_host;
 };
 
 // A real click in the middle of the control, then the queued follow-ups (group clearing).

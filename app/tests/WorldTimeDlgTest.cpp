@@ -283,12 +283,7 @@ TEST(WorldTimeSoak, OpeningAndClosingLeaksNoHandles)
         dialog.m_pParentWnd = &parent;
         testkit::RunModal(dialog, {{30ms, [&] { dialog.UpdateWindow(); dialog.EndDialog(IDOK); }}}, 2000ms);
     };
-    runOnce();
-    testkit::PumpFor(50ms);
-    const testkit::HandleCounts before = testkit::CountHandles();
-    for (int i = 0; i < 20; ++i) runOnce();
-    testkit::PumpFor(50ms);
-    const testkit::HandleCounts after = testkit::CountHandles();
-    EXPECT_LE(after.gdi, before.gdi + 2);
-    EXPECT_LE(after.user, before.user + 2);
+    const testkit::HandleCountsAround counts = testkit::CountHandlesAround(runOnce, 20);
+    EXPECT_LE(counts.after.gdi, counts.before.gdi + 2);
+    EXPECT_LE(counts.after.user, counts.before.user + 2);
 }

@@ -81,4 +81,17 @@ HandleCounts CountHandles()
     return counts;
 }
 
+HandleCountsAround CountHandlesAround(const std::function<void()>& runOnce, int times)
+{
+    using namespace std::chrono_literals;
+    HandleCountsAround counts;
+    runOnce();
+    PumpFor(50ms);
+    counts.before = CountHandles();
+    for (int i = 0; i < times; ++i) runOnce();
+    PumpFor(50ms);
+    counts.after = CountHandles();
+    return counts;
+}
+
 } // namespace testkit

@@ -86,6 +86,13 @@ struct HandleCounts {
 };
 HandleCounts CountHandles();
 
+// The counts after one warm-up run of the action (caches filled) and after `times` more runs.
+struct HandleCountsAround {
+    HandleCounts before;
+    HandleCounts after;
+};
+HandleCountsAround CountHandlesAround(const std::function<void()>& runOnce, int times);
+
 // A plain top-level host window for child controls; destroyed with the object.
 class HostWindow {
 public:
