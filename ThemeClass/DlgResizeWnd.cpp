@@ -44,10 +44,13 @@ CRect ResizedRect(const RECT& rcWindow, int nHit, POINT ptStart, int x, int y, S
     CRect rc(rcWindow);
     const int dx = x - ptStart.x;
     const int dy = y - ptStart.y;
-    const bool movesLeft = nHit == RESIZE_HIT_LEFT || nHit == RESIZE_HIT_TOPLEFT || nHit == RESIZE_HIT_BOTTOMLEFT;
+    const bool movesLeft =
+        nHit == RESIZE_HIT_LEFT || nHit == RESIZE_HIT_TOPLEFT || nHit == RESIZE_HIT_BOTTOMLEFT;
     const bool movesTop = nHit == RESIZE_HIT_TOP || nHit == RESIZE_HIT_TOPLEFT || nHit == RESIZE_HIT_TOPRIGHT;
-    const bool movesRight = nHit == RESIZE_HIT_RIGHT || nHit == RESIZE_HIT_TOPRIGHT || nHit == RESIZE_HIT_BOTTOMRIGHT;
-    const bool movesBottom = nHit == RESIZE_HIT_BOTTOM || nHit == RESIZE_HIT_BOTTOMLEFT || nHit == RESIZE_HIT_BOTTOMRIGHT;
+    const bool movesRight =
+        nHit == RESIZE_HIT_RIGHT || nHit == RESIZE_HIT_TOPRIGHT || nHit == RESIZE_HIT_BOTTOMRIGHT;
+    const bool movesBottom =
+        nHit == RESIZE_HIT_BOTTOM || nHit == RESIZE_HIT_BOTTOMLEFT || nHit == RESIZE_HIT_BOTTOMRIGHT;
     if (movesLeft) {
         rc.left += dx;
         if (rc.Width() < sizeMin.cx) rc.left = rc.right - sizeMin.cx;

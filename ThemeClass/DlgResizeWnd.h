@@ -27,9 +27,9 @@ class CDlgResizeWnd : public CWnd {
 public:
     CDlgResizeWnd() = default;
 
-    CPoint m_ptStart;        // screen point where the drag began
-    int m_nHit = 0;          // ResizeHit of the drag
-    int m_nBandWidth = 7;    // width of the edge band for the hit test
+    CPoint m_ptStart;     // screen point where the drag began
+    int m_nHit = 0;       // ResizeHit of the drag
+    int m_nBandWidth = 7; // width of the edge band for the hit test
 
     // Always a pop-up (owned by pParentWnd); the control ID is not used.
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);

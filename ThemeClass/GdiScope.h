@@ -8,7 +8,10 @@ namespace themeclass {
 class ScopedMemoryDC {
 public:
     explicit ScopedMemoryDC(HDC compatibleWith) : m_hDC(CreateCompatibleDC(compatibleWith)) {}
-    ~ScopedMemoryDC() { if (m_hDC) DeleteDC(m_hDC); }
+    ~ScopedMemoryDC()
+    {
+        if (m_hDC) DeleteDC(m_hDC);
+    }
     ScopedMemoryDC(const ScopedMemoryDC&) = delete;
     ScopedMemoryDC& operator=(const ScopedMemoryDC&) = delete;
     HDC get() const { return m_hDC; }
@@ -22,7 +25,10 @@ template <typename Handle>
 class ScopedGdiObject {
 public:
     explicit ScopedGdiObject(Handle h = nullptr) : m_h(h) {}
-    ~ScopedGdiObject() { if (m_h) DeleteObject(m_h); }
+    ~ScopedGdiObject()
+    {
+        if (m_h) DeleteObject(m_h);
+    }
     ScopedGdiObject(const ScopedGdiObject&) = delete;
     ScopedGdiObject& operator=(const ScopedGdiObject&) = delete;
     Handle get() const { return m_h; }
@@ -45,7 +51,10 @@ public:
     {
         if (m_hOld == HGDI_ERROR) m_hOld = nullptr;
     }
-    ~ScopedSelect() { if (m_hOld) SelectObject(m_hDC, m_hOld); }
+    ~ScopedSelect()
+    {
+        if (m_hOld) SelectObject(m_hDC, m_hOld);
+    }
     ScopedSelect(const ScopedSelect&) = delete;
     ScopedSelect& operator=(const ScopedSelect&) = delete;
     // False when the object could not be selected (e.g. a bitmap already held by another DC).

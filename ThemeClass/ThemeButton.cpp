@@ -33,17 +33,11 @@ BEGIN_MESSAGE_MAP(CThemeButton, CThemeStateButton)
     ON_WM_ENABLE()
 END_MESSAGE_MAP()
 
-CThemeButton::CThemeButton()
-{
-    ResetSkin();
-}
+CThemeButton::CThemeButton() { ResetSkin(); }
 
 CThemeButton::~CThemeButton() = default;
 
-void CThemeButton::ResetSkin()
-{
-    ResetFace(kPushButtonFace);
-}
+void CThemeButton::ResetSkin() { ResetFace(kPushButtonFace); }
 
 void CThemeButton::SetText(const std::wstring& strText)
 {

@@ -21,7 +21,7 @@ public:
     // Every look member back to its default (the caption and the layout rectangle stay).
     void ResetSkin();
 
-    CThemeMenu* m_pMenu = nullptr;   // drop-down menu; not set anywhere in this program
+    CThemeMenu* m_pMenu = nullptr; // drop-down menu; not set anywhere in this program
 
 protected:
     void OnPaint();

@@ -8,10 +8,7 @@ BEGIN_MESSAGE_MAP(CThemeCheck, CThemeMarkButton)
     ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
-CThemeCheck::CThemeCheck()
-{
-    ResetSkin();
-}
+CThemeCheck::CThemeCheck() { ResetSkin(); }
 
 CThemeCheck::~CThemeCheck() = default;
 
@@ -51,8 +48,10 @@ void CThemeCheck::DrawBox(HDC hDC, const CRect& rcBox)
         DrawEdgeLines(hDC, m_clrEdgeTL, m_clrEdgeTL, m_clrEdgeBR, m_clrEdgeBR, rcBox.left, rcBox.top,
                       rcBox.right - 1, rcBox.bottom - 1);
         if (m_bChecked) {
-            DrawLine2(hDC, m_clrMark, POINT{rcBox.left + 3, rcBox.top + 3}, POINT{rcBox.right - 3, rcBox.bottom - 3});
-            DrawLine2(hDC, m_clrMark, POINT{rcBox.left + 3, rcBox.bottom - 3}, POINT{rcBox.right - 3, rcBox.top + 3});
+            DrawLine2(hDC, m_clrMark, POINT{rcBox.left + 3, rcBox.top + 3},
+                      POINT{rcBox.right - 3, rcBox.bottom - 3});
+            DrawLine2(hDC, m_clrMark, POINT{rcBox.left + 3, rcBox.bottom - 3},
+                      POINT{rcBox.right - 3, rcBox.top + 3});
         }
     } else if (m_nMarkMode == 2) {
         DrawMarkBitmap(hDC, rcBox);

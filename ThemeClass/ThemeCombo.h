@@ -7,5 +7,4 @@
 #include "Framework.h"
 #include "ThemeLayout.h"
 
-class CThemeCombo : public CWnd, public CThemeLayoutItem {
-};
+class CThemeCombo : public CWnd, public CThemeLayoutItem {};

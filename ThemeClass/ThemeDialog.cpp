@@ -20,9 +20,7 @@ BEGIN_MESSAGE_MAP(CThemeDialog, CDialog)
     ON_WM_MOVE()
 END_MESSAGE_MAP()
 
-CThemeDialog::CThemeDialog(UINT nIDTemplate) : CDialog(nIDTemplate, nullptr), m_nTemplateId(nIDTemplate)
-{
-}
+CThemeDialog::CThemeDialog(UINT nIDTemplate) : CDialog(nIDTemplate, nullptr), m_nTemplateId(nIDTemplate) {}
 
 CThemeDialog::~CThemeDialog()
 {
@@ -41,10 +39,7 @@ BOOL CThemeDialog::PreCreateWindow(CREATESTRUCTW& cs)
     return CDialog::PreCreateWindow(cs);
 }
 
-void CThemeDialog::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
-}
+void CThemeDialog::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
 
 int CThemeDialog::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
@@ -53,7 +48,7 @@ int CThemeDialog::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
     CRect rcClient;
     GetClientRect(&rcClient);
-    m_rcTitle.right = rcClient.right - m_rcTitle.left;   // equal margins left and right
+    m_rcTitle.right = rcClient.right - m_rcTitle.left; // equal margins left and right
 
     SetTimer(THEMEDIALOG_SETTLE_TIMER, 10);
 
@@ -69,7 +64,7 @@ void CThemeDialog::OnDestroy()
 {
     CDialog::OnDestroy();
     DeleteOwnedWrappers();
-    m_pResizeWnd.reset();   // destroys the band's window if it is still there
+    m_pResizeWnd.reset(); // destroys the band's window if it is still there
     if (m_tip.IsWindow()) m_tip.DelTool(this, 0);
 }
 

@@ -85,34 +85,34 @@ public:
     };
 
     std::wstring m_strTitle;
-    CRect m_rcTitle{27, 8, 170, 24};   // relative to the client area; right set at creation
+    CRect m_rcTitle{27, 8, 170, 24}; // relative to the client area; right set at creation
     UINT m_nTitleFormat = DT_VCENTER;
     int m_nTitleFontHeight = 12;
     BOOL m_bTitleBold = TRUE;
     COLORREF m_clrTitle = 0xFFFFFF;
-    COLORREF m_clrTitleShadow = 0x000000;   // colour key: no shadow
-    int m_nBackMode = 1;                    // 0 none, 1 solid colour, 2 bitmap
-    int m_nBackDrawMode = 0;                // 0 nine-grid, 1 stretched, 2 tiled, 3 aligned
+    COLORREF m_clrTitleShadow = 0x000000; // colour key: no shadow
+    int m_nBackMode = 1;                  // 0 none, 1 solid colour, 2 bitmap
+    int m_nBackDrawMode = 0;              // 0 nine-grid, 1 stretched, 2 tiled, 3 aligned
     UINT m_nBackAlign = DT_SINGLELINE | DT_VCENTER;
     COLORREF m_clrBack = 0xF0E0CF;
     CBitmap m_bmpBack;
     CBitmap m_bmpBackInactive;
     BOOL m_bHasInactiveBack = FALSE;
-    int m_nResizeHit = 0;                   // ResizeHit of a resize drag in progress
+    int m_nResizeHit = 0; // ResizeHit of a resize drag in progress
     int m_nBorderWidth = 7;
     BOOL m_bActive = TRUE;
     BOOL m_bResizable = FALSE;
     BOOL m_bDragMove = FALSE;
     CSize m_sizeMin{50, 50};
     CSize m_sizeMax{4000, 4000};
-    CRect m_rcLayout{-1, -1, -1, -1};       // own place when floating over a host
+    CRect m_rcLayout{-1, -1, -1, -1}; // own place when floating over a host
     BOOL m_bLayered = FALSE;
     COLORREF m_clrKey = 0xFF00FF;
-    BYTE m_nAlpha = 255;                    // 255: colour key only
+    BYTE m_nAlpha = 255; // 255: colour key only
     BOOL m_bFloating = FALSE;
     CThemeToolTip m_tip;
     UINT m_nTemplateId;
-    std::unique_ptr<CDlgResizeWnd> m_pResizeWnd;   // rubber band, made at WM_CREATE
+    std::unique_ptr<CDlgResizeWnd> m_pResizeWnd; // rubber band, made at WM_CREATE
 
     // Wrappers per kind. The host creates the twelve kinds of the creators below and deletes
     // them when its window is destroyed; scroll, grid, menu and dialog entries belong to

@@ -21,13 +21,13 @@ namespace {
 
 // How one kind's creator treats the template control.
 struct CreatorRule {
-    const wchar_t* pattern;   // name of an unnamed wrapper, formatted with the kind's count
-    DWORD dwStyle;            // style given to Create
-    bool bTemplateStyle;      // ... combined with the template control's own style
-    bool bKeepTemplate;       // the template is only hidden: it stays a child with the same ID
+    const wchar_t* pattern; // name of an unnamed wrapper, formatted with the kind's count
+    DWORD dwStyle;          // style given to Create
+    bool bTemplateStyle;    // ... combined with the template control's own style
+    bool bKeepTemplate;     // the template is only hidden: it stays a child with the same ID
 };
 
-constexpr DWORD kChildTabStop = 0x50010000;   // WS_CHILD | WS_VISIBLE | WS_TABSTOP
+constexpr DWORD kChildTabStop = 0x50010000; // WS_CHILD | WS_VISIBLE | WS_TABSTOP
 
 constexpr CreatorRule kButtonRule{L"Btn%d", kChildTabStop, false, false};
 constexpr CreatorRule kCheckRule{L"Check%d", kChildTabStop | BS_AUTOCHECKBOX, true, false};
@@ -37,7 +37,7 @@ constexpr CreatorRule kSliderRule{L"Slider%d", kChildTabStop, true, true};
 // The template control as the creators read it.
 struct TemplateControl {
     HWND hWnd = nullptr;
-    CRect rect;           // in the host's client coordinates
+    CRect rect; // in the host's client coordinates
     std::wstring text;
     DWORD style = 0;
 };
@@ -123,7 +123,8 @@ ThemeCtrlKind ClassifyThemeControl(const std::wstring& strClassName, DWORD dwSty
     return THEME_CTRL_NONE;
 }
 
-CWnd* CThemeDialog::SubclassThemeControl(UINT nID, int* pKind, std::wstring strName, const wchar_t* lpszFontFace)
+CWnd* CThemeDialog::SubclassThemeControl(UINT nID, int* pKind, std::wstring strName,
+                                         const wchar_t* lpszFontFace)
 {
     int kindIgnored = 0;
     int& kind = pKind ? *pKind : kindIgnored;

@@ -42,11 +42,10 @@ void DrawFrameAligned(HDC hDC, HBITMAP hBitmap, UINT nAlign, const RECT& rcFrame
 void FillBevelRect(HDC hDC, const RECT& rc, COLORREF clrFill, int nRings, COLORREF clrLight,
                    COLORREF clrDark);
 // Rounded box whose outline of the given pen width stays inside rc.
-void FillRoundRect(HDC hDC, const RECT& rc, COLORREF clrFill, COLORREF clrPen, int nPenWidth,
-                   int nRadius);
+void FillRoundRect(HDC hDC, const RECT& rc, COLORREF clrFill, COLORREF clrPen, int nPenWidth, int nRadius);
 // Four one-pixel lines: bottom-left up to top-left, across, down, back.
-void DrawEdgeLines(HDC hDC, COLORREF clrLeft, COLORREF clrTop, COLORREF clrRight,
-                   COLORREF clrBottom, int left, int top, int right, int bottom);
+void DrawEdgeLines(HDC hDC, COLORREF clrLeft, COLORREF clrTop, COLORREF clrRight, COLORREF clrBottom,
+                   int left, int top, int right, int bottom);
 void DrawLine2(HDC hDC, COLORREF clr, POINT ptFrom, POINT ptTo);
 void DrawEllipse(HDC hDC, const RECT& rc, COLORREF clrPen, COLORREF clrFill);
 

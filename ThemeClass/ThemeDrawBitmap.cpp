@@ -24,17 +24,18 @@ enum class CornerDraw { Stretch, Copy };
 
 // Cuts the frame into three columns and rows (corners cornerW x cornerH) and lays them onto
 // rcDst: centre, top, bottom, left, right, then the four corners.
-void DrawNineGrid(HDC hDC, HBITMAP hBitmap, const RECT& rcFrame, const RECT& rcDst, int cornerW,
-                  int cornerH, CornerDraw corners)
+void DrawNineGrid(HDC hDC, HBITMAP hBitmap, const RECT& rcFrame, const RECT& rcDst, int cornerW, int cornerH,
+                  CornerDraw corners)
 {
     const int srcX[4] = {rcFrame.left, rcFrame.left + cornerW, rcFrame.right - cornerW, rcFrame.right};
     const int srcY[4] = {rcFrame.top, rcFrame.top + cornerH, rcFrame.bottom - cornerH, rcFrame.bottom};
     const int dstX[4] = {rcDst.left, rcDst.left + cornerW, rcDst.right - cornerW, rcDst.right};
     const int dstY[4] = {rcDst.top, rcDst.top + cornerH, rcDst.bottom - cornerH, rcDst.bottom};
 
-    struct Piece { int column, row; };
-    static const Piece order[9] = {{1, 1}, {1, 0}, {1, 2}, {0, 1}, {2, 1},
-                                   {0, 0}, {2, 0}, {0, 2}, {2, 2}};
+    struct Piece {
+        int column, row;
+    };
+    static const Piece order[9] = {{1, 1}, {1, 0}, {1, 2}, {0, 1}, {2, 1}, {0, 0}, {2, 0}, {0, 2}, {2, 2}};
     for (const Piece& piece : order) {
         const int c = piece.column;
         const int r = piece.row;

@@ -8,8 +8,8 @@ using themeclass::ScopedBrush;
 using themeclass::ScopedPen;
 using themeclass::ScopedSelect;
 
-void DrawEdgeLines(HDC hDC, COLORREF clrLeft, COLORREF clrTop, COLORREF clrRight,
-                   COLORREF clrBottom, int left, int top, int right, int bottom)
+void DrawEdgeLines(HDC hDC, COLORREF clrLeft, COLORREF clrTop, COLORREF clrRight, COLORREF clrBottom,
+                   int left, int top, int right, int bottom)
 {
     if (!hDC) return;
     ScopedPen penLeft(CreatePen(PS_SOLID, 1, clrLeft));
@@ -28,8 +28,7 @@ void DrawEdgeLines(HDC hDC, COLORREF clrLeft, COLORREF clrTop, COLORREF clrRight
     SelectObject(hDC, hOldPen);
 }
 
-void FillBevelRect(HDC hDC, const RECT& rc, COLORREF clrFill, int nRings, COLORREF clrLight,
-                   COLORREF clrDark)
+void FillBevelRect(HDC hDC, const RECT& rc, COLORREF clrFill, int nRings, COLORREF clrLight, COLORREF clrDark)
 {
     if (!hDC) return;
     {
@@ -44,8 +43,7 @@ void FillBevelRect(HDC hDC, const RECT& rc, COLORREF clrFill, int nRings, COLORR
     }
 }
 
-void FillRoundRect(HDC hDC, const RECT& rc, COLORREF clrFill, COLORREF clrPen, int nPenWidth,
-                   int nRadius)
+void FillRoundRect(HDC hDC, const RECT& rc, COLORREF clrFill, COLORREF clrPen, int nPenWidth, int nRadius)
 {
     if (!hDC) return;
     // A wide pen is centred on the outline; pull the outline in so the pen stays inside rc.

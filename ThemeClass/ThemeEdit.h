@@ -7,5 +7,4 @@
 #include "Framework.h"
 #include "ThemeLayout.h"
 
-class CThemeEdit : public CWnd, public CThemeLayoutItem {
-};
+class CThemeEdit : public CWnd, public CThemeLayoutItem {};

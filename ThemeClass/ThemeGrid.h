@@ -4,5 +4,4 @@
 #include "Framework.h"
 #include "ThemeLayout.h"
 
-class CThemeGrid : public CWnd, public CThemeLayoutItem {
-};
+class CThemeGrid : public CWnd, public CThemeLayoutItem {};

@@ -7,5 +7,4 @@
 #include "Framework.h"
 #include "ThemeLayout.h"
 
-class CThemeGroup : public CStatic, public CThemeLayoutItem {
-};
+class CThemeGroup : public CStatic, public CThemeLayoutItem {};

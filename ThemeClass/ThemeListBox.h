@@ -7,5 +7,4 @@
 #include "Framework.h"
 #include "ThemeLayout.h"
 
-class CThemeListBox : public CWnd, public CThemeLayoutItem {
-};
+class CThemeListBox : public CWnd, public CThemeLayoutItem {};

@@ -7,5 +7,4 @@
 #include "Framework.h"
 #include "ThemeLayout.h"
 
-class CThemeListCtrl : public CListCtrl, public CThemeLayoutItem {
-};
+class CThemeListCtrl : public CListCtrl, public CThemeLayoutItem {};

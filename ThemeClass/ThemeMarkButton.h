@@ -8,12 +8,12 @@ class CThemeMarkButton : public CThemeStateButton {
 public:
     BOOL m_bChecked = FALSE;
     BOOL m_bPushLike = FALSE;
-    int m_nMarkMode = 0;   // 0 no mark, 1 drawn, 2 bitmap
+    int m_nMarkMode = 0; // 0 no mark, 1 drawn, 2 bitmap
     COLORREF m_clrMark = 0;
-    CBitmap m_bmpMark;     // unchecked image on the left half, checked on the right half
+    CBitmap m_bmpMark; // unchecked image on the left half, checked on the right half
 
 protected:
-    CThemeMarkButton() = default;   // a derived control sets the defaults
+    CThemeMarkButton() = default; // a derived control sets the defaults
 
     // The face and mark members back to the defaults of check boxes and radio buttons: not
     // push-like, a drawn mark in clrMark. Loaded bitmaps are deleted first; the caption, the

@@ -7,5 +7,4 @@
 #include "Framework.h"
 #include "ThemeLayout.h"
 
-class CThemePicture : public CWnd, public CThemeLayoutItem {
-};
+class CThemePicture : public CWnd, public CThemeLayoutItem {};

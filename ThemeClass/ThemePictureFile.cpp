@@ -9,11 +9,17 @@ namespace {
 // Closes the file and frees the memory block on every path, exactly once.
 struct FileHandle {
     HANDLE h;
-    ~FileHandle() { if (h != INVALID_HANDLE_VALUE) CloseHandle(h); }
+    ~FileHandle()
+    {
+        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+    }
 };
 struct GlobalBlock {
     HGLOBAL h;
-    ~GlobalBlock() { if (h) GlobalFree(h); }
+    ~GlobalBlock()
+    {
+        if (h) GlobalFree(h);
+    }
 };
 
 bool ReadWholeFile(HANDLE hFile, HGLOBAL hBlock, DWORD size)
@@ -64,8 +70,8 @@ HBITMAP LoadPicture(HGLOBAL hBlock, DWORD size)
 BOOL LoadPictureFile(const wchar_t* lpszPath, HBITMAP* phBitmap)
 {
     if (!phBitmap || !lpszPath) return FALSE;
-    FileHandle file{CreateFileW(lpszPath, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                nullptr)};
+    FileHandle file{
+        CreateFileW(lpszPath, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
     if (file.h == INVALID_HANDLE_VALUE) return FALSE;
     const DWORD size = GetFileSize(file.h, nullptr);
     if (size == INVALID_FILE_SIZE || size == 0) return FALSE;

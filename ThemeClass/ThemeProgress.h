@@ -7,5 +7,4 @@
 #include "Framework.h"
 #include "ThemeLayout.h"
 
-class CThemeProgress : public CWnd, public CThemeLayoutItem {
-};
+class CThemeProgress : public CWnd, public CThemeLayoutItem {};

@@ -14,10 +14,7 @@ BEGIN_MESSAGE_MAP(CThemeRadio, CThemeMarkButton)
     ON_WM_LBUTTONDBLCLK()
 END_MESSAGE_MAP()
 
-CThemeRadio::CThemeRadio()
-{
-    ResetMarkSkin(0x6E3C14);
-}
+CThemeRadio::CThemeRadio() { ResetMarkSkin(0x6E3C14); }
 
 CThemeRadio::~CThemeRadio() = default;
 
@@ -30,10 +27,7 @@ LRESULT CThemeRadio::OnSetCheck(WPARAM wParam, LPARAM /*lParam*/)
     return 0;
 }
 
-LRESULT CThemeRadio::OnGetCheck(WPARAM /*wParam*/, LPARAM /*lParam*/)
-{
-    return m_bChecked;
-}
+LRESULT CThemeRadio::OnGetCheck(WPARAM /*wParam*/, LPARAM /*lParam*/) { return m_bChecked; }
 
 LRESULT CThemeRadio::OnClearCheck(WPARAM /*wParam*/, LPARAM /*lParam*/)
 {
@@ -52,8 +46,8 @@ void CThemeRadio::ClearGroupPeers()
     // The group walk skips hidden and disabled windows, so a hidden or disabled radio never
     // meets itself again: the walk also ends when it comes back to the first peer it met.
     HWND hFirst = nullptr;
-    for (HWND hPeer = ::GetNextDlgGroupItem(hParent, m_hWnd, FALSE); hPeer && hPeer != m_hWnd && hPeer != hFirst;
-         hPeer = ::GetNextDlgGroupItem(hParent, hPeer, FALSE)) {
+    for (HWND hPeer = ::GetNextDlgGroupItem(hParent, m_hWnd, FALSE);
+         hPeer && hPeer != m_hWnd && hPeer != hFirst; hPeer = ::GetNextDlgGroupItem(hParent, hPeer, FALSE)) {
         if (!hFirst) hFirst = hPeer;
         ::PostMessageW(hPeer, WM_THEMERADIO_CLEARCHECK, 0, 0);
     }
@@ -61,10 +55,7 @@ void CThemeRadio::ClearGroupPeers()
 
 // ---- painting ----
 
-int CThemeRadio::LookState() const
-{
-    return m_bPushLike && m_bChecked ? THEME_STATE_PRESSED : m_nState;
-}
+int CThemeRadio::LookState() const { return m_bPushLike && m_bChecked ? THEME_STATE_PRESSED : m_nState; }
 
 void CThemeRadio::OnPaint()
 {

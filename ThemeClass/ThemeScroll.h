@@ -4,5 +4,4 @@
 #include "Framework.h"
 #include "ThemeLayout.h"
 
-class CThemeScroll : public CWnd, public CThemeLayoutItem {
-};
+class CThemeScroll : public CWnd, public CThemeLayoutItem {};

@@ -121,15 +121,9 @@ SliderTrack CThemeSlider::HorizontalTrack() const
     return SliderTrack{rc.Width(), m_nThumbWidth, m_nMin, m_nMax};
 }
 
-int CThemeSlider::CentreFromPos(int nPos) const
-{
-    return SliderCentreFromPos(AlongTrack(), nPos);
-}
+int CThemeSlider::CentreFromPos(int nPos) const { return SliderCentreFromPos(AlongTrack(), nPos); }
 
-int CThemeSlider::PosFromPoint(int v) const
-{
-    return SliderPosFromPoint(AlongTrack(), v);
-}
+int CThemeSlider::PosFromPoint(int v) const { return SliderPosFromPoint(AlongTrack(), v); }
 
 CRect CThemeSlider::ThumbRectAt(int nAlongStart) const
 {
@@ -190,8 +184,8 @@ int CThemeSlider::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
     if (lpCreateStruct->style & TBS_VERT) m_bVertical = TRUE;
     m_pThumb = std::make_unique<CThemeButton>();
-    if (m_pThumb->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, m_nThumbWidth, m_nThumbHeight),
-                         this, THEME_SLIDER_THUMB_ID)) {
+    if (m_pThumb->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, m_nThumbWidth, m_nThumbHeight), this,
+                         THEME_SLIDER_THUMB_ID)) {
         m_pThumb->ResetSkin();
         m_pThumb->m_nFillMode = 1;
         for (COLORREF& fill : m_pThumb->m_clrFill) fill = THEME_SLIDER_THUMB_FILL;

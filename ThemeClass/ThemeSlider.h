@@ -37,9 +37,9 @@ public:
     ~CThemeSlider() override;
 
     int m_nBackKind = SLIDER_BACK_COLOR_BOX;
-    CBitmap m_bmpTrack;              // track (kind 2) or lower part of the split bar (kind 3)
-    CBitmap m_bmpUpper;              // upper part of the split bar
-    int m_nDrawMode = 0;             // kind 2: 0 nine-grid, 1 stretched, 2 tiled, 3 aligned
+    CBitmap m_bmpTrack;  // track (kind 2) or lower part of the split bar (kind 3)
+    CBitmap m_bmpUpper;  // upper part of the split bar
+    int m_nDrawMode = 0; // kind 2: 0 nine-grid, 1 stretched, 2 tiled, 3 aligned
     int m_nAlign = DT_CENTER | DT_VCENTER;
     COLORREF m_clrFill = 0xFFFFFF;
     COLORREF m_clrEdgeTL = 0xC8C8C8;
@@ -49,10 +49,10 @@ public:
     BOOL m_bVertical = FALSE;
     int m_nMin = 0;
     int m_nMax = 100;
-    int m_nPos = 0;                  // not held inside the range
+    int m_nPos = 0; // not held inside the range
     BOOL m_bValueTip = FALSE;
     std::wstring m_strName;
-    int m_nThumbBitmapId = 0;        // 0: the thumb bitmap comes from m_strThumbFile
+    int m_nThumbBitmapId = 0; // 0: the thumb bitmap comes from m_strThumbFile
     std::wstring m_strThumbFile;
     int m_nThumbFrames = 4;
     int m_nThumbWidth = 20;

@@ -6,8 +6,8 @@ int SliderCentreFromPos(const SliderTrack& track, int nPos)
 {
     if (track.nLength < track.nThumb) return 0;
     if (track.nMax - track.nMin <= 0 || nPos < track.nMin || nPos > track.nMax) return 0;
-    const double offset = static_cast<double>(nPos - track.nMin) * (track.nLength - track.nThumb)
-                          / (track.nMax - track.nMin);
+    const double offset =
+        static_cast<double>(nPos - track.nMin) * (track.nLength - track.nThumb) / (track.nMax - track.nMin);
     return static_cast<int>(std::trunc(offset)) + track.nThumb / 2;
 }
 

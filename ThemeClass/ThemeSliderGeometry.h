@@ -4,8 +4,8 @@
 // the tests alike.
 
 struct SliderTrack {
-    int nLength;      // client extent along the track
-    int nThumb;       // thumb extent along the track
+    int nLength; // client extent along the track
+    int nThumb;  // thumb extent along the track
     int nMin;
     int nMax;
 };

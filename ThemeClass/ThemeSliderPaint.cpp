@@ -55,11 +55,8 @@ void CThemeSlider::DrawBackground(HDC hDC, const RECT& rc)
         default: break;
         }
         break;
-    case SLIDER_BACK_SPLIT:
-        DrawSplitBar(hDC);
-        break;
-    default:
-        break;
+    case SLIDER_BACK_SPLIT: DrawSplitBar(hDC); break;
+    default: break;
     }
 }
 

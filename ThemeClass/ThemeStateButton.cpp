@@ -13,8 +13,8 @@ namespace {
 
 // One frame of a strip of frameCount equal frames, drawn over rc by draw mode (0 nine-grid,
 // 1 stretched, 2 tiled, 3 aligned); other modes, an empty bitmap or no frames draw nothing.
-void DrawSkinFrame(HDC hDC, HBITMAP hBitmap, int nFrameCount, int nFrame, int nDrawMode,
-                   UINT nAlign, const RECT& rc)
+void DrawSkinFrame(HDC hDC, HBITMAP hBitmap, int nFrameCount, int nFrame, int nDrawMode, UINT nAlign,
+                   const RECT& rc)
 {
     if (!hBitmap || nFrameCount <= 0) return;
     BITMAP bm = {};
@@ -32,8 +32,8 @@ void DrawSkinFrame(HDC hDC, HBITMAP hBitmap, int nFrameCount, int nFrame, int nD
 
 // The colour box: rounded when nRadius > 0, else a bevel box whose edge colours are exchanged
 // when bSunken.
-void DrawColourBox(HDC hDC, const RECT& rc, COLORREF clrFill, COLORREF clrEdgeTL,
-                   COLORREF clrEdgeBR, int nEdgeWidth, int nRadius, bool bSunken)
+void DrawColourBox(HDC hDC, const RECT& rc, COLORREF clrFill, COLORREF clrEdgeTL, COLORREF clrEdgeBR,
+                   int nEdgeWidth, int nRadius, bool bSunken)
 {
     if (nRadius > 0) {
         FillRoundRect(hDC, rc, clrFill, clrEdgeTL, nEdgeWidth, nRadius);
@@ -163,10 +163,7 @@ void CThemeStateButton::DrawFace(HDC hDC, const CRect& rc, COLORREF clrFill, boo
         DrawSkinFrame(hDC, m_bmpSkin, m_nFrameCount, m_nStateFrame[nLook], m_nDrawMode, m_nAlign, rc);
 }
 
-BOOL CThemeStateButton::OnEraseBkgnd(CDC* /*pDC*/)
-{
-    return TRUE;
-}
+BOOL CThemeStateButton::OnEraseBkgnd(CDC* /*pDC*/) { return TRUE; }
 
 // ---- window life ----
 

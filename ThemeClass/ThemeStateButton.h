@@ -10,7 +10,12 @@
 #include <string>
 
 // Looks of a push-like skin control; per-state tables are indexed by it.
-enum ThemeState { THEME_STATE_NORMAL = 0, THEME_STATE_HOVER = 1, THEME_STATE_PRESSED = 2, THEME_STATE_DISABLED = 3 };
+enum ThemeState {
+    THEME_STATE_NORMAL = 0,
+    THEME_STATE_HOVER = 1,
+    THEME_STATE_PRESSED = 2,
+    THEME_STATE_DISABLED = 3
+};
 constexpr int THEME_STATE_COUNT = 4;
 
 // Skin face font (Dotum).
@@ -42,7 +47,7 @@ public:
     BOOL m_bBold;
     COLORREF m_clrText[THEME_STATE_COUNT];
     COLORREF m_clrShadow[THEME_STATE_COUNT];
-    int m_nFillMode = 0;   // ResetFace reads it before setting the default
+    int m_nFillMode = 0; // ResetFace reads it before setting the default
     CBitmap m_bmpSkin;
     int m_nDrawMode;
     UINT m_nAlign;
@@ -61,7 +66,7 @@ public:
     CThemeToolTip m_tip;
 
 protected:
-    CThemeStateButton() = default;   // a derived control sets the defaults
+    CThemeStateButton() = default; // a derived control sets the defaults
 
     // Every face member and the mouse state back to their defaults; a loaded strip is deleted
     // first. The caption and the layout rectangle stay.

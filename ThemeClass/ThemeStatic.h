@@ -7,5 +7,4 @@
 #include "Framework.h"
 #include "ThemeLayout.h"
 
-class CThemeStatic : public CWnd, public CThemeLayoutItem {
-};
+class CThemeStatic : public CWnd, public CThemeLayoutItem {};

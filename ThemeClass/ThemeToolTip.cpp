@@ -5,7 +5,8 @@
 int CThemeToolTip::MeasureWidestLine(const std::wstring& strLines)
 {
     CClientDC dc(this);
-    const HFONT hOld = static_cast<HFONT>(dc.SelectObject(reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT))));
+    const HFONT hOld =
+        static_cast<HFONT>(dc.SelectObject(reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT))));
     int widest = 0;
     size_t start = 0;
     while (start < strLines.size()) {

@@ -12,9 +12,9 @@ public:
     CThemeToolTip() = default;
     ~CThemeToolTip() override = default;
 
-    std::wstring m_strText;     // the text as last given, escapes kept
-    CWnd* m_pOwner = nullptr;   // window the tool belongs to; null: Refresh does nothing
-    UINT m_nToolId = 0;         // ID of the tool when it is registered again
+    std::wstring m_strText;   // the text as last given, escapes kept
+    CWnd* m_pOwner = nullptr; // window the tool belongs to; null: Refresh does nothing
+    UINT m_nToolId = 0;       // ID of the tool when it is registered again
 
     // Registers the tool for rect of pWnd with multi-line text. Without a tooltip window only
     // the text is kept.

@@ -13,7 +13,7 @@ public:
     void Pause(DWORD milliseconds) override { ::Sleep(milliseconds); }
 };
 
-}  // namespace
+} // namespace
 
 CardRelease& SystemCardRelease()
 {

@@ -6,7 +6,7 @@
 namespace {
 const wchar_t kMorning[] = L"오전";
 const wchar_t kAfternoon[] = L"오후";
-}  // namespace
+} // namespace
 
 bool operator==(const ClockTime& a, const ClockTime& b)
 {
@@ -28,8 +28,8 @@ std::wstring FormatClockText(const ClockTime& time)
     if (shownHour == 0) shownHour = 12;
     wchar_t text[64] = {};
     // %ls: a wide string whichever printf flavour the runtime uses.
-    std::swprintf(text, sizeof text / sizeof text[0], L"%04d-%02d-%02d %ls %02d : %02d : %02d",
-                  time.year, time.month, time.day, afternoon ? kAfternoon : kMorning, shownHour,
-                  time.minute, time.second);
+    std::swprintf(text, sizeof text / sizeof text[0], L"%04d-%02d-%02d %ls %02d : %02d : %02d", time.year,
+                  time.month, time.day, afternoon ? kAfternoon : kMorning, shownHour, time.minute,
+                  time.second);
     return text;
 }

@@ -7,7 +7,7 @@ struct ClockTime {
     int year = 0;
     int month = 0;
     int day = 0;
-    int hour = 0;     // 0 to 23
+    int hour = 0; // 0 to 23
     int minute = 0;
     int second = 0;
 };

@@ -15,7 +15,7 @@ std::wstring SystemFolder()
     return std::wstring(folder, length);
 }
 
-}  // namespace
+} // namespace
 
 bool ProcessLauncher::Launch(const std::wstring& program, const std::wstring& arguments)
 {

@@ -16,10 +16,7 @@ const SliderStop kFourStopJump[] = {{38, 0, 1}, {92, 33, 2}, {145, 66, 3}, {INT_
 constexpr int kDrivingSensOff = 9;
 constexpr int kVolumeSegments = 4;
 
-bool IsVolumeLevel(int nValue)
-{
-    return nValue >= 1 && nValue <= kVolumeSegments;
-}
+bool IsVolumeLevel(int nValue) { return nValue >= 1 && nValue <= kVolumeSegments; }
 
 } // namespace
 
@@ -41,10 +38,7 @@ CDlgTab1::CDlgTab1() : CThemeDialog(IDD_TAB1) {}
 
 CDlgTab1::~CDlgTab1() = default;
 
-int& CDlgTab1::Setting(int nIndex)
-{
-    return RecordOfParent(*this)[nIndex];
-}
+int& CDlgTab1::Setting(int nIndex) { return RecordOfParent(*this)[nIndex]; }
 
 BOOL CDlgTab1::OnInitDialog()
 {
@@ -79,14 +73,18 @@ void CDlgTab1::CreateControls()
     m_pRadioResolution[0] = radio(IDC_RADIO_RES_1600, CRect(-286, 13, -28, 43), IDB_RES_1600);
     m_pRadioResolution[1] = radio(IDC_RADIO_RES_1280, CRect(-286, 43, -28, 73), IDB_RES_1280);
     m_pRadioResolution[2] = radio(IDC_RADIO_RES_960, CRect(-286, 73, -28, 103), IDB_RES_960);
-    m_pSliderDrivingSens = slider(IDC_SLIDER_DRIVING_SENS, CRect(-270, 142, -88, 154), IDB_TRACK_FIVE_STOPS, 50);
+    m_pSliderDrivingSens =
+        slider(IDC_SLIDER_DRIVING_SENS, CRect(-270, 142, -88, 154), IDB_TRACK_FIVE_STOPS, 50);
     m_pRadioDrivingOff = radio(IDC_RADIO_DRIVING_OFF, CRect(-68, 131, -12, 181), IDB_OFF_TOGGLE);
     m_pRadioAutoParkOn = radio(IDC_RADIO_AUTOPARK_ON, CRect(-283, 218, -198, 252), IDB_AUTOPARK_ON);
     m_pRadioAutoParkOff = radio(IDC_RADIO_AUTOPARK_OFF, CRect(-196, 218, -111, 252), IDB_AUTOPARK_OFF);
-    m_pSliderParkingSens = slider(IDC_SLIDER_PARKING_SENS, CRect(-270, 282, -88, 294), IDB_TRACK_FIVE_STOPS, 50);
-    m_pSliderMotionSens = slider(IDC_SLIDER_MOTION_SENS, CRect(-270, 336, -88, 348), IDB_TRACK_FOUR_STOPS, 33);
+    m_pSliderParkingSens =
+        slider(IDC_SLIDER_PARKING_SENS, CRect(-270, 282, -88, 294), IDB_TRACK_FIVE_STOPS, 50);
+    m_pSliderMotionSens =
+        slider(IDC_SLIDER_MOTION_SENS, CRect(-270, 336, -88, 348), IDB_TRACK_FOUR_STOPS, 33);
     m_pRadioMotionOff = radio(IDC_RADIO_MOTION_OFF, CRect(-68, 325, -12, 375), IDB_OFF_TOGGLE);
-    m_pSliderNightBright = slider(IDC_SLIDER_NIGHT_BRIGHT, CRect(-270, 431, -88, 443), IDB_TRACK_FIVE_STOPS, 75);
+    m_pSliderNightBright =
+        slider(IDC_SLIDER_NIGHT_BRIGHT, CRect(-270, 431, -88, 443), IDB_TRACK_FIVE_STOPS, 75);
     m_pRadioVolume[0] = radio(IDC_RADIO_VOLUME1, CRect(-274, 506, -226, 528), IDB_VOLUME1);
     m_pRadioVolume[1] = radio(IDC_RADIO_VOLUME2, CRect(-226, 506, -178, 528), IDB_VOLUME2);
     m_pRadioVolume[2] = radio(IDC_RADIO_VOLUME3, CRect(-178, 506, -130, 528), IDB_VOLUME3);
@@ -98,7 +96,7 @@ void CDlgTab1::ShowRecordOnPage1()
 {
     const int nResolution = Setting(kResolution);
     if (nResolution >= 0 && nResolution <= 2)
-        SetRadioCheck(m_pRadioResolution[nResolution], TRUE);   // its partners clear themselves
+        SetRadioCheck(m_pRadioResolution[nResolution], TRUE); // its partners clear themselves
 
     const int nDriving = Setting(kDrivingModeAccelerator);
     if (IsFiveStopValue(nDriving)) {
@@ -115,8 +113,7 @@ void CDlgTab1::ShowRecordOnPage1()
     ShowParking();
 
     const int nNight = Setting(kNightBright);
-    if (IsFiveStopValue(nNight))
-        MoveSliderTo(m_pSliderNightBright, FiveStopPosition(nNight));
+    if (IsFiveStopValue(nNight)) MoveSliderTo(m_pSliderNightBright, FiveStopPosition(nNight));
 
     ShowSpeaker();
 }
@@ -168,8 +165,7 @@ void CDlgTab1::ShowSpeaker()
 void CDlgTab1::ShowVolumeSegments(int nCmdShow)
 {
     for (CThemeRadio* pSegment : m_pRadioVolume) {
-        if (pSegment)
-            pSegment->ShowWindow(nCmdShow);
+        if (pSegment) pSegment->ShowWindow(nCmdShow);
     }
 }
 
@@ -177,20 +173,17 @@ void CDlgTab1::HideVolumeSegments()
 {
     for (CThemeRadio* pSegment : m_pRadioVolume) {
         SetRadioCheck(pSegment, FALSE);
-        if (pSegment)
-            pSegment->ShowWindow(SW_HIDE);
+        if (pSegment) pSegment->ShowWindow(SW_HIDE);
     }
 }
 
 void CDlgTab1::SelectVolume(int nLevel)
 {
-    if (!IsVolumeLevel(nLevel))
-        return;
+    if (!IsVolumeLevel(nLevel)) return;
     Setting(kSpeakerVolume) = nLevel;
     m_nLastVolume = nLevel;
     // The checked frame is orange, so the lit segments draw the level as a bar.
-    for (int i = 0; i < kVolumeSegments; ++i)
-        SetRadioCheck(m_pRadioVolume[i], i < nLevel);
+    for (int i = 0; i < kVolumeSegments; ++i) SetRadioCheck(m_pRadioVolume[i], i < nLevel);
 }
 
 void CDlgTab1::OnResolutionClicked(UINT nID)
@@ -198,10 +191,7 @@ void CDlgTab1::OnResolutionClicked(UINT nID)
     Setting(kResolution) = static_cast<int>(nID - IDC_RADIO_RES_1600);
 }
 
-void CDlgTab1::OnVolumeClicked(UINT nID)
-{
-    SelectVolume(static_cast<int>(nID - IDC_RADIO_VOLUME1) + 1);
-}
+void CDlgTab1::OnVolumeClicked(UINT nID) { SelectVolume(static_cast<int>(nID - IDC_RADIO_VOLUME1) + 1); }
 
 // The click has already checked the toggle.
 void CDlgTab1::OnDrivingOffClicked()
@@ -235,8 +225,7 @@ void CDlgTab1::OnAutoParkOnClicked()
         EnableSlider(m_pSliderParkingSens, TRUE);
         nParking = SliderPositionToValue(kFiveStopScale, SliderPosition(m_pSliderParkingSens));
     }
-    if (nParking >= 1 && nParking <= 4)
-        MoveSliderTo(m_pSliderParkingSens, FiveStopPosition(nParking));
+    if (nParking >= 1 && nParking <= 4) MoveSliderTo(m_pSliderParkingSens, FiveStopPosition(nParking));
 
     int& nMotion = Setting(kParkingMotion);
     if (nMotion == 0) {
@@ -244,8 +233,7 @@ void CDlgTab1::OnAutoParkOnClicked()
         SetRadioCheck(m_pRadioMotionOff, FALSE);
         nMotion = SliderPositionToValue(kFourStopScale, SliderPosition(m_pSliderMotionSens));
     }
-    if (IsFourStopValue(nMotion))
-        MoveSliderTo(m_pSliderMotionSens, FourStopPosition(nMotion));
+    if (IsFourStopValue(nMotion)) MoveSliderTo(m_pSliderMotionSens, FourStopPosition(nMotion));
 }
 
 void CDlgTab1::OnAutoParkOffClicked()
@@ -328,10 +316,8 @@ void CDlgTab1::OnNightBrightReleased(NMHDR*, LRESULT* pResult)
 
 BOOL CDlgTab1::PreTranslateMessage(MSG* pMsg)
 {
-    if (IsKeyPress(*pMsg))
-        return TRUE;
-    if (pMsg->message == WM_LBUTTONDOWN)
-        JumpToPressedStop(pMsg->pt);
+    if (IsKeyPress(*pMsg)) return TRUE;
+    if (pMsg->message == WM_LBUTTONDOWN) JumpToPressedStop(pMsg->pt);
     // The press goes on to its window: on a thumb it starts a drag, snapped again on release.
     return CThemeDialog::PreTranslateMessage(pMsg);
 }

@@ -33,10 +33,7 @@ CDlgTab2::CDlgTab2() : CThemeDialog(IDD_TAB2) {}
 
 CDlgTab2::~CDlgTab2() = default;
 
-int& CDlgTab2::Setting(int nIndex)
-{
-    return RecordOfParent(*this)[nIndex];
-}
+int& CDlgTab2::Setting(int nIndex) { return RecordOfParent(*this)[nIndex]; }
 
 BOOL CDlgTab2::OnInitDialog()
 {
@@ -80,21 +77,17 @@ void CDlgTab2::CreateControls()
 void CDlgTab2::ShowRecordOnPage2()
 {
     const int nBitRate = Setting(kBitRate);
-    if (nBitRate >= 0 && nBitRate <= 2)
-        MoveSliderTo(m_pSliderQuality, nBitRate * 50);
+    if (nBitRate >= 0 && nBitRate <= 2) MoveSliderTo(m_pSliderQuality, nBitRate * 50);
 
     const int nSharpness = Setting(kSharpness);
-    if (IsFiveStopValue(nSharpness))
-        MoveSliderTo(m_pSliderSharpness, FiveStopPosition(nSharpness));
+    if (IsFiveStopValue(nSharpness)) MoveSliderTo(m_pSliderSharpness, FiveStopPosition(nSharpness));
 
     // Checking a radio clears its group partners.
     const int nDrivingFrame = Setting(kDrivingModeFrame);
-    if (nDrivingFrame >= 0 && nDrivingFrame <= 3)
-        SetRadioCheck(m_pRadioDrivingFps[nDrivingFrame], TRUE);
+    if (nDrivingFrame >= 0 && nDrivingFrame <= 3) SetRadioCheck(m_pRadioDrivingFps[nDrivingFrame], TRUE);
 
     const int nParkingFrame = Setting(kParkingModeFrame);
-    if (nParkingFrame >= 0 && nParkingFrame <= 3)
-        SetRadioCheck(m_pRadioParkingFps[nParkingFrame], TRUE);
+    if (nParkingFrame >= 0 && nParkingFrame <= 3) SetRadioCheck(m_pRadioParkingFps[nParkingFrame], TRUE);
 
     const int nMic = Setting(kMicVolume);
     if (nMic == kMicOn)
@@ -104,8 +97,7 @@ void CDlgTab2::ShowRecordOnPage2()
 
     const int nSpeed = Setting(kGpsSpeedDisplay);
     for (int i = 0; i < 3; ++i) {
-        if (nSpeed == kSpeedUnitValues[i])
-            SetRadioCheck(m_pRadioSpeedUnit[i], TRUE);
+        if (nSpeed == kSpeedUnitValues[i]) SetRadioCheck(m_pRadioSpeedUnit[i], TRUE);
     }
 }
 
@@ -119,15 +111,9 @@ void CDlgTab2::OnParkingFpsClicked(UINT nID)
     Setting(kParkingModeFrame) = static_cast<int>(nID - IDC_RADIO_PARKING_FPS30);
 }
 
-void CDlgTab2::OnMicOnClicked()
-{
-    Setting(kMicVolume) = kMicOn;
-}
+void CDlgTab2::OnMicOnClicked() { Setting(kMicVolume) = kMicOn; }
 
-void CDlgTab2::OnMicOffClicked()
-{
-    Setting(kMicVolume) = kMicOff;
-}
+void CDlgTab2::OnMicOffClicked() { Setting(kMicVolume) = kMicOff; }
 
 void CDlgTab2::OnSpeedUnitClicked(UINT nID)
 {
@@ -136,8 +122,7 @@ void CDlgTab2::OnSpeedUnitClicked(UINT nID)
 
 void CDlgTab2::OnQualityReleased(NMHDR*, LRESULT* pResult)
 {
-    SnapToStop(m_pSliderQuality, kQualityRelease, SliderPosition(m_pSliderQuality),
-               Setting(kBitRate));
+    SnapToStop(m_pSliderQuality, kQualityRelease, SliderPosition(m_pSliderQuality), Setting(kBitRate));
     *pResult = 0;
 }
 
@@ -150,10 +135,8 @@ void CDlgTab2::OnSharpnessReleased(NMHDR*, LRESULT* pResult)
 
 BOOL CDlgTab2::PreTranslateMessage(MSG* pMsg)
 {
-    if (IsKeyPress(*pMsg))
-        return TRUE;
-    if (pMsg->message == WM_LBUTTONDOWN)
-        JumpToPressedStop(pMsg->pt);
+    if (IsKeyPress(*pMsg)) return TRUE;
+    if (pMsg->message == WM_LBUTTONDOWN) JumpToPressedStop(pMsg->pt);
     // The press goes on to its window: on a thumb it starts a drag, snapped again on release.
     return CThemeDialog::PreTranslateMessage(pMsg);
 }

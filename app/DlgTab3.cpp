@@ -59,7 +59,7 @@ CThemeRadio* SkinRadio(CThemeDialog& page, const RadioPlace& place)
     auto* radio = dynamic_cast<CThemeRadio*>(page.SubclassThemeControl(place.id, &kind, L"", kSkinFace));
     if (!radio) return nullptr;
     radio->m_rcLayout = place.layout;
-    radio->m_strText = L" ";   // only the face shows
+    radio->m_strText = L" "; // only the face shows
     if (radio->m_nFillMode == 2) radio->m_bmpSkin.DeleteObject();
     radio->m_nFillMode = radio->m_bmpSkin.LoadBitmap(place.bitmap) ? 2 : 0;
     return radio;
@@ -72,7 +72,7 @@ constexpr DWORD kClockButtonStyle = WS_CHILD | WS_VISIBLE | BS_OWNERDRAW;
 const RECT kClockField = {194, 515, 394, 530};
 constexpr COLORREF kClockTextColour = 0x3C3732;
 
-}  // namespace
+} // namespace
 
 int TerritorySnapValue(int position) { return StopBelow(kSnapLimits, position); }
 
@@ -284,14 +284,10 @@ BOOL CDlgTab3::PreTranslateMessage(MSG* pMsg)
         m_bButtonUp = TRUE;
         JumpTerritoryTo(pMsg->pt);
         break;
-    case WM_LBUTTONDOWN:
-        m_bButtonUp = FALSE;
-        break;
+    case WM_LBUTTONDOWN: m_bButtonUp = FALSE; break;
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        return TRUE;
-    default:
-        break;
+    case WM_SYSKEYDOWN: return TRUE;
+    default: break;
     }
     return CThemeDialog::PreTranslateMessage(pMsg);
 }

@@ -16,8 +16,8 @@ class CThemeSlider;
 class ProgramLauncher;
 
 // Timers on this page, started by the main dialog each time the page is shown.
-constexpr UINT_PTR kClockTimer = 1001;       // 1000 ms
-constexpr UINT_PTR kTerritoryTimer = 1002;   // 100 ms
+constexpr UINT_PTR kClockTimer = 1001;     // 1000 ms
+constexpr UINT_PTR kTerritoryTimer = 1002; // 100 ms
 
 class CDlgTab3 : public CThemeDialog {
 public:

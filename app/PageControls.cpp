@@ -6,16 +6,12 @@
 const SliderStop& StopTable::For(int reading) const
 {
     for (std::size_t i = 0; i + 1 < m_count; ++i) {
-        if (reading < m_stops[i].below)
-            return m_stops[i];
+        if (reading < m_stops[i].below) return m_stops[i];
     }
     return m_stops[m_count - 1];
 }
 
-int FiveStopPosition(int nValue)
-{
-    return nValue * 25;
-}
+int FiveStopPosition(int nValue) { return nValue * 25; }
 
 int FourStopPosition(int nValue)
 {
@@ -23,30 +19,21 @@ int FourStopPosition(int nValue)
     return IsFourStopValue(nValue) ? kPositions[nValue - 1] : 0;
 }
 
-bool IsFiveStopValue(int nValue)
-{
-    return nValue >= 0 && nValue <= 4;
-}
+bool IsFiveStopValue(int nValue) { return nValue >= 0 && nValue <= 4; }
 
-bool IsFourStopValue(int nValue)
-{
-    return nValue >= 1 && nValue <= 4;
-}
+bool IsFourStopValue(int nValue) { return nValue >= 1 && nValue <= 4; }
 
 void LoadRadioFace(CThemeRadio* pRadio, UINT nIDBitmap)
 {
-    if (!pRadio)
-        return;
+    if (!pRadio) return;
     pRadio->m_strText = L" ";
-    if (pRadio->m_nFillMode == 2)
-        pRadio->m_bmpSkin.DeleteObject();
+    if (pRadio->m_nFillMode == 2) pRadio->m_bmpSkin.DeleteObject();
     pRadio->m_nFillMode = pRadio->m_bmpSkin.LoadBitmap(nIDBitmap) ? 2 : 0;
 }
 
 void PrepareSlider(CThemeSlider* pSlider, UINT nIDTrack, int nPos)
 {
-    if (!pSlider)
-        return;
+    if (!pSlider) return;
     pSlider->SetTrackBitmap(nIDTrack);
     pSlider->SetThumbBitmap(IDB_SLIDER_THUMB);
     pSlider->m_bValueTip = FALSE;
@@ -56,8 +43,7 @@ void PrepareSlider(CThemeSlider* pSlider, UINT nIDTrack, int nPos)
 
 void MoveSliderTo(CThemeSlider* pSlider, int nPos)
 {
-    if (!pSlider)
-        return;
+    if (!pSlider) return;
     pSlider->m_nPos = nPos;
     pSlider->UpdateThumb();
     pSlider->Invalidate(FALSE);
@@ -65,44 +51,31 @@ void MoveSliderTo(CThemeSlider* pSlider, int nPos)
 
 void SnapToStop(CThemeSlider* pSlider, const StopTable& stops, int nReading, int& nSetting)
 {
-    if (!pSlider)
-        return;
+    if (!pSlider) return;
     const SliderStop& stop = stops.For(nReading);
     MoveSliderTo(pSlider, stop.position);
     nSetting = stop.value;
 }
 
-int SliderPosition(const CThemeSlider* pSlider)
-{
-    return pSlider ? pSlider->m_nPos : 0;
-}
+int SliderPosition(const CThemeSlider* pSlider) { return pSlider ? pSlider->m_nPos : 0; }
 
 void EnableSlider(CThemeSlider* pSlider, BOOL bEnable)
 {
-    if (!pSlider)
-        return;
+    if (!pSlider) return;
     pSlider->EnableWindow(bEnable);
-    if (pSlider->m_pThumb)
-        pSlider->m_pThumb->EnableWindow(bEnable);
+    if (pSlider->m_pThumb) pSlider->m_pThumb->EnableWindow(bEnable);
 }
 
 void SetRadioCheck(CThemeRadio* pRadio, BOOL bChecked)
 {
-    if (!pRadio)
-        return;
+    if (!pRadio) return;
     pRadio->SetCheck(bChecked ? BST_CHECKED : BST_UNCHECKED);
     pRadio->Invalidate(FALSE);
 }
 
-BOOL IsRadioChecked(const CThemeRadio* pRadio)
-{
-    return pRadio && pRadio->GetCheck() == BST_CHECKED;
-}
+BOOL IsRadioChecked(const CThemeRadio* pRadio) { return pRadio && pRadio->GetCheck() == BST_CHECKED; }
 
-bool IsKeyPress(const MSG& msg)
-{
-    return msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
-}
+bool IsKeyPress(const MSG& msg) { return msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN; }
 
 bool ContainsStrictly(const RECT& rc, POINT pt)
 {
@@ -111,8 +84,7 @@ bool ContainsStrictly(const RECT& rc, POINT pt)
 
 SettingsRecord& RecordOfParent(const CWnd& page)
 {
-    if (SettingsRecordOwner* owner = SettingsRecordOwner::Of(page.GetParent()))
-        return owner->Record();
+    if (SettingsRecordOwner* owner = SettingsRecordOwner::Of(page.GetParent())) return owner->Record();
     static SettingsRecord detached = [] {
         SettingsRecord record{};
         SetDefaultSettings(record);

@@ -24,7 +24,9 @@ struct SliderStop {
 class StopTable {
 public:
     template <std::size_t N>
-    constexpr StopTable(const SliderStop (&stops)[N]) : m_stops(stops), m_count(N) {}
+    constexpr StopTable(const SliderStop (&stops)[N]) : m_stops(stops), m_count(N)
+    {
+    }
     const SliderStop& For(int reading) const;
 
 private:
@@ -57,8 +59,7 @@ template <std::size_t N>
 void JumpToPressedStop(const PressJump (&sliders)[N], POINT ptScreen)
 {
     for (const PressJump& target : sliders) {
-        if (!target.bJumps || !target.pSlider)
-            continue;
+        if (!target.bJumps || !target.pSlider) continue;
         RECT rcSlider{};
         target.pSlider->GetWindowRect(&rcSlider);
         if (ContainsStrictly(rcSlider, ptScreen)) {
@@ -75,8 +76,7 @@ Control* SkinControl(CThemeDialog& page, UINT nID, const RECT& rcLayout)
 {
     int kind = THEME_CTRL_NONE;
     auto* control = dynamic_cast<Control*>(page.SubclassThemeControl(nID, &kind, L"", THEME_SKIN_FACE));
-    if (control)
-        control->m_rcLayout = rcLayout;
+    if (control) control->m_rcLayout = rcLayout;
     return control;
 }
 

@@ -5,7 +5,7 @@
 
 namespace {
 const RECT kOkButtonPlace = {327, 184, 327 + 108, 184 + 34};
-}  // namespace
+} // namespace
 
 BEGIN_MESSAGE_MAP(CPictureMessageDlg, CDialog)
     ON_WM_PAINT()
@@ -67,7 +67,7 @@ bool CPictureMessageDlg::LoadBackground()
 {
     HBITMAP picture = LoadPictureResource(m_nIDPicture);
     if (!picture) return false;
-    m_bmpBackground.Attach(picture);  // releases the picture loaded before
+    m_bmpBackground.Attach(picture); // releases the picture loaded before
     m_bmpBackground.GetBitmap(&m_bmBackground);
     return true;
 }
@@ -75,7 +75,7 @@ bool CPictureMessageDlg::LoadBackground()
 void CPictureMessageDlg::ShapeToBackground()
 {
     HRGN region = CreateRegionFromPicture(m_bmpBackground);
-    if (region) SetWindowRgn(region, TRUE);  // the window owns the region from now on
+    if (region) SetWindowRgn(region, TRUE); // the window owns the region from now on
 }
 
 void CPictureMessageDlg::CentreOnScreen()

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr DWORD kSeeThroughPixel = 0xFF00FF;  // magenta as GetDIBits gives it (0x00RRGGBB)
+constexpr DWORD kSeeThroughPixel = 0xFF00FF; // magenta as GetDIBits gives it (0x00RRGGBB)
 
 // Rows of 32-bit pixels, top-down.
 std::vector<DWORD> ReadPixels(HBITMAP hBitmap, int width, int height)
@@ -26,7 +26,7 @@ std::vector<DWORD> ReadPixels(HBITMAP hBitmap, int width, int height)
 
 bool IsSeeThrough(DWORD pixel) { return (pixel & 0xFFFFFF) == kSeeThroughPixel; }
 
-}  // namespace
+} // namespace
 
 HBITMAP LoadPictureResource(UINT nIDPicture)
 {
@@ -67,6 +67,5 @@ HRGN CreateRegionFromPicture(HBITMAP hPicture)
 
 POINT ScreenCentredOrigin(int width, int height)
 {
-    return {GetSystemMetrics(SM_CXSCREEN) / 2 - width / 2,
-            GetSystemMetrics(SM_CYSCREEN) / 2 - height / 2};
+    return {GetSystemMetrics(SM_CXSCREEN) / 2 - width / 2, GetSystemMetrics(SM_CYSCREEN) / 2 - height / 2};
 }

@@ -32,5 +32,5 @@ BOOL CR7OdozevozaApp::InitInstance()
     m_pMainWnd = &dlg;
     dlg.DoModal();
     m_pMainWnd = nullptr;
-    return FALSE;   // no message loop: the program ends with its window
+    return FALSE; // no message loop: the program ends with its window
 }

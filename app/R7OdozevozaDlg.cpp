@@ -21,15 +21,12 @@ constexpr int kWindowHeight = 680;
 
 struct ButtonPlace {
     UINT id;
-    RECT rect;   // left, top, width, height
+    RECT rect; // left, top, width, height
 };
 const ButtonPlace kButtonPlaces[] = {
-    {IDC_BTN_CLOSE, {484, 8, 31, 31}},
-    {IDC_BTN_RESET, {5, 637, 165, 38}},
-    {IDOK, {350, 637, 165, 38}},
-    {IDC_TAB1, {476, 57, 38, 142}},
-    {IDC_TAB2, {476, 57 + 142, 38, 142}},
-    {IDC_TAB3, {476, 57 + 2 * 142, 38, 142}},
+    {IDC_BTN_CLOSE, {484, 8, 31, 31}},    {IDC_BTN_RESET, {5, 637, 165, 38}},
+    {IDOK, {350, 637, 165, 38}},          {IDC_TAB1, {476, 57, 38, 142}},
+    {IDC_TAB2, {476, 57 + 142, 38, 142}}, {IDC_TAB3, {476, 57 + 2 * 142, 38, 142}},
 };
 
 // The card files hold ANSI text.
@@ -62,7 +59,7 @@ private:
     HCURSOR m_hPrevious;
 };
 
-}  // namespace
+} // namespace
 
 BEGIN_MESSAGE_MAP(CR7OdozevozaDlg, CThemeDialog)
     ON_WM_SYSCOMMAND()
@@ -151,7 +148,8 @@ void CR7OdozevozaDlg::CreatePages()
     m_dlgTab1.Create(IDD_TAB1, this);
     m_dlgTab2.Create(IDD_TAB2, this);
     m_dlgTab3.Create(IDD_TAB3, this);
-    for (CWnd* page : {static_cast<CWnd*>(&m_dlgTab1), static_cast<CWnd*>(&m_dlgTab2), static_cast<CWnd*>(&m_dlgTab3)}) {
+    for (CWnd* page :
+         {static_cast<CWnd*>(&m_dlgTab1), static_cast<CWnd*>(&m_dlgTab2), static_cast<CWnd*>(&m_dlgTab3)}) {
         if (page->IsWindow()) page->MoveWindow(&kSettingsPageRect);
     }
 }
@@ -162,7 +160,8 @@ void CR7OdozevozaDlg::SkinButtons()
         UINT id;
         UINT bitmap;
     };
-    const Skin pushButtons[] = {{IDC_BTN_CLOSE, IDB_BTN_CLOSE}, {IDC_BTN_RESET, IDB_BTN_RESET}, {IDOK, IDB_BTN_APPLY}};
+    const Skin pushButtons[] = {
+        {IDC_BTN_CLOSE, IDB_BTN_CLOSE}, {IDC_BTN_RESET, IDB_BTN_RESET}, {IDOK, IDB_BTN_APPLY}};
     const Skin pageButtons[] = {{IDC_TAB1, IDB_TAB1}, {IDC_TAB2, IDB_TAB2}, {IDC_TAB3, IDB_TAB3}};
 
     for (const Skin& skin : pushButtons) {
@@ -188,7 +187,8 @@ void CR7OdozevozaDlg::SkinButtons()
 
 void CR7OdozevozaDlg::ShowOnlyPage(CWnd& page)
 {
-    for (CWnd* each : {static_cast<CWnd*>(&m_dlgTab1), static_cast<CWnd*>(&m_dlgTab2), static_cast<CWnd*>(&m_dlgTab3)}) {
+    for (CWnd* each :
+         {static_cast<CWnd*>(&m_dlgTab1), static_cast<CWnd*>(&m_dlgTab2), static_cast<CWnd*>(&m_dlgTab3)}) {
         if (each->IsWindow()) each->ShowWindow(each == &page ? SW_SHOW : SW_HIDE);
     }
 }
@@ -265,7 +265,8 @@ void CR7OdozevozaDlg::OnApplyButton()
             return;
         }
 
-        const wchar_t driveLetter = static_cast<wchar_t>(static_cast<unsigned char>(m_cardPaths.configPath[0]));
+        const wchar_t driveLetter =
+            static_cast<wchar_t>(static_cast<unsigned char>(m_cardPaths.configPath[0]));
         if (m_release.Eject(driveLetter, m_pszVolumeFormat, m_pszRootFormat) == 0) {
             std::printf("Failure ejecting drive %c.\n", static_cast<char>(driveLetter));
             std::fflush(stdout);
@@ -293,10 +294,7 @@ void CR7OdozevozaDlg::OnSysCommand(UINT nID, LPARAM lParam)
     CThemeDialog::OnSysCommand(nID, lParam);
 }
 
-HCURSOR CR7OdozevozaDlg::OnQueryDragIcon()
-{
-    return static_cast<HCURSOR>(m_hIcon);
-}
+HCURSOR CR7OdozevozaDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
 
 void CR7OdozevozaDlg::OnPaint()
 {

@@ -2,7 +2,4 @@
 
 #include "Framework.h"
 
-SettingsRecordOwner* SettingsRecordOwner::Of(CWnd* pWnd)
-{
-    return dynamic_cast<SettingsRecordOwner*>(pWnd);
-}
+SettingsRecordOwner* SettingsRecordOwner::Of(CWnd* pWnd) { return dynamic_cast<SettingsRecordOwner*>(pWnd); }

@@ -4,7 +4,7 @@
 
 constexpr wchar_t kInstanceMutexName[] = L"Congifure";
 constexpr wchar_t kMainWindowTitle[] = L"ZENTARO";
-constexpr UINT kWakeRunningInstance = WM_USER + 32;   // 1056
+constexpr UINT kWakeRunningInstance = WM_USER + 32; // 1056
 
 // Creates the program's named mutex. Returns true when another instance had created it
 // already. *phMutex receives the handle (or null), which the caller keeps open for as long

@@ -5,7 +5,7 @@
 namespace {
 constexpr DWORD kHoverDelayMs = 10;
 constexpr int kStateCount = 4;
-}  // namespace
+} // namespace
 
 BEGIN_MESSAGE_MAP(CSkinButton, CButton)
     ON_WM_LBUTTONDOWN()
@@ -42,8 +42,8 @@ void CSkinButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     images.CreateCompatibleDC(&target);
     images.SelectObject(&m_bmpSkin);
     const RECT& rc = lpDrawItemStruct->rcItem;
-    target.BitBlt(rc.left, rc.top, frameWidth, info.bmHeight, &images,
-                  CurrentState() * frameWidth, 0, SRCCOPY);
+    target.BitBlt(rc.left, rc.top, frameWidth, info.bmHeight, &images, CurrentState() * frameWidth, 0,
+                  SRCCOPY);
 }
 
 void CSkinButton::OnLButtonDown(UINT nFlags, CPoint point)

@@ -7,11 +7,10 @@
 namespace {
 
 const wchar_t* const kZoneTexts[kTimeZoneCount] = {
-    L" UTC-12:00", L" UTC-11:00", L" UTC-10:00", L" UTC-09:00", L" UTC-08:00",
-    L" UTC-07:00", L" UTC-06:00", L" UTC-05:00", L" UTC-04:00", L" UTC-03:00",
-    L" UTC-02:00", L" UTC-01:00", L" UTC",       L" UTC+01:00", L" UTC+02:00",
-    L" UTC+03:00", L" UTC+04:00", L" UTC+05:00", L" UTC+06:00", L" UTC+07:00",
-    L" UTC+08:00", L" UTC+09:00", L" UTC+10:00", L" UTC+11:00", L" UTC+12:00",
+    L" UTC-12:00", L" UTC-11:00", L" UTC-10:00", L" UTC-09:00", L" UTC-08:00", L" UTC-07:00", L" UTC-06:00",
+    L" UTC-05:00", L" UTC-04:00", L" UTC-03:00", L" UTC-02:00", L" UTC-01:00", L" UTC",       L" UTC+01:00",
+    L" UTC+02:00", L" UTC+03:00", L" UTC+04:00", L" UTC+05:00", L" UTC+06:00", L" UTC+07:00", L" UTC+08:00",
+    L" UTC+09:00", L" UTC+10:00", L" UTC+11:00", L" UTC+12:00",
 };
 
 const RECT kApplyPlace = {209, 184, 209 + 108, 184 + 34};
@@ -24,7 +23,7 @@ SettingsRecord* RecordOf(CWnd* pWnd)
     return owner ? &owner->Record() : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 const wchar_t* TimeZoneText(int index)
 {
@@ -73,7 +72,7 @@ void CWorldTimeDlg::OnSize(UINT nType, int cx, int cy)
     }
     ::GetObjectW(m_hBackBitmap, sizeof m_bmInfo, &m_bmInfo);
     if (HRGN region = CreateRegionFromPicture(m_hBackBitmap))
-        SetWindowRgn(region, TRUE);  // the window owns the region from now on
+        SetWindowRgn(region, TRUE); // the window owns the region from now on
     const POINT origin = ScreenCentredOrigin(m_bmInfo.bmWidth, m_bmInfo.bmHeight);
     SetWindowPos(nullptr, origin.x, origin.y, m_bmInfo.bmWidth, m_bmInfo.bmHeight,
                  SWP_NOZORDER | SWP_NOACTIVATE);

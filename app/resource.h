@@ -7,29 +7,29 @@
 #endif
 
 // Dialog templates
-#define IDD_ABOUTBOX            100
-#define IDD_SETTINGS_MAIN       102
-#define IDD_TAB1                130
-#define IDD_TAB2                131
-#define IDD_TAB3                132
-#define IDD_WORLD_TIME          219
-#define IDD_EXIT_MESSAGE        226
-#define IDD_NO_USB              227
-#define IDD_NOTICE_MESSAGE      230
+#define IDD_ABOUTBOX       100
+#define IDD_SETTINGS_MAIN  102
+#define IDD_TAB1           130
+#define IDD_TAB2           131
+#define IDD_TAB3           132
+#define IDD_WORLD_TIME     219
+#define IDD_EXIT_MESSAGE   226
+#define IDD_NO_USB         227
+#define IDD_NOTICE_MESSAGE 230
 
 // Strings
-#define IDS_ABOUTBOX            101
+#define IDS_ABOUTBOX 101
 
 // Icon
-#define IDI_APP                 243
+#define IDI_APP 243
 
 // Main settings dialog
-#define IDC_HIDDEN_STATIC       1000
-#define IDC_BTN_CLOSE           1002
-#define IDC_TAB1                1003
-#define IDC_TAB2                1004
-#define IDC_TAB3                1005
-#define IDC_BTN_RESET           1006
+#define IDC_HIDDEN_STATIC 1000
+#define IDC_BTN_CLOSE     1002
+#define IDC_TAB1          1003
+#define IDC_TAB2          1004
+#define IDC_TAB3          1005
+#define IDC_BTN_RESET     1006
 
 // Page 1: resolution, sensitivities, parking, brightness, speaker
 #define IDC_RADIO_RES_1600      900
@@ -81,62 +81,62 @@
 #define IDC_RADIO_MIRROR_ON        1106
 
 // World time dialog
-#define IDC_COMBO_TIME_ZONE     1200
+#define IDC_COMBO_TIME_ZONE 1200
 
 // Bitmaps: state strips hold four frames side by side (normal, hover,
 // pressed or checked, disabled); backgrounds and slider parts hold one.
-#define IDB_RES_1600            140
-#define IDB_RES_1280            141
-#define IDB_RES_960             142
-#define IDB_BTN_CLOSE           173
-#define IDB_SLIDER_THUMB        175
-#define IDB_TAB1                176
-#define IDB_TAB2                177
-#define IDB_TAB3                178
-#define IDB_AUTOPARK_OFF        181
-#define IDB_AUTOPARK_ON         182
-#define IDB_VOLUME1             183
-#define IDB_VOLUME2             184
-#define IDB_VOLUME3             185
-#define IDB_VOLUME4             186
-#define IDB_MIC_OFF             187
-#define IDB_MIC_ON              188
-#define IDB_FPS30               191
-#define IDB_FPS24               192
-#define IDB_FPS15               193
-#define IDB_FPS5                194
-#define IDB_SPEED_KMH           195
-#define IDB_SPEED_MPH           196
-#define IDB_SPEED_HIDDEN        197
-#define IDB_MAIN_BACK           198
-#define IDB_TAB1_BACK           199
-#define IDB_TAB2_BACK           200
-#define IDB_TAB3_BACK           201
-#define IDB_BTN_RESET           202
-#define IDB_BTN_APPLY           203
-#define IDB_TERRITORY_LOWER     206
-#define IDB_BTN_WORLD_TIME      207
-#define IDB_BTN_SYSTEM_TIME     208
-#define IDB_MOUNT_AUTO          209
-#define IDB_MOUNT_WINDSHIELD    210
-#define IDB_MOUNT_DASHBOARD     211
-#define IDB_MIRROR_OFF          212
-#define IDB_MIRROR_ON           213
-#define IDB_MEM_DEFAULT         214
-#define IDB_MEM_USER            215
-#define IDB_VIDEO_NTSC          216
-#define IDB_VIDEO_PAL           217
-#define IDB_MSG_OK              220
-#define IDB_WORLD_CANCEL        221
-#define IDB_WORLD_APPLY         222
-#define IDB_WORLD_TIME_BACK     223
-#define IDB_OFF_TOGGLE          225
-#define IDB_EXIT_MESSAGE        229
-#define IDB_NOTICE_MESSAGE      231
-#define IDB_NO_USB_MESSAGE      232
-#define IDB_TERRITORY_UPPER     241
-#define IDB_TERRITORY_THUMB     249
-#define IDB_TRACK_SHARPNESS     252
-#define IDB_TRACK_QUALITY       253
-#define IDB_TRACK_FIVE_STOPS    254
-#define IDB_TRACK_FOUR_STOPS    255
+#define IDB_RES_1600         140
+#define IDB_RES_1280         141
+#define IDB_RES_960          142
+#define IDB_BTN_CLOSE        173
+#define IDB_SLIDER_THUMB     175
+#define IDB_TAB1             176
+#define IDB_TAB2             177
+#define IDB_TAB3             178
+#define IDB_AUTOPARK_OFF     181
+#define IDB_AUTOPARK_ON      182
+#define IDB_VOLUME1          183
+#define IDB_VOLUME2          184
+#define IDB_VOLUME3          185
+#define IDB_VOLUME4          186
+#define IDB_MIC_OFF          187
+#define IDB_MIC_ON           188
+#define IDB_FPS30            191
+#define IDB_FPS24            192
+#define IDB_FPS15            193
+#define IDB_FPS5             194
+#define IDB_SPEED_KMH        195
+#define IDB_SPEED_MPH        196
+#define IDB_SPEED_HIDDEN     197
+#define IDB_MAIN_BACK        198
+#define IDB_TAB1_BACK        199
+#define IDB_TAB2_BACK        200
+#define IDB_TAB3_BACK        201
+#define IDB_BTN_RESET        202
+#define IDB_BTN_APPLY        203
+#define IDB_TERRITORY_LOWER  206
+#define IDB_BTN_WORLD_TIME   207
+#define IDB_BTN_SYSTEM_TIME  208
+#define IDB_MOUNT_AUTO       209
+#define IDB_MOUNT_WINDSHIELD 210
+#define IDB_MOUNT_DASHBOARD  211
+#define IDB_MIRROR_OFF       212
+#define IDB_MIRROR_ON        213
+#define IDB_MEM_DEFAULT      214
+#define IDB_MEM_USER         215
+#define IDB_VIDEO_NTSC       216
+#define IDB_VIDEO_PAL        217
+#define IDB_MSG_OK           220
+#define IDB_WORLD_CANCEL     221
+#define IDB_WORLD_APPLY      222
+#define IDB_WORLD_TIME_BACK  223
+#define IDB_OFF_TOGGLE       225
+#define IDB_EXIT_MESSAGE     229
+#define IDB_NOTICE_MESSAGE   231
+#define IDB_NO_USB_MESSAGE   232
+#define IDB_TERRITORY_UPPER  241
+#define IDB_TERRITORY_THUMB  249
+#define IDB_TRACK_SHARPNESS  252
+#define IDB_TRACK_QUALITY    253
+#define IDB_TRACK_FIVE_STOPS 254
+#define IDB_TRACK_FOUR_STOPS 255

@@ -17,8 +17,7 @@ void EnsureCommonControls()
 // Reads a text of known length with a message that copies it into a buffer.
 std::wstring ReadText(HWND hWnd, UINT message, WPARAM index, int length)
 {
-    if (length < 0)
-        return std::wstring();
+    if (length < 0) return std::wstring();
     std::vector<wchar_t> buffer(static_cast<size_t>(length) + 1, L'\0');
     SendMessageW(hWnd, message, index, reinterpret_cast<LPARAM>(buffer.data()));
     return std::wstring(buffer.data());
@@ -44,15 +43,12 @@ BOOL COwnerDrawCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, L
         MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
         *pResult = TRUE;
         return TRUE;
-    case WM_COMPAREITEM:
-        *pResult = CompareItem(reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam));
-        return TRUE;
+    case WM_COMPAREITEM: *pResult = CompareItem(reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam)); return TRUE;
     case WM_DELETEITEM:
         DeleteItem(reinterpret_cast<LPDELETEITEMSTRUCT>(lParam));
         *pResult = TRUE;
         return TRUE;
-    default:
-        return CWnd::OnChildNotify(message, wParam, lParam, pResult);
+    default: return CWnd::OnChildNotify(message, wParam, lParam, pResult);
     }
 }
 
@@ -72,7 +68,8 @@ void CButton::SetButtonStyle(UINT nStyle, BOOL bRedraw) { SendMessage(BM_SETSTYL
 
 HBITMAP CButton::SetBitmap(HBITMAP hBitmap)
 {
-    return reinterpret_cast<HBITMAP>(SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(hBitmap)));
+    return reinterpret_cast<HBITMAP>(
+        SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(hBitmap)));
 }
 
 HICON CButton::SetIcon(HICON hIcon)
@@ -89,7 +86,8 @@ BOOL CStatic::Create(LPCWSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pP
 
 HBITMAP CStatic::SetBitmap(HBITMAP hBitmap)
 {
-    return reinterpret_cast<HBITMAP>(SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(hBitmap)));
+    return reinterpret_cast<HBITMAP>(
+        SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(hBitmap)));
 }
 
 HBITMAP CStatic::GetBitmap() const
@@ -120,8 +118,7 @@ void CEdit::GetSel(int& nStartChar, int& nEndChar) const
 void CEdit::SetSel(int nStartChar, int nEndChar, BOOL bNoScroll)
 {
     SendMessage(EM_SETSEL, static_cast<WPARAM>(nStartChar), nEndChar);
-    if (!bNoScroll)
-        SendMessage(EM_SCROLLCARET);
+    if (!bNoScroll) SendMessage(EM_SCROLLCARET);
 }
 
 void CEdit::ReplaceSel(LPCWSTR lpszNewText, BOOL bCanUndo)
@@ -161,7 +158,8 @@ int CListBox::AddString(LPCWSTR lpszItem)
 
 int CListBox::InsertString(int nIndex, LPCWSTR lpszItem)
 {
-    return static_cast<int>(SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszItem)));
+    return static_cast<int>(
+        SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszItem)));
 }
 
 int CListBox::DeleteString(UINT nIndex) { return static_cast<int>(SendMessage(LB_DELETESTRING, nIndex)); }
@@ -178,32 +176,56 @@ int CListBox::GetText(int nIndex, std::wstring& rString) const
     return static_cast<int>(rString.size());
 }
 
-int CListBox::GetTextLen(int nIndex) const { return static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(nIndex))); }
+int CListBox::GetTextLen(int nIndex) const
+{
+    return static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(nIndex)));
+}
 int CListBox::GetCurSel() const { return static_cast<int>(SendMessage(LB_GETCURSEL)); }
-int CListBox::SetCurSel(int nSelect) { return static_cast<int>(SendMessage(LB_SETCURSEL, static_cast<WPARAM>(nSelect))); }
-int CListBox::GetSel(int nIndex) const { return static_cast<int>(SendMessage(LB_GETSEL, static_cast<WPARAM>(nIndex))); }
-int CListBox::SetSel(int nIndex, BOOL bSelect) { return static_cast<int>(SendMessage(LB_SETSEL, bSelect, nIndex)); }
-DWORD_PTR CListBox::GetItemData(int nIndex) const { return static_cast<DWORD_PTR>(SendMessage(LB_GETITEMDATA, static_cast<WPARAM>(nIndex))); }
+int CListBox::SetCurSel(int nSelect)
+{
+    return static_cast<int>(SendMessage(LB_SETCURSEL, static_cast<WPARAM>(nSelect)));
+}
+int CListBox::GetSel(int nIndex) const
+{
+    return static_cast<int>(SendMessage(LB_GETSEL, static_cast<WPARAM>(nIndex)));
+}
+int CListBox::SetSel(int nIndex, BOOL bSelect)
+{
+    return static_cast<int>(SendMessage(LB_SETSEL, bSelect, nIndex));
+}
+DWORD_PTR CListBox::GetItemData(int nIndex) const
+{
+    return static_cast<DWORD_PTR>(SendMessage(LB_GETITEMDATA, static_cast<WPARAM>(nIndex)));
+}
 
 int CListBox::SetItemData(int nIndex, DWORD_PTR dwItemData)
 {
-    return static_cast<int>(SendMessage(LB_SETITEMDATA, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(dwItemData)));
+    return static_cast<int>(
+        SendMessage(LB_SETITEMDATA, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(dwItemData)));
 }
 
 int CListBox::GetItemRect(int nIndex, LPRECT lpRect) const
 {
-    return static_cast<int>(SendMessage(LB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRect)));
+    return static_cast<int>(
+        SendMessage(LB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRect)));
 }
 
-int CListBox::GetItemHeight(int nIndex) const { return static_cast<int>(SendMessage(LB_GETITEMHEIGHT, static_cast<WPARAM>(nIndex))); }
+int CListBox::GetItemHeight(int nIndex) const
+{
+    return static_cast<int>(SendMessage(LB_GETITEMHEIGHT, static_cast<WPARAM>(nIndex)));
+}
 
 int CListBox::SetItemHeight(int nIndex, UINT cyItemHeight)
 {
-    return static_cast<int>(SendMessage(LB_SETITEMHEIGHT, static_cast<WPARAM>(nIndex), MAKELPARAM(cyItemHeight, 0)));
+    return static_cast<int>(
+        SendMessage(LB_SETITEMHEIGHT, static_cast<WPARAM>(nIndex), MAKELPARAM(cyItemHeight, 0)));
 }
 
 int CListBox::GetTopIndex() const { return static_cast<int>(SendMessage(LB_GETTOPINDEX)); }
-int CListBox::SetTopIndex(int nIndex) { return static_cast<int>(SendMessage(LB_SETTOPINDEX, static_cast<WPARAM>(nIndex))); }
+int CListBox::SetTopIndex(int nIndex)
+{
+    return static_cast<int>(SendMessage(LB_SETTOPINDEX, static_cast<WPARAM>(nIndex)));
+}
 
 UINT CListBox::ItemFromPoint(CPoint pt, BOOL& bOutside) const
 {
@@ -214,7 +236,8 @@ UINT CListBox::ItemFromPoint(CPoint pt, BOOL& bOutside) const
 
 int CListBox::FindStringExact(int nIndexStart, LPCWSTR lpszFind) const
 {
-    return static_cast<int>(SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart), reinterpret_cast<LPARAM>(lpszFind)));
+    return static_cast<int>(SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart),
+                                        reinterpret_cast<LPARAM>(lpszFind)));
 }
 
 // ---- CComboBox -------------------------------------------------------------------------
@@ -233,7 +256,8 @@ int CComboBox::AddString(LPCWSTR lpszString)
 
 int CComboBox::InsertString(int nIndex, LPCWSTR lpszString)
 {
-    return static_cast<int>(SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszString)));
+    return static_cast<int>(
+        SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszString)));
 }
 
 int CComboBox::DeleteString(UINT nIndex) { return static_cast<int>(SendMessage(CB_DELETESTRING, nIndex)); }
@@ -250,14 +274,24 @@ int CComboBox::GetLBText(int nIndex, std::wstring& rString) const
     return static_cast<int>(rString.size());
 }
 
-int CComboBox::GetLBTextLen(int nIndex) const { return static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(nIndex))); }
+int CComboBox::GetLBTextLen(int nIndex) const
+{
+    return static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(nIndex)));
+}
 int CComboBox::GetCurSel() const { return static_cast<int>(SendMessage(CB_GETCURSEL)); }
-int CComboBox::SetCurSel(int nSelect) { return static_cast<int>(SendMessage(CB_SETCURSEL, static_cast<WPARAM>(nSelect))); }
-DWORD_PTR CComboBox::GetItemData(int nIndex) const { return static_cast<DWORD_PTR>(SendMessage(CB_GETITEMDATA, static_cast<WPARAM>(nIndex))); }
+int CComboBox::SetCurSel(int nSelect)
+{
+    return static_cast<int>(SendMessage(CB_SETCURSEL, static_cast<WPARAM>(nSelect)));
+}
+DWORD_PTR CComboBox::GetItemData(int nIndex) const
+{
+    return static_cast<DWORD_PTR>(SendMessage(CB_GETITEMDATA, static_cast<WPARAM>(nIndex)));
+}
 
 int CComboBox::SetItemData(int nIndex, DWORD_PTR dwItemData)
 {
-    return static_cast<int>(SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(dwItemData)));
+    return static_cast<int>(
+        SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(dwItemData)));
 }
 
 void CComboBox::ShowDropDown(BOOL bShowIt) { SendMessage(CB_SHOWDROPDOWN, bShowIt); }
@@ -265,7 +299,8 @@ BOOL CComboBox::GetDroppedState() const { return static_cast<BOOL>(SendMessage(C
 
 int CComboBox::FindStringExact(int nIndexStart, LPCWSTR lpszFind) const
 {
-    return static_cast<int>(SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart), reinterpret_cast<LPARAM>(lpszFind)));
+    return static_cast<int>(SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart),
+                                        reinterpret_cast<LPARAM>(lpszFind)));
 }
 
 int CComboBox::SetItemHeight(int nIndex, UINT cyItemHeight)
@@ -285,25 +320,32 @@ int CHeaderCtrl::GetItemCount() const { return static_cast<int>(SendMessage(HDM_
 
 BOOL CHeaderCtrl::GetItemRect(int nIndex, LPRECT lpRect) const
 {
-    return static_cast<BOOL>(SendMessage(HDM_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRect)));
+    return static_cast<BOOL>(
+        SendMessage(HDM_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRect)));
 }
 
 BOOL CHeaderCtrl::GetItem(int nPos, HDITEMW* pHeaderItem) const
 {
-    return static_cast<BOOL>(SendMessage(HDM_GETITEMW, static_cast<WPARAM>(nPos), reinterpret_cast<LPARAM>(pHeaderItem)));
+    return static_cast<BOOL>(
+        SendMessage(HDM_GETITEMW, static_cast<WPARAM>(nPos), reinterpret_cast<LPARAM>(pHeaderItem)));
 }
 
 BOOL CHeaderCtrl::SetItem(int nPos, HDITEMW* pHeaderItem)
 {
-    return static_cast<BOOL>(SendMessage(HDM_SETITEMW, static_cast<WPARAM>(nPos), reinterpret_cast<LPARAM>(pHeaderItem)));
+    return static_cast<BOOL>(
+        SendMessage(HDM_SETITEMW, static_cast<WPARAM>(nPos), reinterpret_cast<LPARAM>(pHeaderItem)));
 }
 
 int CHeaderCtrl::InsertItem(int nPos, HDITEMW* phdi)
 {
-    return static_cast<int>(SendMessage(HDM_INSERTITEMW, static_cast<WPARAM>(nPos), reinterpret_cast<LPARAM>(phdi)));
+    return static_cast<int>(
+        SendMessage(HDM_INSERTITEMW, static_cast<WPARAM>(nPos), reinterpret_cast<LPARAM>(phdi)));
 }
 
-BOOL CHeaderCtrl::DeleteItem(int nPos) { return static_cast<BOOL>(SendMessage(HDM_DELETEITEM, static_cast<WPARAM>(nPos))); }
+BOOL CHeaderCtrl::DeleteItem(int nPos)
+{
+    return static_cast<BOOL>(SendMessage(HDM_DELETEITEM, static_cast<WPARAM>(nPos)));
+}
 
 int CHeaderCtrl::HitTest(LPHDHITTESTINFO pHeaderHitTestInfo) const
 {
@@ -321,10 +363,8 @@ BOOL CListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
 CHeaderCtrl* CListCtrl::GetHeaderCtrl() const
 {
     HWND header = reinterpret_cast<HWND>(SendMessage(LVM_GETHEADER));
-    if (header == nullptr)
-        return nullptr;
-    if (auto* bound = dynamic_cast<CHeaderCtrl*>(FromHandlePermanent(header)))
-        return bound;
+    if (header == nullptr) return nullptr;
+    if (auto* bound = dynamic_cast<CHeaderCtrl*>(FromHandlePermanent(header))) return bound;
     return static_cast<CHeaderCtrl*>(
         FromHandleTyped(header, typeid(CHeaderCtrl), []() -> CWnd* { return new CHeaderCtrl; }));
 }
@@ -343,16 +383,27 @@ int CListCtrl::InsertColumn(int nCol, LPCWSTR lpszColumnHeading, int nFormat, in
         column.mask |= LVCF_SUBITEM;
         column.iSubItem = nSubItem;
     }
-    return static_cast<int>(SendMessage(LVM_INSERTCOLUMNW, static_cast<WPARAM>(nCol), reinterpret_cast<LPARAM>(&column)));
+    return static_cast<int>(
+        SendMessage(LVM_INSERTCOLUMNW, static_cast<WPARAM>(nCol), reinterpret_cast<LPARAM>(&column)));
 }
 
-BOOL CListCtrl::DeleteColumn(int nCol) { return static_cast<BOOL>(SendMessage(LVM_DELETECOLUMN, static_cast<WPARAM>(nCol))); }
-int CListCtrl::GetColumnWidth(int nCol) const { return static_cast<int>(SendMessage(LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(nCol))); }
-BOOL CListCtrl::SetColumnWidth(int nCol, int cx) { return static_cast<BOOL>(SendMessage(LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(nCol), MAKELPARAM(cx, 0))); }
+BOOL CListCtrl::DeleteColumn(int nCol)
+{
+    return static_cast<BOOL>(SendMessage(LVM_DELETECOLUMN, static_cast<WPARAM>(nCol)));
+}
+int CListCtrl::GetColumnWidth(int nCol) const
+{
+    return static_cast<int>(SendMessage(LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(nCol)));
+}
+BOOL CListCtrl::SetColumnWidth(int nCol, int cx)
+{
+    return static_cast<BOOL>(SendMessage(LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(nCol), MAKELPARAM(cx, 0)));
+}
 
 BOOL CListCtrl::GetColumn(int nCol, LVCOLUMNW* pColumn) const
 {
-    return static_cast<BOOL>(SendMessage(LVM_GETCOLUMNW, static_cast<WPARAM>(nCol), reinterpret_cast<LPARAM>(pColumn)));
+    return static_cast<BOOL>(
+        SendMessage(LVM_GETCOLUMNW, static_cast<WPARAM>(nCol), reinterpret_cast<LPARAM>(pColumn)));
 }
 
 int CListCtrl::InsertItem(int nItem, LPCWSTR lpszItem)
@@ -364,7 +415,10 @@ int CListCtrl::InsertItem(int nItem, LPCWSTR lpszItem)
     return static_cast<int>(SendMessage(LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
 }
 
-BOOL CListCtrl::DeleteItem(int nItem) { return static_cast<BOOL>(SendMessage(LVM_DELETEITEM, static_cast<WPARAM>(nItem))); }
+BOOL CListCtrl::DeleteItem(int nItem)
+{
+    return static_cast<BOOL>(SendMessage(LVM_DELETEITEM, static_cast<WPARAM>(nItem)));
+}
 BOOL CListCtrl::DeleteAllItems() { return static_cast<BOOL>(SendMessage(LVM_DELETEALLITEMS)); }
 int CListCtrl::GetItemCount() const { return static_cast<int>(SendMessage(LVM_GETITEMCOUNT)); }
 
@@ -373,7 +427,8 @@ BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCWSTR lpszText)
     LVITEMW item{};
     item.iSubItem = nSubItem;
     item.pszText = const_cast<LPWSTR>(lpszText);
-    return static_cast<BOOL>(SendMessage(LVM_SETITEMTEXTW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
+    return static_cast<BOOL>(
+        SendMessage(LVM_SETITEMTEXTW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
 }
 
 std::wstring CListCtrl::GetItemText(int nItem, int nSubItem) const
@@ -385,9 +440,9 @@ std::wstring CListCtrl::GetItemText(int nItem, int nSubItem) const
         item.iSubItem = nSubItem;
         item.pszText = buffer.data();
         item.cchTextMax = static_cast<int>(size);
-        LRESULT copied = SendMessage(LVM_GETITEMTEXTW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item));
-        if (copied < static_cast<LRESULT>(size) - 1 || size >= (1u << 20))
-            return std::wstring(buffer.data());
+        LRESULT copied =
+            SendMessage(LVM_GETITEMTEXTW, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item));
+        if (copied < static_cast<LRESULT>(size) - 1 || size >= (1u << 20)) return std::wstring(buffer.data());
     }
 }
 
@@ -419,7 +474,8 @@ BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask)
     LVITEMW item{};
     item.state = nState;
     item.stateMask = nMask;
-    return static_cast<BOOL>(SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
+    return static_cast<BOOL>(
+        SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
 }
 
 int CListCtrl::GetNextItem(int nItem, int nFlags) const
@@ -430,14 +486,16 @@ int CListCtrl::GetNextItem(int nItem, int nFlags) const
 BOOL CListCtrl::GetItemRect(int nItem, LPRECT lpRect, UINT nCode) const
 {
     lpRect->left = static_cast<LONG>(nCode);
-    return static_cast<BOOL>(SendMessage(LVM_GETITEMRECT, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(lpRect)));
+    return static_cast<BOOL>(
+        SendMessage(LVM_GETITEMRECT, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(lpRect)));
 }
 
 BOOL CListCtrl::GetSubItemRect(int iItem, int iSubItem, int nArea, RECT& ref) const
 {
     ref.top = iSubItem;
     ref.left = nArea;
-    return static_cast<BOOL>(SendMessage(LVM_GETSUBITEMRECT, static_cast<WPARAM>(iItem), reinterpret_cast<LPARAM>(&ref)));
+    return static_cast<BOOL>(
+        SendMessage(LVM_GETSUBITEMRECT, static_cast<WPARAM>(iItem), reinterpret_cast<LPARAM>(&ref)));
 }
 
 int CListCtrl::HitTest(CPoint pt, UINT* pFlags) const
@@ -445,8 +503,7 @@ int CListCtrl::HitTest(CPoint pt, UINT* pFlags) const
     LVHITTESTINFO info{};
     info.pt = pt;
     int item = static_cast<int>(SendMessage(LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&info)));
-    if (pFlags)
-        *pFlags = info.flags;
+    if (pFlags) *pFlags = info.flags;
     return item;
 }
 
@@ -455,17 +512,30 @@ int CListCtrl::SubItemHitTest(LPLVHITTESTINFO pInfo) const
     return static_cast<int>(SendMessage(LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(pInfo)));
 }
 
-DWORD CListCtrl::GetExtendedStyle() const { return static_cast<DWORD>(SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE)); }
-DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle) { return static_cast<DWORD>(SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, dwNewStyle)); }
+DWORD CListCtrl::GetExtendedStyle() const
+{
+    return static_cast<DWORD>(SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE));
+}
+DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle)
+{
+    return static_cast<DWORD>(SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, dwNewStyle));
+}
 BOOL CListCtrl::SetBkColor(COLORREF cr) { return static_cast<BOOL>(SendMessage(LVM_SETBKCOLOR, 0, cr)); }
-BOOL CListCtrl::EnsureVisible(int nItem, BOOL bPartialOK) { return static_cast<BOOL>(SendMessage(LVM_ENSUREVISIBLE, static_cast<WPARAM>(nItem), bPartialOK)); }
-BOOL CListCtrl::RedrawItems(int nFirst, int nLast) { return static_cast<BOOL>(SendMessage(LVM_REDRAWITEMS, static_cast<WPARAM>(nFirst), nLast)); }
+BOOL CListCtrl::EnsureVisible(int nItem, BOOL bPartialOK)
+{
+    return static_cast<BOOL>(SendMessage(LVM_ENSUREVISIBLE, static_cast<WPARAM>(nItem), bPartialOK));
+}
+BOOL CListCtrl::RedrawItems(int nFirst, int nLast)
+{
+    return static_cast<BOOL>(SendMessage(LVM_REDRAWITEMS, static_cast<WPARAM>(nFirst), nLast));
+}
 int CListCtrl::GetTopIndex() const { return static_cast<int>(SendMessage(LVM_GETTOPINDEX)); }
 int CListCtrl::GetCountPerPage() const { return static_cast<int>(SendMessage(LVM_GETCOUNTPERPAGE)); }
 
 BOOL CListCtrl::SortItems(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData)
 {
-    return static_cast<BOOL>(SendMessage(LVM_SORTITEMS, static_cast<WPARAM>(dwData), reinterpret_cast<LPARAM>(pfnCompare)));
+    return static_cast<BOOL>(
+        SendMessage(LVM_SORTITEMS, static_cast<WPARAM>(dwData), reinterpret_cast<LPARAM>(pfnCompare)));
 }
 
 // ---- CToolTipCtrl ----------------------------------------------------------------------
@@ -475,7 +545,7 @@ namespace {
 TTTOOLINFOW ToolInfo(CWnd* pWnd, UINT_PTR nIDTool)
 {
     TTTOOLINFOW info{};
-    info.cbSize = TTTOOLINFOW_V2_SIZE;   // understood by every comctl32 version
+    info.cbSize = TTTOOLINFOW_V2_SIZE; // understood by every comctl32 version
     info.hwnd = pWnd ? pWnd->m_hWnd : nullptr;
     info.uId = nIDTool;
     return info;
@@ -497,7 +567,7 @@ BOOL CToolTipCtrl::AddTool(CWnd* pWnd, LPCWSTR lpszText, LPCRECT lpRectTool, UIN
     if (lpRectTool != nullptr) {
         info.rect = *lpRectTool;
     } else if (nIDTool == 0) {
-        info.uFlags = TTF_IDISHWND;   // the whole window is the tool
+        info.uFlags = TTF_IDISHWND; // the whole window is the tool
         info.uId = reinterpret_cast<UINT_PTR>(info.hwnd);
     } else if (pWnd != nullptr) {
         ::GetClientRect(pWnd->m_hWnd, &info.rect);
@@ -510,7 +580,7 @@ void CToolTipCtrl::DelTool(CWnd* pWnd, UINT_PTR nIDTool)
 {
     TTTOOLINFOW info = ToolInfo(pWnd, nIDTool);
     SendMessage(TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
-    if (nIDTool == 0 && pWnd != nullptr) {   // also a whole-window tool of that window
+    if (nIDTool == 0 && pWnd != nullptr) { // also a whole-window tool of that window
         info.uFlags = TTF_IDISHWND;
         info.uId = reinterpret_cast<UINT_PTR>(pWnd->m_hWnd);
         SendMessage(TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
@@ -524,11 +594,23 @@ void CToolTipCtrl::UpdateTipText(LPCWSTR lpszText, CWnd* pWnd, UINT_PTR nIDTool)
     SendMessage(TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
 }
 
-void CToolTipCtrl::RelayEvent(LPMSG lpMsg) { SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(lpMsg)); }
-int CToolTipCtrl::SetMaxTipWidth(int iWidth) { return static_cast<int>(SendMessage(TTM_SETMAXTIPWIDTH, 0, iWidth)); }
-void CToolTipCtrl::SetMargin(LPRECT lpRect) { SendMessage(TTM_SETMARGIN, 0, reinterpret_cast<LPARAM>(lpRect)); }
+void CToolTipCtrl::RelayEvent(LPMSG lpMsg)
+{
+    SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(lpMsg));
+}
+int CToolTipCtrl::SetMaxTipWidth(int iWidth)
+{
+    return static_cast<int>(SendMessage(TTM_SETMAXTIPWIDTH, 0, iWidth));
+}
+void CToolTipCtrl::SetMargin(LPRECT lpRect)
+{
+    SendMessage(TTM_SETMARGIN, 0, reinterpret_cast<LPARAM>(lpRect));
+}
 void CToolTipCtrl::Activate(BOOL bActivate) { SendMessage(TTM_ACTIVATE, bActivate); }
-void CToolTipCtrl::SetDelayTime(UINT nDelay) { SendMessage(TTM_SETDELAYTIME, TTDT_AUTOMATIC, static_cast<LPARAM>(nDelay)); }
+void CToolTipCtrl::SetDelayTime(UINT nDelay)
+{
+    SendMessage(TTM_SETDELAYTIME, TTDT_AUTOMATIC, static_cast<LPARAM>(nDelay));
+}
 void CToolTipCtrl::SetTipBkColor(COLORREF clr) { SendMessage(TTM_SETTIPBKCOLOR, clr); }
 void CToolTipCtrl::SetTipTextColor(COLORREF clr) { SendMessage(TTM_SETTIPTEXTCOLOR, clr); }
 int CToolTipCtrl::GetToolCount() const { return static_cast<int>(SendMessage(TTM_GETTOOLCOUNT)); }
@@ -557,6 +639,12 @@ BOOL CProgressCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UI
     return CWnd::Create(PROGRESS_CLASSW, nullptr, dwStyle, rect, pParentWnd, nID);
 }
 
-void CProgressCtrl::SetRange32(int nLower, int nUpper) { SendMessage(PBM_SETRANGE32, static_cast<WPARAM>(nLower), nUpper); }
-int CProgressCtrl::SetPos(int nPos) { return static_cast<int>(SendMessage(PBM_SETPOS, static_cast<WPARAM>(nPos))); }
+void CProgressCtrl::SetRange32(int nLower, int nUpper)
+{
+    SendMessage(PBM_SETRANGE32, static_cast<WPARAM>(nLower), nUpper);
+}
+int CProgressCtrl::SetPos(int nPos)
+{
+    return static_cast<int>(SendMessage(PBM_SETPOS, static_cast<WPARAM>(nPos)));
+}
 int CProgressCtrl::GetPos() const { return static_cast<int>(SendMessage(PBM_GETPOS)); }

@@ -33,7 +33,8 @@ public:
 
 class CStatic : public COwnerDrawCtrl {
 public:
-    virtual BOOL Create(LPCWSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID = 0xFFFF);
+    virtual BOOL Create(LPCWSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                        UINT nID = 0xFFFF);
     HBITMAP SetBitmap(HBITMAP hBitmap);
     HBITMAP GetBitmap() const;
     HICON SetIcon(HICON hIcon);
@@ -123,7 +124,8 @@ public:
     // The list's header window; a CHeaderCtrl bound to it (e.g. by SubclassWindow) is returned
     // as itself, otherwise a temporary wrapper.
     CHeaderCtrl* GetHeaderCtrl() const;
-    int InsertColumn(int nCol, LPCWSTR lpszColumnHeading, int nFormat = LVCFMT_LEFT, int nWidth = -1, int nSubItem = -1);
+    int InsertColumn(int nCol, LPCWSTR lpszColumnHeading, int nFormat = LVCFMT_LEFT, int nWidth = -1,
+                     int nSubItem = -1);
     BOOL DeleteColumn(int nCol);
     int GetColumnWidth(int nCol) const;
     BOOL SetColumnWidth(int nCol, int cx);

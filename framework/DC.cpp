@@ -14,25 +14,17 @@ void Unlink(CGdiObject* wrapper, CDC* dc, std::vector<CDC*>& list)
 
 } // namespace
 
-CDC::~CDC()
-{
-    Close();
-}
+CDC::~CDC() { Close(); }
 
 void CDC::Close()
 {
-    if (m_hDC == nullptr)
-        return;
+    if (m_hDC == nullptr) return;
     RestoreSelections();
     switch (m_owning) {
-    case Owning::Delete:
-        ::DeleteDC(m_hDC);
-        break;
-    case Owning::ReleaseWindowDC:
-        ::ReleaseDC(m_hWndOwner, m_hDC);
-        break;
+    case Owning::Delete: ::DeleteDC(m_hDC); break;
+    case Owning::ReleaseWindowDC: ::ReleaseDC(m_hWndOwner, m_hDC); break;
     case Owning::None:
-    case Owning::EndPaint:   // CPaintDC ends the paint itself
+    case Owning::EndPaint: // CPaintDC ends the paint itself
         break;
     }
     m_hDC = nullptr;
@@ -50,8 +42,7 @@ BOOL CDC::CreateCompatibleDC(CDC* pDC)
 
 BOOL CDC::DeleteDC()
 {
-    if (m_hDC == nullptr)
-        return FALSE;
+    if (m_hDC == nullptr) return FALSE;
     Close();
     return TRUE;
 }
@@ -75,37 +66,23 @@ HDC CDC::Detach()
 
 HGDIOBJ CDC::SelectTracked(HGDIOBJ hObject, CGdiObject* wrapper)
 {
-    if (m_hDC == nullptr || hObject == nullptr)
-        return nullptr;
+    if (m_hDC == nullptr || hObject == nullptr) return nullptr;
     int slotIndex;
     switch (GetObjectType(hObject)) {
     case OBJ_PEN:
-    case OBJ_EXTPEN:
-        slotIndex = PenSlot;
-        break;
-    case OBJ_BRUSH:
-        slotIndex = BrushSlot;
-        break;
-    case OBJ_FONT:
-        slotIndex = FontSlot;
-        break;
-    case OBJ_BITMAP:
-        slotIndex = BitmapSlot;
-        break;
-    default:
-        return ::SelectObject(m_hDC, hObject);   // regions: the DC keeps a copy
+    case OBJ_EXTPEN: slotIndex = PenSlot; break;
+    case OBJ_BRUSH: slotIndex = BrushSlot; break;
+    case OBJ_FONT: slotIndex = FontSlot; break;
+    case OBJ_BITMAP: slotIndex = BitmapSlot; break;
+    default: return ::SelectObject(m_hDC, hObject); // regions: the DC keeps a copy
     }
     HGDIOBJ old = ::SelectObject(m_hDC, hObject);
-    if (old == nullptr || old == HGDI_ERROR)
-        return nullptr;
+    if (old == nullptr || old == HGDI_ERROR) return nullptr;
     Slot& slot = m_slots[slotIndex];
-    if (slot.original == nullptr)
-        slot.original = old;
+    if (slot.original == nullptr) slot.original = old;
     if (slot.wrapper != wrapper) {
-        if (slot.wrapper != nullptr)
-            Unlink(slot.wrapper, this, slot.wrapper->m_selectedIn);
-        if (wrapper != nullptr)
-            wrapper->m_selectedIn.push_back(this);
+        if (slot.wrapper != nullptr) Unlink(slot.wrapper, this, slot.wrapper->m_selectedIn);
+        if (wrapper != nullptr) wrapper->m_selectedIn.push_back(this);
         slot.wrapper = wrapper;
     }
     return old;
@@ -114,10 +91,8 @@ HGDIOBJ CDC::SelectTracked(HGDIOBJ hObject, CGdiObject* wrapper)
 void CDC::ForgetWrapper(CGdiObject* wrapper, bool restore)
 {
     for (Slot& slot : m_slots) {
-        if (slot.wrapper != wrapper)
-            continue;
-        if (restore && m_hDC != nullptr && slot.original != nullptr)
-            ::SelectObject(m_hDC, slot.original);
+        if (slot.wrapper != wrapper) continue;
+        if (restore && m_hDC != nullptr && slot.original != nullptr) ::SelectObject(m_hDC, slot.original);
         slot.wrapper = nullptr;
     }
 }
@@ -125,10 +100,8 @@ void CDC::ForgetWrapper(CGdiObject* wrapper, bool restore)
 void CDC::RestoreSelections()
 {
     for (Slot& slot : m_slots) {
-        if (slot.original != nullptr && m_hDC != nullptr)
-            ::SelectObject(m_hDC, slot.original);
-        if (slot.wrapper != nullptr)
-            Unlink(slot.wrapper, this, slot.wrapper->m_selectedIn);
+        if (slot.original != nullptr && m_hDC != nullptr) ::SelectObject(m_hDC, slot.original);
+        if (slot.wrapper != nullptr) Unlink(slot.wrapper, this, slot.wrapper->m_selectedIn);
         slot = Slot{};
     }
 }
@@ -153,15 +126,9 @@ HBITMAP CDC::SelectObject(CBitmap* pBitmap)
     return static_cast<HBITMAP>(SelectTracked(pBitmap ? pBitmap->m_hObject : nullptr, pBitmap));
 }
 
-HGDIOBJ CDC::SelectObject(HGDIOBJ hObject)
-{
-    return SelectTracked(hObject, nullptr);
-}
+HGDIOBJ CDC::SelectObject(HGDIOBJ hObject) { return SelectTracked(hObject, nullptr); }
 
-HGDIOBJ CDC::SelectStockObject(int nIndex)
-{
-    return SelectTracked(::GetStockObject(nIndex), nullptr);
-}
+HGDIOBJ CDC::SelectStockObject(int nIndex) { return SelectTracked(::GetStockObject(nIndex), nullptr); }
 
 CPoint CDC::SetBrushOrg(int x, int y)
 {
@@ -182,18 +149,18 @@ BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
     return ::BitBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC ? pSrcDC->m_hDC : nullptr, xSrc, ySrc, dwRop);
 }
 
-BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC,
-                     int xSrc, int ySrc, int nSrcWidth, int nSrcHeight, DWORD dwRop)
+BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, int nSrcWidth,
+                     int nSrcHeight, DWORD dwRop)
 {
-    return ::StretchBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC ? pSrcDC->m_hDC : nullptr,
-                        xSrc, ySrc, nSrcWidth, nSrcHeight, dwRop);
+    return ::StretchBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC ? pSrcDC->m_hDC : nullptr, xSrc, ySrc, nSrcWidth,
+                        nSrcHeight, dwRop);
 }
 
-BOOL CDC::MaskBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
-                  CBitmap& maskBitmap, int xMask, int yMask, DWORD dwRop)
+BOOL CDC::MaskBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, CBitmap& maskBitmap,
+                  int xMask, int yMask, DWORD dwRop)
 {
-    return ::MaskBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC ? pSrcDC->m_hDC : nullptr, xSrc, ySrc,
-                     maskBitmap, xMask, yMask, dwRop);
+    return ::MaskBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC ? pSrcDC->m_hDC : nullptr, xSrc, ySrc, maskBitmap,
+                     xMask, yMask, dwRop);
 }
 
 void CDC::FillSolidRect(LPCRECT lpRect, COLORREF clr)
@@ -294,10 +261,7 @@ CClientDC::CClientDC(CWnd* pWnd)
     m_owning = Owning::ReleaseWindowDC;
 }
 
-CClientDC::~CClientDC()
-{
-    Close();
-}
+CClientDC::~CClientDC() { Close(); }
 
 CWindowDC::CWindowDC(CWnd* pWnd)
 {
@@ -306,20 +270,16 @@ CWindowDC::CWindowDC(CWnd* pWnd)
     m_owning = Owning::ReleaseWindowDC;
 }
 
-CWindowDC::~CWindowDC()
-{
-    Close();
-}
+CWindowDC::~CWindowDC() { Close(); }
 
 CMemoryDC::CMemoryDC(CDC* pDC, int cx, int cy) : m_cx(cx), m_cy(cy)
 {
-    if (CreateCompatibleDC(pDC) && m_bitmap.CreateCompatibleBitmap(pDC, cx, cy))
-        SelectObject(&m_bitmap);
+    if (CreateCompatibleDC(pDC) && m_bitmap.CreateCompatibleBitmap(pDC, cx, cy)) SelectObject(&m_bitmap);
 }
 
 CMemoryDC::~CMemoryDC()
 {
-    Close();   // deselects the bitmap before the member is deleted
+    Close(); // deselects the bitmap before the member is deleted
 }
 
 BOOL CMemoryDC::CopyTo(CDC* pTarget, int x, int y)

@@ -11,34 +11,27 @@ END_MESSAGE_MAP()
 
 CDialog::CDialog() = default;
 
-CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
-    : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd)
-{
-}
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
 
 CDialog::~CDialog() = default;
 
 // The system's dialog procedure; every message has been through our window procedure before
 // it gets here, so nothing is left to do.
-INT_PTR CALLBACK CDialog::DialogProc(HWND, UINT, WPARAM, LPARAM)
-{
-    return FALSE;
-}
+INT_PTR CALLBACK CDialog::DialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
 const DLGTEMPLATE* CDialog::LoadTemplate() const
 {
     HINSTANCE module = AfxGetResourceHandle();
-    HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(m_nIDTemplate), MAKEINTRESOURCEW(5) /* RT_DIALOG */);
-    if (resource == nullptr)
-        return nullptr;
+    HRSRC resource =
+        FindResourceW(module, MAKEINTRESOURCEW(m_nIDTemplate), MAKEINTRESOURCEW(5) /* RT_DIALOG */);
+    if (resource == nullptr) return nullptr;
     HGLOBAL loaded = LoadResource(module, resource);
     return loaded ? static_cast<const DLGTEMPLATE*>(LockResource(loaded)) : nullptr;
 }
 
 BOOL CDialog::CreateFromTemplate(const DLGTEMPLATE* lpTemplate, HWND hWndParent)
 {
-    if (lpTemplate == nullptr || m_hWnd != nullptr)
-        return FALSE;
+    if (lpTemplate == nullptr || m_hWnd != nullptr) return FALSE;
     HWND hWnd;
     {
         FwWindowBinding::Scope scope(this, L"#32770");
@@ -55,8 +48,7 @@ HWND CDialog::FindModalOwner() const
         owner = m_pParentWnd->m_hWnd;
     else if (CWnd* main = AfxGetMainWnd(); main != nullptr && main != this)
         owner = main->m_hWnd;
-    if (owner == nullptr || !::IsWindow(owner))
-        return nullptr;
+    if (owner == nullptr || !::IsWindow(owner)) return nullptr;
     return ::GetAncestor(owner, GA_ROOT);
 }
 
@@ -70,8 +62,7 @@ BOOL CDialog::InitModalIndirect(const DLGTEMPLATE* lpDialogTemplate, CWnd* pPare
 INT_PTR CDialog::DoModal()
 {
     const DLGTEMPLATE* dialogTemplate = m_lpDialogTemplate ? m_lpDialogTemplate : LoadTemplate();
-    if (dialogTemplate == nullptr)
-        return -1;
+    if (dialogTemplate == nullptr) return -1;
 
     HWND owner = FindModalOwner();
     bool ownerDisabled = false;
@@ -81,21 +72,18 @@ INT_PTR CDialog::DoModal()
     }
 
     m_nModalResult = -1;
-    m_bModalLoop = true;   // before creation: EndDialog in OnInitDialog ends the run at once
+    m_bModalLoop = true; // before creation: EndDialog in OnInitDialog ends the run at once
     if (CreateFromTemplate(dialogTemplate, owner)) {
-        if (m_bModalLoop && !IsWindowVisible())
-            ShowWindow(SW_SHOWNORMAL);
+        if (m_bModalLoop && !IsWindowVisible()) ShowWindow(SW_SHOWNORMAL);
         while (m_bModalLoop && m_hWnd != nullptr) {
             MSG msg;
-            if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE))
-                CWnd::DeleteTempMap();
+            if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) CWnd::DeleteTempMap();
             BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
             if (got == 0) {
-                ::PostQuitMessage(static_cast<int>(msg.wParam));   // for the outer loop
+                ::PostQuitMessage(static_cast<int>(msg.wParam)); // for the outer loop
                 break;
             }
-            if (got == -1)
-                break;
+            if (got == -1) break;
             if (!AfxPreTranslateMessage(&msg)) {
                 ::TranslateMessage(&msg);
                 ::DispatchMessageW(&msg);
@@ -105,11 +93,9 @@ INT_PTR CDialog::DoModal()
     m_bModalLoop = false;
 
     // Enable the owner before the dialog goes, so activation returns to it.
-    if (ownerDisabled)
-        ::EnableWindow(owner, TRUE);
+    if (ownerDisabled) ::EnableWindow(owner, TRUE);
     if (m_hWnd != nullptr) {
-        if (owner != nullptr && ::GetActiveWindow() == m_hWnd)
-            ::SetActiveWindow(owner);
+        if (owner != nullptr && ::GetActiveWindow() == m_hWnd) ::SetActiveWindow(owner);
         SetWindowPos(nullptr, 0, 0, 0, 0,
                      SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
         DestroyWindow();
@@ -129,8 +115,7 @@ BOOL CDialog::CreateIndirect(const DLGTEMPLATE* lpDialogTemplate, CWnd* pParentW
     HWND parent = pParentWnd ? pParentWnd->m_hWnd : nullptr;
     if (parent == nullptr) {
         CWnd* main = AfxGetMainWnd();
-        if (main != nullptr && main != this)
-            parent = main->m_hWnd;
+        if (main != nullptr && main != this) parent = main->m_hWnd;
     }
     return CreateFromTemplate(lpDialogTemplate, parent);
 }
@@ -140,17 +125,13 @@ void CDialog::EndDialog(int nResult)
     m_nModalResult = nResult;
     if (m_bModalLoop) {
         m_bModalLoop = false;
-        if (m_hWnd != nullptr)
-            ::PostMessageW(m_hWnd, WM_NULL, 0, 0);   // wakes the loop
+        if (m_hWnd != nullptr) ::PostMessageW(m_hWnd, WM_NULL, 0, 0); // wakes the loop
     } else if (m_hWnd != nullptr) {
         ShowWindow(SW_HIDE);
     }
 }
 
-LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
-{
-    return OnInitDialog();
-}
+LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }
 
 BOOL CDialog::OnInitDialog()
 {
@@ -160,22 +141,16 @@ BOOL CDialog::OnInitDialog()
 
 void CDialog::OnOK()
 {
-    if (!UpdateData(TRUE))
-        return;
+    if (!UpdateData(TRUE)) return;
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel()
-{
-    EndDialog(IDCANCEL);
-}
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 BOOL CDialog::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST || m_hWnd == nullptr)
-        return FALSE;
-    if (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd))
-        return FALSE;
+    if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST || m_hWnd == nullptr) return FALSE;
+    if (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd)) return FALSE;
     return ::IsDialogMessageW(m_hWnd, pMsg);
 }
 
@@ -184,8 +159,7 @@ void CDialog::PrevDlgCtrl() const { ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, 1, FAL
 
 void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
 {
-    if (pWndCtrl)
-        ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(pWndCtrl->m_hWnd), TRUE);
+    if (pWndCtrl) ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(pWndCtrl->m_hWnd), TRUE);
 }
 
 void CDialog::SetDefID(UINT nID) { ::SendMessageW(m_hWnd, DM_SETDEFID, nID, 0); }

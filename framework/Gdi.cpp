@@ -6,17 +6,13 @@
 #include "DC.h"
 #include "WinApp.h"
 
-CGdiObject::~CGdiObject()
-{
-    DeleteObject();
-}
+CGdiObject::~CGdiObject() { DeleteObject(); }
 
 void CGdiObject::DeselectFromAllDCs()
 {
     std::vector<CDC*> dcs;
     dcs.swap(m_selectedIn);
-    for (CDC* dc : dcs)
-        dc->ForgetWrapper(this, true);
+    for (CDC* dc : dcs) dc->ForgetWrapper(this, true);
 }
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject)
@@ -30,8 +26,7 @@ HGDIOBJ CGdiObject::Detach()
 {
     std::vector<CDC*> dcs;
     dcs.swap(m_selectedIn);
-    for (CDC* dc : dcs)
-        dc->ForgetWrapper(this, false);   // stays selected; no longer ours to track
+    for (CDC* dc : dcs) dc->ForgetWrapper(this, false); // stays selected; no longer ours to track
     HGDIOBJ hObject = m_hObject;
     m_hObject = nullptr;
     return hObject;
@@ -39,8 +34,7 @@ HGDIOBJ CGdiObject::Detach()
 
 BOOL CGdiObject::DeleteObject()
 {
-    if (m_hObject == nullptr)
-        return FALSE;
+    if (m_hObject == nullptr) return FALSE;
     DeselectFromAllDCs();
     BOOL deleted = ::DeleteObject(m_hObject);
     m_hObject = nullptr;
@@ -54,10 +48,7 @@ int CGdiObject::GetObject(int nCount, LPVOID lpObject) const
 
 // ---- CBitmap ---------------------------------------------------------------------------
 
-BOOL CBitmap::LoadBitmap(UINT nIDResource)
-{
-    return LoadBitmap(MAKEINTRESOURCEW(nIDResource));
-}
+BOOL CBitmap::LoadBitmap(UINT nIDResource) { return LoadBitmap(MAKEINTRESOURCEW(nIDResource)); }
 
 BOOL CBitmap::LoadBitmap(LPCWSTR lpszResourceName)
 {
@@ -84,45 +75,36 @@ BOOL CBitmap::CreateDIBSection32(int nWidth, int nHeight, void** ppBits)
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = nWidth;
-    info.bmiHeader.biHeight = -nHeight;   // top-down
+    info.bmiHeader.biHeight = -nHeight; // top-down
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     BOOL created = Attach(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (ppBits)
-        *ppBits = created ? bits : nullptr;
+    if (ppBits) *ppBits = created ? bits : nullptr;
     return created;
 }
 
-int CBitmap::GetBitmap(BITMAP* pBitMap) const
-{
-    return GetObject(sizeof(BITMAP), pBitMap);
-}
+int CBitmap::GetBitmap(BITMAP* pBitMap) const { return GetObject(sizeof(BITMAP), pBitMap); }
 
 SIZE CBitmap::GetSize() const
 {
     BITMAP bm{};
-    if (!GetBitmap(&bm))
-        return SIZE{0, 0};
+    if (!GetBitmap(&bm)) return SIZE{0, 0};
     return SIZE{bm.bmWidth, bm.bmHeight};
 }
 
 // ---- CFont -----------------------------------------------------------------------------
 
-BOOL CFont::CreateFontIndirect(const LOGFONTW* lpLogFont)
-{
-    return Attach(::CreateFontIndirectW(lpLogFont));
-}
+BOOL CFont::CreateFontIndirect(const LOGFONTW* lpLogFont) { return Attach(::CreateFontIndirectW(lpLogFont)); }
 
-BOOL CFont::CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight,
-                       BYTE bItalic, BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet,
-                       BYTE nOutPrecision, BYTE nClipPrecision, BYTE nQuality,
-                       BYTE nPitchAndFamily, LPCWSTR lpszFacename)
+BOOL CFont::CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight, BYTE bItalic,
+                       BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision,
+                       BYTE nClipPrecision, BYTE nQuality, BYTE nPitchAndFamily, LPCWSTR lpszFacename)
 {
-    return Attach(::CreateFontW(nHeight, nWidth, nEscapement, nOrientation, nWeight, bItalic,
-                                bUnderline, cStrikeOut, nCharSet, nOutPrecision, nClipPrecision,
-                                nQuality, nPitchAndFamily, lpszFacename));
+    return Attach(::CreateFontW(nHeight, nWidth, nEscapement, nOrientation, nWeight, bItalic, bUnderline,
+                                cStrikeOut, nCharSet, nOutPrecision, nClipPrecision, nQuality,
+                                nPitchAndFamily, lpszFacename));
 }
 
 BOOL CFont::CreatePointFont(int nPointSize, LPCWSTR lpszFaceName, CDC* pDC)
@@ -131,17 +113,12 @@ BOOL CFont::CreatePointFont(int nPointSize, LPCWSTR lpszFaceName, CDC* pDC)
     LOGFONTW lf{};
     lf.lfHeight = -MulDiv(nPointSize, ::GetDeviceCaps(dc, LOGPIXELSY), 720);
     lf.lfCharSet = DEFAULT_CHARSET;
-    if (lpszFaceName)
-        wcsncpy(lf.lfFaceName, lpszFaceName, LF_FACESIZE - 1);
-    if (!(pDC && pDC->m_hDC))
-        ::ReleaseDC(nullptr, dc);
+    if (lpszFaceName) wcsncpy(lf.lfFaceName, lpszFaceName, LF_FACESIZE - 1);
+    if (!(pDC && pDC->m_hDC)) ::ReleaseDC(nullptr, dc);
     return CreateFontIndirect(&lf);
 }
 
-int CFont::GetLogFont(LOGFONTW* pLogFont) const
-{
-    return GetObject(sizeof(LOGFONTW), pLogFont);
-}
+int CFont::GetLogFont(LOGFONTW* pLogFont) const { return GetObject(sizeof(LOGFONTW), pLogFont); }
 
 // ---- CPen, CBrush ----------------------------------------------------------------------
 
@@ -157,7 +134,10 @@ BOOL CBrush::CreatePatternBrush(CBitmap* pBitmap)
     return Attach(::CreatePatternBrush(pBitmap ? static_cast<HBITMAP>(*pBitmap) : nullptr));
 }
 
-BOOL CBrush::CreateHatchBrush(int nIndex, COLORREF crColor) { return Attach(::CreateHatchBrush(nIndex, crColor)); }
+BOOL CBrush::CreateHatchBrush(int nIndex, COLORREF crColor)
+{
+    return Attach(::CreateHatchBrush(nIndex, crColor));
+}
 
 // ---- CRgn ------------------------------------------------------------------------------
 
@@ -169,7 +149,10 @@ BOOL CRgn::CreateRoundRectRgn(int x1, int y1, int x2, int y2, int x3, int y3)
     return Attach(::CreateRoundRectRgn(x1, y1, x2, y2, x3, y3));
 }
 
-BOOL CRgn::CreateEllipticRgn(int x1, int y1, int x2, int y2) { return Attach(::CreateEllipticRgn(x1, y1, x2, y2)); }
+BOOL CRgn::CreateEllipticRgn(int x1, int y1, int x2, int y2)
+{
+    return Attach(::CreateEllipticRgn(x1, y1, x2, y2));
+}
 
 BOOL CRgn::CreatePolygonRgn(const POINT* lpPoints, int nCount, int nMode)
 {
@@ -178,8 +161,7 @@ BOOL CRgn::CreatePolygonRgn(const POINT* lpPoints, int nCount, int nMode)
 
 int CRgn::CombineRgn(const CRgn* pRgn1, const CRgn* pRgn2, int nCombineMode)
 {
-    if (m_hObject == nullptr)
-        CreateRectRgn(0, 0, 0, 0);
+    if (m_hObject == nullptr) CreateRectRgn(0, 0, 0, 0);
     return ::CombineRgn(*this, pRgn1 ? static_cast<HRGN>(*pRgn1) : nullptr,
                         pRgn2 ? static_cast<HRGN>(*pRgn2) : nullptr, nCombineMode);
 }

@@ -34,7 +34,7 @@ public:
 private:
     friend class CDC;
     void DeselectFromAllDCs();
-    std::vector<CDC*> m_selectedIn;   // DCs this object is currently selected into
+    std::vector<CDC*> m_selectedIn; // DCs this object is currently selected into
 };
 
 class CBitmap : public CGdiObject {
@@ -55,10 +55,9 @@ class CFont : public CGdiObject {
 public:
     operator HFONT() const { return static_cast<HFONT>(m_hObject); }
     BOOL CreateFontIndirect(const LOGFONTW* lpLogFont);
-    BOOL CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight,
-                    BYTE bItalic, BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet,
-                    BYTE nOutPrecision, BYTE nClipPrecision, BYTE nQuality,
-                    BYTE nPitchAndFamily, LPCWSTR lpszFacename);
+    BOOL CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight, BYTE bItalic,
+                    BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision, BYTE nClipPrecision,
+                    BYTE nQuality, BYTE nPitchAndFamily, LPCWSTR lpszFacename);
     // Point size in tenths of a point, converted with the screen's (or pDC's) resolution.
     BOOL CreatePointFont(int nPointSize, LPCWSTR lpszFaceName, CDC* pDC = nullptr);
     int GetLogFont(LOGFONTW* pLogFont) const;

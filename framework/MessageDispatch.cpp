@@ -7,19 +7,14 @@ namespace fw {
 
 namespace {
 
-bool IsCtlColor(UINT message)
-{
-    return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
-}
+bool IsCtlColor(UINT message) { return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC; }
 
 bool Matches(const MessageEntry& e, UINT message, UINT code, UINT id)
 {
-    if (e.message != message)
-        return false;
+    if (e.message != message) return false;
     if (message == WM_COMMAND || message == WM_NOTIFY)
         return e.code == code && id >= e.idFirst && id <= e.idLast;
-    if (message == ReflectBase + WM_COMMAND || message == ReflectBase + WM_NOTIFY)
-        return e.code == code;
+    if (message == ReflectBase + WM_COMMAND || message == ReflectBase + WM_NOTIFY) return e.code == code;
     return true;
 }
 
@@ -29,8 +24,7 @@ const MessageEntry* FindMessageEntry(const MessageMap* map, UINT message, UINT c
 {
     for (; map != nullptr; map = map->baseMap ? map->baseMap() : nullptr) {
         for (const MessageEntry* e = map->entries; e->sig != Sig::End; ++e) {
-            if (Matches(*e, message, code, id))
-                return e;
+            if (Matches(*e, message, code, id)) return e;
         }
     }
     return nullptr;
@@ -47,40 +41,32 @@ const fw::MessageMap* CWnd::GetThisMessageMap()
     return &map;
 }
 
-const fw::MessageMap* CWnd::GetMessageMap() const
-{
-    return GetThisMessageMap();
-}
+const fw::MessageMap* CWnd::GetMessageMap() const { return GetThisMessageMap(); }
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     if (message == WM_COMMAND) {
-        if (!OnCommand(wParam, lParam))
-            return FALSE;
+        if (!OnCommand(wParam, lParam)) return FALSE;
         *pResult = 0;
         return TRUE;
     }
     if (message == WM_NOTIFY) {
         LRESULT result = 0;
-        if (!OnNotify(wParam, lParam, &result))
-            return FALSE;
+        if (!OnNotify(wParam, lParam, &result)) return FALSE;
         *pResult = result;
         return TRUE;
     }
-    if (ReflectToChild(message, wParam, lParam, pResult))
-        return TRUE;
+    if (ReflectToChild(message, wParam, lParam, pResult)) return TRUE;
     UINT key = fw::IsCtlColor(message) ? fw::CtlColorAny : message;
     const fw::MessageEntry* entry = fw::FindMessageEntry(GetMessageMap(), key, 0, 0);
-    if (entry == nullptr)
-        return FALSE;
+    if (entry == nullptr) return FALSE;
     return Dispatch(entry, message, wParam, lParam, pResult);
 }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     LRESULT ignored = 0;
-    if (lParam != 0 && ReflectToChild(WM_COMMAND, wParam, lParam, &ignored))
-        return TRUE;
+    if (lParam != 0 && ReflectToChild(WM_COMMAND, wParam, lParam, &ignored)) return TRUE;
     // Menus and accelerators (no control window) count as code 0, like a button click.
     UINT code = lParam != 0 ? HIWORD(wParam) : 0;
     const fw::MessageEntry* entry = fw::FindMessageEntry(GetMessageMap(), WM_COMMAND, code, LOWORD(wParam));
@@ -90,12 +76,10 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     auto* header = reinterpret_cast<NMHDR*>(lParam);
-    if (header == nullptr)
-        return FALSE;
-    if (ReflectToChild(WM_NOTIFY, wParam, lParam, pResult))
-        return TRUE;
-    const fw::MessageEntry* entry = fw::FindMessageEntry(
-        GetMessageMap(), WM_NOTIFY, header->code, static_cast<UINT>(header->idFrom));
+    if (header == nullptr) return FALSE;
+    if (ReflectToChild(WM_NOTIFY, wParam, lParam, pResult)) return TRUE;
+    const fw::MessageEntry* entry =
+        fw::FindMessageEntry(GetMessageMap(), WM_NOTIFY, header->code, static_cast<UINT>(header->idFrom));
     return entry != nullptr && Dispatch(entry, WM_NOTIFY, wParam, lParam, pResult);
 }
 
@@ -103,43 +87,29 @@ BOOL CWnd::ReflectToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* p
 {
     HWND child = nullptr;
     switch (message) {
-    case WM_COMMAND:
-        child = reinterpret_cast<HWND>(lParam);
-        break;
-    case WM_NOTIFY:
-        child = reinterpret_cast<NMHDR*>(lParam)->hwndFrom;
-        break;
+    case WM_COMMAND: child = reinterpret_cast<HWND>(lParam); break;
+    case WM_NOTIFY: child = reinterpret_cast<NMHDR*>(lParam)->hwndFrom; break;
     case WM_DRAWITEM: {
         auto* dis = reinterpret_cast<LPDRAWITEMSTRUCT>(lParam);
-        if (dis->CtlType != ODT_MENU)
-            child = dis->hwndItem;
+        if (dis->CtlType != ODT_MENU) child = dis->hwndItem;
         break;
     }
     case WM_MEASUREITEM: {
         auto* mis = reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam);
-        if (mis->CtlType != ODT_MENU)
-            child = ::GetDlgItem(m_hWnd, static_cast<int>(mis->CtlID));
+        if (mis->CtlType != ODT_MENU) child = ::GetDlgItem(m_hWnd, static_cast<int>(mis->CtlID));
         break;
     }
-    case WM_COMPAREITEM:
-        child = reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam)->hwndItem;
-        break;
-    case WM_DELETEITEM:
-        child = reinterpret_cast<LPDELETEITEMSTRUCT>(lParam)->hwndItem;
-        break;
+    case WM_COMPAREITEM: child = reinterpret_cast<LPCOMPAREITEMSTRUCT>(lParam)->hwndItem; break;
+    case WM_DELETEITEM: child = reinterpret_cast<LPDELETEITEMSTRUCT>(lParam)->hwndItem; break;
     case WM_HSCROLL:
     case WM_VSCROLL:
     case WM_VKEYTOITEM:
-    case WM_CHARTOITEM:
-        child = reinterpret_cast<HWND>(lParam);
-        break;
+    case WM_CHARTOITEM: child = reinterpret_cast<HWND>(lParam); break;
     default:
-        if (fw::IsCtlColor(message))
-            child = reinterpret_cast<HWND>(lParam);
+        if (fw::IsCtlColor(message)) child = reinterpret_cast<HWND>(lParam);
         break;
     }
-    if (child == nullptr || child == m_hWnd)
-        return FALSE;
+    if (child == nullptr || child == m_hWnd) return FALSE;
     CWnd* childWnd = FromHandlePermanent(child);
     return childWnd != nullptr && childWnd->OnChildNotify(message, wParam, lParam, pResult);
 }
@@ -158,13 +128,11 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         entry = fw::FindMessageEntry(map, fw::ReflectBase + WM_COMMAND, HIWORD(wParam), 0);
         break;
     case WM_NOTIFY:
-        entry = fw::FindMessageEntry(map, fw::ReflectBase + WM_NOTIFY,
-                                     reinterpret_cast<NMHDR*>(lParam)->code, 0);
+        entry =
+            fw::FindMessageEntry(map, fw::ReflectBase + WM_NOTIFY, reinterpret_cast<NMHDR*>(lParam)->code, 0);
         break;
     case WM_HSCROLL:
-    case WM_VSCROLL:
-        entry = fw::FindMessageEntry(map, fw::ReflectBase + message, 0, 0);
-        break;
+    case WM_VSCROLL: entry = fw::FindMessageEntry(map, fw::ReflectBase + message, 0, 0); break;
     default:
         if (fw::IsCtlColor(message))
             entry = fw::FindMessageEntry(map, fw::ReflectBase + fw::CtlColorAny, 0, 0);
@@ -181,6 +149,7 @@ public:
     explicit BorrowedDC(WPARAM wParam) { m_dc.Attach(reinterpret_cast<HDC>(wParam)); }
     ~BorrowedDC() { m_dc.Detach(); }
     CDC* get() { return &m_dc; }
+
 private:
     CDC m_dc;
 };
@@ -202,14 +171,11 @@ BOOL CWnd::Dispatch(const fw::MessageEntry* entry, UINT message, WPARAM wParam, 
     fw::AnyHandler h = entry->handler;
     LRESULT result = 0;
     switch (entry->sig) {
-    case Sig::End:
-        return FALSE;
-    case Sig::v_v:
-        (this->*h)();
-        break;
+    case Sig::End: return FALSE;
+    case Sig::v_v: (this->*h)(); break;
     case Sig::b_v:
         if (!(this->*As<BOOL (CWnd::*)()>(h))())
-            return FALSE;   // _EX reflection: not taken, the parent gets it
+            return FALSE; // _EX reflection: not taken, the parent gets it
         break;
     case Sig::b_D: {
         BorrowedDC dc(wParam);
@@ -223,15 +189,11 @@ BOOL CWnd::Dispatch(const fw::MessageEntry* entry, UINT message, WPARAM wParam, 
         result = (this->*As<BOOL (CWnd::*)(LPCREATESTRUCT)>(h))(reinterpret_cast<LPCREATESTRUCT>(lParam));
         break;
     case Sig::v_uii:
-        (this->*As<void (CWnd::*)(UINT, int, int)>(h))(static_cast<UINT>(wParam),
-            LowSigned(lParam), HighSigned(lParam));
+        (this->*As<void (CWnd::*)(UINT, int, int)>(h))(static_cast<UINT>(wParam), LowSigned(lParam),
+                                                       HighSigned(lParam));
         break;
-    case Sig::v_ii:
-        (this->*As<void (CWnd::*)(int, int)>(h))(LowSigned(lParam), HighSigned(lParam));
-        break;
-    case Sig::v_tm:
-        (this->*As<void (CWnd::*)(UINT_PTR)>(h))(static_cast<UINT_PTR>(wParam));
-        break;
+    case Sig::v_ii: (this->*As<void (CWnd::*)(int, int)>(h))(LowSigned(lParam), HighSigned(lParam)); break;
+    case Sig::v_tm: (this->*As<void (CWnd::*)(UINT_PTR)>(h))(static_cast<UINT_PTR>(wParam)); break;
     case Sig::v_up:
         (this->*As<void (CWnd::*)(UINT, CPoint)>(h))(static_cast<UINT>(wParam), CPoint(lParam));
         break;
@@ -240,8 +202,8 @@ BOOL CWnd::Dispatch(const fw::MessageEntry* entry, UINT message, WPARAM wParam, 
             GET_KEYSTATE_WPARAM(wParam), GET_WHEEL_DELTA_WPARAM(wParam), CPoint(lParam));
         break;
     case Sig::v_uWb:
-        (this->*As<void (CWnd::*)(UINT, CWnd*, BOOL)>(h))(LOWORD(wParam),
-            FromHandle(reinterpret_cast<HWND>(lParam)), HIWORD(wParam) != 0);
+        (this->*As<void (CWnd::*)(UINT, CWnd*, BOOL)>(h))(
+            LOWORD(wParam), FromHandle(reinterpret_cast<HWND>(lParam)), HIWORD(wParam) != 0);
         break;
     case Sig::h_DWu: {
         BorrowedDC dc(wParam);
@@ -252,20 +214,15 @@ BOOL CWnd::Dispatch(const fw::MessageEntry* entry, UINT message, WPARAM wParam, 
     case Sig::h_Du: {
         BorrowedDC dc(wParam);
         HBRUSH brush = (this->*As<HBRUSH (CWnd::*)(CDC*, UINT)>(h))(dc.get(), message - WM_CTLCOLORMSGBOX);
-        if (brush == nullptr)
-            return FALSE;   // the control left the colours to its parent
+        if (brush == nullptr) return FALSE; // the control left the colours to its parent
         result = reinterpret_cast<LRESULT>(brush);
         break;
     }
-    case Sig::v_ul:
-        (this->*As<void (CWnd::*)(UINT, LPARAM)>(h))(static_cast<UINT>(wParam), lParam);
-        break;
-    case Sig::hc_v:
-        result = reinterpret_cast<LRESULT>((this->*As<HCURSOR (CWnd::*)()>(h))());
-        break;
+    case Sig::v_ul: (this->*As<void (CWnd::*)(UINT, LPARAM)>(h))(static_cast<UINT>(wParam), lParam); break;
+    case Sig::hc_v: result = reinterpret_cast<LRESULT>((this->*As<HCURSOR (CWnd::*)()>(h))()); break;
     case Sig::b_Wuu:
-        result = (this->*As<BOOL (CWnd::*)(CWnd*, UINT, UINT)>(h))(
-            FromHandle(reinterpret_cast<HWND>(wParam)), LOWORD(lParam), HIWORD(lParam));
+        result = (this->*As<BOOL (CWnd::*)(CWnd*, UINT, UINT)>(h))(FromHandle(reinterpret_cast<HWND>(wParam)),
+                                                                   LOWORD(lParam), HIWORD(lParam));
         break;
     case Sig::v_W: {
         // WM_CAPTURECHANGED names the new capture window in lParam, focus messages in wParam.
@@ -277,55 +234,44 @@ BOOL CWnd::Dispatch(const fw::MessageEntry* entry, UINT message, WPARAM wParam, 
         (this->*As<void (CWnd::*)(BOOL, UINT)>(h))(static_cast<BOOL>(wParam), static_cast<UINT>(lParam));
         break;
     case Sig::v_uuu:
-        (this->*As<void (CWnd::*)(UINT, UINT, UINT)>(h))(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+        (this->*As<void (CWnd::*)(UINT, UINT, UINT)>(h))(static_cast<UINT>(wParam), LOWORD(lParam),
+                                                         HIWORD(lParam));
         break;
     case Sig::v_uuW:
         (this->*As<void (CWnd::*)(UINT, UINT, CWnd*)>(h))(LOWORD(wParam), HIWORD(wParam),
-            FromHandle(reinterpret_cast<HWND>(lParam)));
+                                                          FromHandle(reinterpret_cast<HWND>(lParam)));
         break;
-    case Sig::v_uu:
-        (this->*As<void (CWnd::*)(UINT, UINT)>(h))(LOWORD(wParam), HIWORD(wParam));
-        break;
+    case Sig::v_uu: (this->*As<void (CWnd::*)(UINT, UINT)>(h))(LOWORD(wParam), HIWORD(wParam)); break;
     case Sig::v_iDIS:
         (this->*As<void (CWnd::*)(int, LPDRAWITEMSTRUCT)>(h))(static_cast<int>(wParam),
-            reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+                                                              reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
         result = TRUE;
         break;
     case Sig::v_iMIS:
-        (this->*As<void (CWnd::*)(int, LPMEASUREITEMSTRUCT)>(h))(static_cast<int>(wParam),
-            reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+        (this->*As<void (CWnd::*)(int, LPMEASUREITEMSTRUCT)>(h))(
+            static_cast<int>(wParam), reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
         result = TRUE;
         break;
-    case Sig::l_p:
-        result = (this->*As<LRESULT (CWnd::*)(CPoint)>(h))(CPoint(lParam));
-        break;
-    case Sig::v_wp:
-        (this->*As<void (CWnd::*)(WINDOWPOS*)>(h))(reinterpret_cast<WINDOWPOS*>(lParam));
-        break;
-    case Sig::u_v:
-        result = (this->*As<UINT (CWnd::*)()>(h))();
-        break;
-    case Sig::v_b:
-        (this->*As<void (CWnd::*)(BOOL)>(h))(static_cast<BOOL>(wParam));
-        break;
+    case Sig::l_p: result = (this->*As<LRESULT (CWnd::*)(CPoint)>(h))(CPoint(lParam)); break;
+    case Sig::v_wp: (this->*As<void (CWnd::*)(WINDOWPOS*)>(h))(reinterpret_cast<WINDOWPOS*>(lParam)); break;
+    case Sig::u_v: result = (this->*As<UINT (CWnd::*)()>(h))(); break;
+    case Sig::v_b: (this->*As<void (CWnd::*)(BOOL)>(h))(static_cast<BOOL>(wParam)); break;
     case Sig::v_Wp:
-        (this->*As<void (CWnd::*)(CWnd*, CPoint)>(h))(FromHandle(reinterpret_cast<HWND>(wParam)), CPoint(lParam));
+        (this->*As<void (CWnd::*)(CWnd*, CPoint)>(h))(FromHandle(reinterpret_cast<HWND>(wParam)),
+                                                      CPoint(lParam));
         break;
     case Sig::v_mmi:
         (this->*As<void (CWnd::*)(MINMAXINFO*)>(h))(reinterpret_cast<MINMAXINFO*>(lParam));
         break;
-    case Sig::l_wl:
-        result = (this->*As<LRESULT (CWnd::*)(WPARAM, LPARAM)>(h))(wParam, lParam);
-        break;
-    case Sig::v_id:
-        (this->*As<void (CWnd::*)(UINT)>(h))(LOWORD(wParam));
-        break;
+    case Sig::l_wl: result = (this->*As<LRESULT (CWnd::*)(WPARAM, LPARAM)>(h))(wParam, lParam); break;
+    case Sig::v_id: (this->*As<void (CWnd::*)(UINT)>(h))(LOWORD(wParam)); break;
     case Sig::v_nm:
         (this->*As<void (CWnd::*)(NMHDR*, LRESULT*)>(h))(reinterpret_cast<NMHDR*>(lParam), &result);
         break;
     case Sig::v_idnm: {
         auto* header = reinterpret_cast<NMHDR*>(lParam);
-        (this->*As<void (CWnd::*)(UINT, NMHDR*, LRESULT*)>(h))(static_cast<UINT>(header->idFrom), header, &result);
+        (this->*As<void (CWnd::*)(UINT, NMHDR*, LRESULT*)>(h))(static_cast<UINT>(header->idFrom), header,
+                                                               &result);
         break;
     }
     case Sig::b_nm:

@@ -9,17 +9,14 @@ CWinApp* g_app = nullptr;
 CWinApp::CWinApp(LPCWSTR lpszAppName)
 {
     // One application object per program: the first one constructed is the program's.
-    if (g_app == nullptr)
-        g_app = this;
+    if (g_app == nullptr) g_app = this;
     m_hInstance = GetModuleHandleW(nullptr);
-    if (lpszAppName)
-        m_strAppName = lpszAppName;
+    if (lpszAppName) m_strAppName = lpszAppName;
 }
 
 CWinApp::~CWinApp()
 {
-    if (g_app == this)
-        g_app = nullptr;
+    if (g_app == this) g_app = nullptr;
 }
 
 CWinApp* CWinApp::GetApp() { return g_app; }
@@ -35,10 +32,7 @@ int CWinApp::Run()
     return ExitInstance();
 }
 
-BOOL CWinApp::PreTranslateMessage(MSG* pMsg)
-{
-    return CWnd::WalkPreTranslateTree(pMsg);
-}
+BOOL CWinApp::PreTranslateMessage(MSG* pMsg) { return CWnd::WalkPreTranslateTree(pMsg); }
 
 void CWinApp::SetRegistryKey(LPCWSTR lpszRegistryKey)
 {
@@ -86,11 +80,10 @@ BOOL AfxPumpMessage()
 {
     MSG msg;
     if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE))
-        CWnd::DeleteTempMap();   // idle: drop wrappers of windows that are gone
+        CWnd::DeleteTempMap(); // idle: drop wrappers of windows that are gone
     BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
     if (got == 0 || got == -1) {
-        if (g_app && got == 0)
-            g_app->m_nExitCode = static_cast<int>(msg.wParam);
+        if (g_app && got == 0) g_app->m_nExitCode = static_cast<int>(msg.wParam);
         return FALSE;
     }
     if (!AfxPreTranslateMessage(&msg)) {
@@ -103,11 +96,9 @@ BOOL AfxPumpMessage()
 int AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR, int nCmdShow)
 {
     CWinApp* app = CWinApp::GetApp();
-    if (app == nullptr)
-        return -1;
+    if (app == nullptr) return -1;
     app->m_hInstance = hInstance;
     app->m_nCmdShow = nCmdShow;
-    if (!app->InitInstance())
-        return app->ExitInstance();
+    if (!app->InitInstance()) return app->ExitInstance();
     return app->Run();
 }

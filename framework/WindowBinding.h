@@ -9,7 +9,7 @@
 struct FwWindowBinding {
     struct Pending {
         CWnd* wnd;
-        const wchar_t* className;   // expected class (name or atom); checked to skip other windows
+        const wchar_t* className; // expected class (name or atom); checked to skip other windows
         HHOOK hook;
         Pending* outer;
     };
@@ -19,16 +19,14 @@ struct FwWindowBinding {
     // side-by-side common controls put in front ("6.0.0.0!Button").
     static bool SameClassName(const wchar_t* actual, const wchar_t* expected)
     {
-        if (actual == nullptr || IS_INTRESOURCE(actual))
-            return false;
+        if (actual == nullptr || IS_INTRESOURCE(actual)) return false;
         const wchar_t* bang = wcsrchr(actual, L'!');
         return lstrcmpiW(actual, expected) == 0 || (bang != nullptr && lstrcmpiW(bang + 1, expected) == 0);
     }
 
     static bool ClassMatches(HWND hWnd, const CREATESTRUCTW* cs, const wchar_t* expected)
     {
-        if (expected == nullptr)
-            return true;
+        if (expected == nullptr) return true;
         if (IS_INTRESOURCE(expected))
             return GetClassLongPtrW(hWnd, GCW_ATOM) == reinterpret_cast<ULONG_PTR>(expected) ||
                    (cs != nullptr && cs->lpszClass == expected);
@@ -66,11 +64,11 @@ struct FwWindowBinding {
         ~Scope()
         {
             t_pending = m_pending.outer;
-            if (m_pending.hook)
-                UnhookWindowsHookEx(m_pending.hook);
+            if (m_pending.hook) UnhookWindowsHookEx(m_pending.hook);
         }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
+
     private:
         Pending m_pending{};
     };

@@ -51,14 +51,12 @@ CWnd::CWnd(HWND hWndSentinel) : m_hWnd(hWndSentinel), m_bTemporary(true) {}
 
 CWnd::~CWnd()
 {
-    if (!m_bTemporary && m_hWnd != nullptr && FromHandlePermanent(m_hWnd) == this)
-        DestroyWindow();
+    if (!m_bTemporary && m_hWnd != nullptr && FromHandlePermanent(m_hWnd) == this) DestroyWindow();
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd)
 {
-    if (hWnd == nullptr)
-        return nullptr;
+    if (hWnd == nullptr) return nullptr;
     std::lock_guard<std::mutex> lock(BindingMutex());
     auto it = Bindings().find(hWnd);
     return it == Bindings().end() ? nullptr : it->second;
@@ -71,10 +69,8 @@ CWnd* CWnd::FromHandle(HWND hWnd)
 
 CWnd* CWnd::FromHandleTyped(HWND hWnd, const std::type_info& type, CWnd* (*make)())
 {
-    if (hWnd == nullptr)
-        return nullptr;
-    if (CWnd* bound = FromHandlePermanent(hWnd))
-        return bound;
+    if (hWnd == nullptr) return nullptr;
+    if (CWnd* bound = FromHandlePermanent(hWnd)) return bound;
     auto& slot = t_tempWrappers[TempKey(hWnd, std::type_index(type))];
     if (!slot) {
         slot.reset(make());
@@ -104,19 +100,17 @@ LPCWSTR CWnd::RegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBack
     wsprintfW(name, L"FwWnd:%x:%p:%p:%p", nClassStyle, hCursor, hbrBackground, hIcon);
     std::lock_guard<std::mutex> lock(mutex);
     auto it = registered.find(name);
-    if (it != registered.end())
-        return it->c_str();
+    if (it != registered.end()) return it->c_str();
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
     wc.style = nClassStyle;
-    wc.lpfnWndProc = ::DefWindowProcW;   // replaced per window by the creation hook
+    wc.lpfnWndProc = ::DefWindowProcW; // replaced per window by the creation hook
     wc.hInstance = AfxGetInstanceHandle();
     wc.hCursor = hCursor;
     wc.hbrBackground = hbrBackground;
     wc.hIcon = hIcon;
     wc.lpszClassName = name;
-    if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-        return nullptr;
+    if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return nullptr;
     return registered.insert(name).first->c_str();
 }
 
@@ -136,16 +130,14 @@ void CWnd::BindAtCreation(HWND hWnd)
 
 void CWnd::EndBinding()
 {
-    if (m_hWnd == nullptr)
-        return;
+    if (m_hWnd == nullptr) return;
     if (m_pfnSuper != nullptr &&
         GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&CWnd::StandardWndProc))
         SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
     {
         std::lock_guard<std::mutex> lock(BindingMutex());
         auto it = Bindings().find(m_hWnd);
-        if (it != Bindings().end() && it->second == this)
-            Bindings().erase(it);
+        if (it != Bindings().end() && it->second == this) Bindings().erase(it);
     }
     m_hWnd = nullptr;
     m_pfnSuper = nullptr;
@@ -168,8 +160,7 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
 
 BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
 {
-    if (pParent == nullptr || pParent->m_hWnd == nullptr)
-        return FALSE;
+    if (pParent == nullptr || pParent->m_hWnd == nullptr) return FALSE;
     return SubclassWindow(::GetDlgItem(pParent->m_hWnd, static_cast<int>(nID)));
 }
 
@@ -182,8 +173,7 @@ HWND CWnd::UnsubclassWindow()
 
 BOOL CWnd::Attach(HWND hWnd)
 {
-    if (hWnd == nullptr || m_hWnd != nullptr || FromHandlePermanent(hWnd) != nullptr)
-        return FALSE;
+    if (hWnd == nullptr || m_hWnd != nullptr || FromHandlePermanent(hWnd) != nullptr) return FALSE;
     std::lock_guard<std::mutex> lock(BindingMutex());
     Bindings()[hWnd] = this;
     m_hWnd = hWnd;
@@ -196,8 +186,7 @@ HWND CWnd::Detach()
     if (hWnd != nullptr) {
         std::lock_guard<std::mutex> lock(BindingMutex());
         auto it = Bindings().find(hWnd);
-        if (it != Bindings().end() && it->second == this)
-            Bindings().erase(it);
+        if (it != Bindings().end() && it->second == this) Bindings().erase(it);
     }
     m_hWnd = nullptr;
     return hWnd;
@@ -205,8 +194,8 @@ HWND CWnd::Detach()
 
 // ---- creation --------------------------------------------------------------------------
 
-BOOL CWnd::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle,
-                  const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam)
+BOOL CWnd::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                  CWnd* pParentWnd, UINT nID, LPVOID lpParam)
 {
     return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect, pParentWnd, nID, lpParam);
 }
@@ -215,17 +204,14 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowNa
                     const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam)
 {
     return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
-                    rect.right - rect.left, rect.bottom - rect.top,
-                    pParentWnd ? pParentWnd->m_hWnd : nullptr,
+                    rect.right - rect.left, rect.bottom - rect.top, pParentWnd ? pParentWnd->m_hWnd : nullptr,
                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), lpParam);
 }
 
-BOOL CWnd::CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle,
-                    int x, int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu,
-                    LPVOID lpParam)
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, int x,
+                    int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam)
 {
-    if (m_hWnd != nullptr)
-        return FALSE;
+    if (m_hWnd != nullptr) return FALSE;
     CREATESTRUCTW cs{};
     cs.dwExStyle = dwExStyle;
     cs.lpszClass = lpszClassName;
@@ -239,15 +225,13 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowNa
     cs.hMenu = nIDorHMenu;
     cs.hInstance = AfxGetInstanceHandle();
     cs.lpCreateParams = lpParam;
-    if (!PreCreateWindow(cs) || cs.lpszClass == nullptr)
-        return FALSE;
+    if (!PreCreateWindow(cs) || cs.lpszClass == nullptr) return FALSE;
 
     HWND hWnd;
     {
         FwWindowBinding::Scope scope(this, cs.lpszClass);
-        hWnd = CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style),
-                               cs.x, cs.y, cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance,
-                               cs.lpCreateParams);
+        hWnd = CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x,
+                               cs.y, cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
     }
     return hWnd != nullptr && m_hWnd == hWnd;
 }
@@ -265,8 +249,7 @@ void CWnd::PostNcDestroy() {}
 
 BOOL CWnd::DestroyWindow()
 {
-    if (m_hWnd == nullptr)
-        return FALSE;
+    if (m_hWnd == nullptr) return FALSE;
     HWND hWnd = m_hWnd;
     BOOL result = ::DestroyWindow(hWnd);
     // Attached (not subclassed) and temporary objects see no WM_NCDESTROY: unbind here.
@@ -284,8 +267,7 @@ BOOL CWnd::DestroyWindow()
 LRESULT CALLBACK CWnd::StandardWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     CWnd* wnd = FromHandlePermanent(hWnd);
-    if (wnd == nullptr)
-        return ::DefWindowProcW(hWnd, message, wParam, lParam);
+    if (wnd == nullptr) return ::DefWindowProcW(hWnd, message, wParam, lParam);
     MSG saved = t_currentMsg;
     t_currentMsg.hwnd = hWnd;
     t_currentMsg.message = message;
@@ -300,23 +282,18 @@ LRESULT CALLBACK CWnd::StandardWndProc(HWND hWnd, UINT message, WPARAM wParam, L
     return result;
 }
 
-const MSG* CWnd::GetCurrentMessage()
-{
-    return &t_currentMsg;
-}
+const MSG* CWnd::GetCurrentMessage() { return &t_currentMsg; }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;
-    if (!OnWndMsg(message, wParam, lParam, &result))
-        result = DefWindowProc(message, wParam, lParam);
+    if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
     return result;
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (m_pfnSuper != nullptr)
-        return CallWindowProcW(m_pfnSuper, m_hWnd, message, wParam, lParam);
+    if (m_pfnSuper != nullptr) return CallWindowProcW(m_pfnSuper, m_hWnd, message, wParam, lParam);
     return ::DefWindowProcW(m_hWnd, message, wParam, lParam);
 }
 
@@ -326,20 +303,15 @@ LRESULT CWnd::Default()
     return DefWindowProc(msg.message, msg.wParam, msg.lParam);
 }
 
-BOOL CWnd::PreTranslateMessage(MSG*)
-{
-    return FALSE;
-}
+BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
 BOOL CWnd::WalkPreTranslateTree(MSG* pMsg)
 {
     for (HWND hWnd = pMsg->hwnd; hWnd != nullptr;) {
         CWnd* wnd = FromHandlePermanent(hWnd);
-        if (wnd != nullptr && wnd->PreTranslateMessage(pMsg))
-            return TRUE;
+        if (wnd != nullptr && wnd->PreTranslateMessage(pMsg)) return TRUE;
         // The walk ends at the top-level window: owners of pop-ups do not take part.
-        if ((GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD) == 0)
-            break;
+        if ((GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD) == 0) break;
         hWnd = ::GetParent(hWnd);
     }
     return FALSE;
@@ -356,8 +328,7 @@ BOOL CWnd::UpdateData(BOOL bSaveAndValidate)
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
 {
-    if (rControl.m_hWnd != nullptr || pDX == nullptr || pDX->m_pDlgWnd == nullptr)
-        return;
+    if (rControl.m_hWnd != nullptr || pDX == nullptr || pDX->m_pDlgWnd == nullptr) return;
     HWND hWndCtrl = ::GetDlgItem(pDX->m_pDlgWnd->m_hWnd, nIDC);
     rControl.SubclassWindow(hWndCtrl);
 }

@@ -59,11 +59,10 @@ public:
     static const CWnd wndNoTopMost;
 
     // Creation. A null class name uses the framework's own window class.
-    virtual BOOL Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle,
-                        const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
-    BOOL CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle,
-                  int x, int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu,
-                  LPVOID lpParam = nullptr);
+    virtual BOOL Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                        CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
+    BOOL CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, int x, int y,
+                  int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam = nullptr);
     BOOL CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle,
                   const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
     virtual BOOL DestroyWindow();
@@ -131,7 +130,7 @@ public:
     void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE);
     BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
-    int SetWindowRgn(HRGN hRgn, BOOL bRedraw);   // the window owns hRgn afterwards
+    int SetWindowRgn(HRGN hRgn, BOOL bRedraw); // the window owns hRgn afterwards
     int GetWindowRgn(HRGN hRgn) const;
 
     // State.
@@ -271,13 +270,13 @@ protected:
     void OnContextMenu(CWnd* pWnd, CPoint pos);
     void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
 
-    WNDPROC m_pfnSuper = nullptr;   // the window procedure we replaced
-    HWND m_hWndOwner = nullptr;     // set by SetOwner; else the system owner or parent
+    WNDPROC m_pfnSuper = nullptr; // the window procedure we replaced
+    HWND m_hWndOwner = nullptr;   // set by SetOwner; else the system owner or parent
 
 private:
     friend struct FwWindowBinding;
     friend class CDialog;
-    explicit CWnd(HWND hWndSentinel);   // for wndTop & co.
+    explicit CWnd(HWND hWndSentinel); // for wndTop & co.
     static LRESULT CALLBACK StandardWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     // Calls the entry's handler; FALSE when a pass-on handler (_EX, null CtlColor) declined.
     BOOL Dispatch(const fw::MessageEntry* entry, UINT message, WPARAM wParam, LPARAM lParam,
@@ -292,7 +291,9 @@ private:
 class CDataExchange {
 public:
     CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
-        : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
+        : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd)
+    {
+    }
     BOOL m_bSaveAndValidate;
     CWnd* m_pDlgWnd;
 };

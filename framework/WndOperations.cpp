@@ -7,10 +7,7 @@
 
 CWnd* CWnd::GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
 
-CWnd* CWnd::GetOwner() const
-{
-    return m_hWndOwner != nullptr ? FromHandle(m_hWndOwner) : GetParent();
-}
+CWnd* CWnd::GetOwner() const { return m_hWndOwner != nullptr ? FromHandle(m_hWndOwner) : GetParent(); }
 
 void CWnd::SetOwner(CWnd* pOwnerWnd) { m_hWndOwner = pOwnerWnd ? pOwnerWnd->m_hWnd : nullptr; }
 
@@ -28,12 +25,12 @@ CWnd* CWnd::GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious) const
     return FromHandle(::GetNextDlgTabItem(m_hWnd, pWndCtl ? pWndCtl->m_hWnd : nullptr, bPrevious));
 }
 
-CWnd* CWnd::ChildWindowFromPoint(POINT point) const { return FromHandle(::ChildWindowFromPoint(m_hWnd, point)); }
-
-int CWnd::SetDlgCtrlID(int nID)
+CWnd* CWnd::ChildWindowFromPoint(POINT point) const
 {
-    return static_cast<int>(SetWindowLongPtrW(m_hWnd, GWLP_ID, nID));
+    return FromHandle(::ChildWindowFromPoint(m_hWnd, point));
 }
+
+int CWnd::SetDlgCtrlID(int nID) { return static_cast<int>(SetWindowLongPtrW(m_hWnd, GWLP_ID, nID)); }
 
 CWnd* CWnd::GetFocus() { return FromHandle(::GetFocus()); }
 CWnd* CWnd::GetCapture() { return FromHandle(::GetCapture()); }
@@ -51,8 +48,7 @@ BOOL ModifyLong(HWND hWnd, int index, DWORD dwRemove, DWORD dwAdd, UINT nFlags)
 {
     DWORD old = static_cast<DWORD>(GetWindowLongW(hWnd, index));
     DWORD updated = (old & ~dwRemove) | dwAdd;
-    if (updated == old)
-        return FALSE;
+    if (updated == old) return FALSE;
     SetWindowLongW(hWnd, index, static_cast<LONG>(updated));
     if (nFlags != 0)
         ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
@@ -100,7 +96,10 @@ std::wstring CWnd::GetDlgItemText(int nID) const
     return wnd ? wnd->GetWindowText() : std::wstring();
 }
 
-void CWnd::SetFont(CFont* pFont, BOOL bRedraw) { SetFont(pFont ? static_cast<HFONT>(*pFont) : nullptr, bRedraw); }
+void CWnd::SetFont(CFont* pFont, BOOL bRedraw)
+{
+    SetFont(pFont ? static_cast<HFONT>(*pFont) : nullptr, bRedraw);
+}
 
 void CWnd::SetFont(HFONT hFont, BOOL bRedraw)
 {
@@ -142,7 +141,8 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
 
 void CWnd::MoveWindow(LPCRECT lpRect, BOOL bRepaint)
 {
-    MoveWindow(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top, bRepaint);
+    MoveWindow(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top,
+               bRepaint);
 }
 
 BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags)
@@ -265,7 +265,10 @@ int CWnd::SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw)
 }
 
 int CWnd::GetScrollPos(int nBar) const { return ::GetScrollPos(m_hWnd, nBar); }
-int CWnd::SetScrollPos(int nBar, int nPos, BOOL bRedraw) { return ::SetScrollPos(m_hWnd, nBar, nPos, bRedraw); }
+int CWnd::SetScrollPos(int nBar, int nPos, BOOL bRedraw)
+{
+    return ::SetScrollPos(m_hWnd, nBar, nPos, bRedraw);
+}
 void CWnd::ShowScrollBar(UINT nBar, BOOL bShow) { ::ShowScrollBar(m_hWnd, static_cast<int>(nBar), bShow); }
 
 void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) { ::CheckDlgButton(m_hWnd, nIDButton, nCheck); }

@@ -10,7 +10,7 @@ namespace {
 const char kParameterFolder[] = "ZENTARO_Parameter";
 
 struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
+    void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
@@ -20,148 +20,160 @@ FilePtr OpenForReading(const std::string& path) { return FilePtr(std::fopen(path
 std::FILE* OpenForWriting(const std::string& path) { return std::fopen(path.c_str(), "wb"); }
 
 // Writes the lines and closes the file; false if any byte did not reach the card.
-bool WriteAndClose(std::FILE* file, const std::string& text) {
-  bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  ok = std::fflush(file) == 0 && ok;
-  ok = !std::ferror(file) && ok;
-  ok = ok && CommitFileToDisk(file);
-  return std::fclose(file) == 0 && ok;
+bool WriteAndClose(std::FILE* file, const std::string& text)
+{
+    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    ok = std::fflush(file) == 0 && ok;
+    ok = !std::ferror(file) && ok;
+    ok = ok && CommitFileToDisk(file);
+    return std::fclose(file) == 0 && ok;
 }
 
-std::string KeyOf(const char* line) {
-  const char* equals = std::strchr(line, '=');
-  return equals ? std::string(line, equals) : std::string(line);
+std::string KeyOf(const char* line)
+{
+    const char* equals = std::strchr(line, '=');
+    return equals ? std::string(line, equals) : std::string(line);
 }
 
-int FindKey(const ConfigKeyTable& keys, const std::string& key) {
-  for (int i = 0; i < kSettingCount; ++i)
-    if (key == keys[i]) return i;
-  return -1;
+int FindKey(const ConfigKeyTable& keys, const std::string& key)
+{
+    for (int i = 0; i < kSettingCount; ++i)
+        if (key == keys[i]) return i;
+    return -1;
 }
 
 template <typename Visit>
-void ForEachLine(std::FILE* file, Visit visit) {
-  char line[kCardLineBuffer];
-  while (ReadCardLine(file, line) > 0) visit(line);
+void ForEachLine(std::FILE* file, Visit visit)
+{
+    char line[kCardLineBuffer];
+    while (ReadCardLine(file, line) > 0) visit(line);
 }
 
-}  // namespace
+} // namespace
 
-void LocateCard(CardPaths& paths, Platform& platform) {
-  const char separator = platform.PathSeparator();
-  auto folderOf = [&](const std::string& root) { return root + separator + kParameterFolder; };
-  auto programOf = [&](const std::string& folder) {
-    return folder + separator + "ZENTARO_Settings.exe";
-  };
+void LocateCard(CardPaths& paths, Platform& platform)
+{
+    const char separator = platform.PathSeparator();
+    auto folderOf = [&](const std::string& root) { return root + separator + kParameterFolder; };
+    auto programOf = [&](const std::string& folder) { return folder + separator + "ZENTARO_Settings.exe"; };
 
-  std::string root = platform.FallbackRoot();
-  for (const std::string& candidate : platform.CandidateRoots()) {
-    const std::string program = programOf(folderOf(candidate));
-    // Every path built from the root must stay within the card path limit.
-    if (program.size() > kMaxCardText) continue;
-    if (platform.PathExists(program)) {
-      root = candidate;
-      break;
+    std::string root = platform.FallbackRoot();
+    for (const std::string& candidate : platform.CandidateRoots()) {
+        const std::string program = programOf(folderOf(candidate));
+        // Every path built from the root must stay within the card path limit.
+        if (program.size() > kMaxCardText) continue;
+        if (platform.PathExists(program)) {
+            root = candidate;
+            break;
+        }
     }
-  }
 
-  paths.folder = folderOf(root);
-  paths.programPath = programOf(paths.folder);
-  paths.configPath = paths.folder + separator + "config.txt";
-  paths.clockPath = paths.folder + separator + "RTC_time.ini";
-  paths.versionPath = paths.folder + separator + "ver.txt";
-  paths.driveLetter = (root.size() == 2 && root[1] == ':') ? root[0] : '\0';
+    paths.folder = folderOf(root);
+    paths.programPath = programOf(paths.folder);
+    paths.configPath = paths.folder + separator + "config.txt";
+    paths.clockPath = paths.folder + separator + "RTC_time.ini";
+    paths.versionPath = paths.folder + separator + "ver.txt";
+    paths.driveLetter = (root.size() == 2 && root[1] == ':') ? root[0] : '\0';
 }
 
-int ReadCardLine(std::FILE* file, char* buffer) {
-  int count = 0;
-  while (count < kMaxCardText) {
-    int c = std::fgetc(file);
-    if (c == EOF || c == '\n') break;
-    if (c == '\r') {
-      int next = std::fgetc(file);
-      if (next == '\n') break;
-      if (next != EOF) std::ungetc(next, file);
+int ReadCardLine(std::FILE* file, char* buffer)
+{
+    int count = 0;
+    while (count < kMaxCardText) {
+        int c = std::fgetc(file);
+        if (c == EOF || c == '\n') break;
+        if (c == '\r') {
+            int next = std::fgetc(file);
+            if (next == '\n') break;
+            if (next != EOF) std::ungetc(next, file);
+        }
+        buffer[count++] = static_cast<char>(c);
     }
-    buffer[count++] = static_cast<char>(c);
-  }
-  buffer[count] = '\0';
-  return count;
+    buffer[count] = '\0';
+    return count;
 }
 
-std::int32_t ParseTrailingNumber(const char* line) {
-  const char* end = line + std::strlen(line);
-  const char* start = end;
-  while (start > line && start[-1] >= '0' && start[-1] <= '9') --start;
+std::int32_t ParseTrailingNumber(const char* line)
+{
+    const char* end = line + std::strlen(line);
+    const char* start = end;
+    while (start > line && start[-1] >= '0' && start[-1] <= '9') --start;
 
-  // Unsigned arithmetic: runs longer than nine digits wrap instead of overflowing.
-  std::uint32_t magnitude = 0;
-  for (const char* p = start; p < end; ++p) magnitude = magnitude * 10u + (*p - '0');
-  if (start > line && start[-1] == '-') magnitude = 0u - magnitude;
-  return static_cast<std::int32_t>(magnitude);
+    // Unsigned arithmetic: runs longer than nine digits wrap instead of overflowing.
+    std::uint32_t magnitude = 0;
+    for (const char* p = start; p < end; ++p) magnitude = magnitude * 10u + (*p - '0');
+    if (start > line && start[-1] == '-') magnitude = 0u - magnitude;
+    return static_cast<std::int32_t>(magnitude);
 }
 
-void ReadConfigFile(SettingsRecord& record, const ConfigKeyTable& keys, const CardPaths& paths) {
-  FilePtr file = OpenForReading(paths.configPath);
-  if (!file) {
-    SetDefaultSettings(record);
-    return;
-  }
-  ForEachLine(file.get(), [&](const char* line) {
-    int index = FindKey(keys, KeyOf(line));
-    if (index >= 0) record[index] = ParseTrailingNumber(line);
-  });
+void ReadConfigFile(SettingsRecord& record, const ConfigKeyTable& keys, const CardPaths& paths)
+{
+    FilePtr file = OpenForReading(paths.configPath);
+    if (!file) {
+        SetDefaultSettings(record);
+        return;
+    }
+    ForEachLine(file.get(), [&](const char* line) {
+        int index = FindKey(keys, KeyOf(line));
+        if (index >= 0) record[index] = ParseTrailingNumber(line);
+    });
 }
 
-void ReadVersionFile(VersionInfo& info, const CardPaths& paths) {
-  FilePtr file = OpenForReading(paths.versionPath);
-  if (!file) {
-    info.modelText = "ZENTARO";
-    info.versionText = "######";
-    return;
-  }
-  ForEachLine(file.get(), [&](const char* line) {
-    const char* equals = std::strchr(line, '=');
-    if (!equals) return;
-    const std::string key(line, equals);
-    std::string value;
-    for (const char* p = equals + 1; *p; ++p)
-      if (*p != '=') value += *p;
-    if (key == info.modelKey) info.modelText = value;
-    else if (key == info.versionKey) info.versionText = value;
-  });
+void ReadVersionFile(VersionInfo& info, const CardPaths& paths)
+{
+    FilePtr file = OpenForReading(paths.versionPath);
+    if (!file) {
+        info.modelText = "ZENTARO";
+        info.versionText = "######";
+        return;
+    }
+    ForEachLine(file.get(), [&](const char* line) {
+        const char* equals = std::strchr(line, '=');
+        if (!equals) return;
+        const std::string key(line, equals);
+        std::string value;
+        for (const char* p = equals + 1; *p; ++p)
+            if (*p != '=') value += *p;
+        if (key == info.modelKey)
+            info.modelText = value;
+        else if (key == info.versionKey)
+            info.versionText = value;
+    });
 }
 
-bool WriteConfigFile(const SettingsRecord& record, const ConfigKeyTable& keys,
-                     const CardPaths& paths, Platform& platform) {
-  std::FILE* file = OpenForWriting(paths.configPath);
-  if (!file) {
-    // A read-only, hidden or system file refuses the open: replace it.
-    platform.ResetAttributesAndDelete(paths.configPath);
-    file = OpenForWriting(paths.configPath);
+bool WriteConfigFile(const SettingsRecord& record, const ConfigKeyTable& keys, const CardPaths& paths,
+                     Platform& platform)
+{
+    std::FILE* file = OpenForWriting(paths.configPath);
+    if (!file) {
+        // A read-only, hidden or system file refuses the open: replace it.
+        platform.ResetAttributesAndDelete(paths.configPath);
+        file = OpenForWriting(paths.configPath);
+        if (!file) return false;
+    }
+    std::string text;
+    for (int i = 0; i < kSettingCount; ++i)
+        text += std::string(keys[i]) + "=" + std::to_string(record[i]) + "\r\n";
+    if (!WriteAndClose(file, text)) return false;
+    return WriteClockFile(paths, platform);
+}
+
+bool WriteClockFile(const CardPaths& paths, Platform& platform)
+{
+    const LocalTime now = platform.Now();
+    std::FILE* file = OpenForWriting(paths.clockPath);
     if (!file) return false;
-  }
-  std::string text;
-  for (int i = 0; i < kSettingCount; ++i)
-    text += std::string(keys[i]) + "=" + std::to_string(record[i]) + "\r\n";
-  if (!WriteAndClose(file, text)) return false;
-  return WriteClockFile(paths, platform);
+    char line[64];
+    std::snprintf(line, sizeof line, "RTC Time Setting=%04d%02d%02d%02d%02d%02d\r\n", now.year, now.month,
+                  now.day, now.hour, now.minute, now.second);
+    return WriteAndClose(file, line);
 }
 
-bool WriteClockFile(const CardPaths& paths, Platform& platform) {
-  const LocalTime now = platform.Now();
-  std::FILE* file = OpenForWriting(paths.clockPath);
-  if (!file) return false;
-  char line[64];
-  std::snprintf(line, sizeof line, "RTC Time Setting=%04d%02d%02d%02d%02d%02d\r\n", now.year,
-                now.month, now.day, now.hour, now.minute, now.second);
-  return WriteAndClose(file, line);
-}
-
-int VerifyConfigFile(const ConfigKeyTable& keys, const CardPaths& paths) {
-  FilePtr file = OpenForReading(paths.configPath);
-  if (!file) return 1;
-  int result = 0;
-  ForEachLine(file.get(), [&](const char* line) { result = FindKey(keys, KeyOf(line)) >= 0 ? 0 : 1; });
-  return result;
+int VerifyConfigFile(const ConfigKeyTable& keys, const CardPaths& paths)
+{
+    FilePtr file = OpenForReading(paths.configPath);
+    if (!file) return 1;
+    int result = 0;
+    ForEachLine(file.get(), [&](const char* line) { result = FindKey(keys, KeyOf(line)) >= 0 ? 0 : 1; });
+    return result;
 }

@@ -8,23 +8,23 @@
 
 class Platform;
 
-constexpr int kMaxCardText = 999;                  // characters of a path, line or text
-constexpr int kCardLineBuffer = kMaxCardText + 1;  // with the terminating NUL
+constexpr int kMaxCardText = 999;                 // characters of a path, line or text
+constexpr int kCardLineBuffer = kMaxCardText + 1; // with the terminating NUL
 
 struct CardPaths {
-  char driveLetter = 'A';  // '\0' for a card that is not on a drive letter
-  std::string folder;
-  std::string programPath;
-  std::string configPath;
-  std::string clockPath;
-  std::string versionPath;
+    char driveLetter = 'A'; // '\0' for a card that is not on a drive letter
+    std::string folder;
+    std::string programPath;
+    std::string configPath;
+    std::string clockPath;
+    std::string versionPath;
 };
 
 struct VersionInfo {
-  std::string modelKey = "Model";
-  std::string versionKey = "Version";
-  std::string modelText = "ZENTARO";
-  std::string versionText = "######";
+    std::string modelKey = "Model";
+    std::string versionKey = "Version";
+    std::string modelText = "ZENTARO";
+    std::string versionText = "######";
 };
 
 // The first candidate root whose parameter folder holds the settings program is the card;
@@ -43,8 +43,8 @@ void ReadVersionFile(VersionInfo& info, const CardPaths& paths);
 
 // Rewrites config.txt with all 25 settings, then the clock file. False when either file
 // could not be written completely.
-bool WriteConfigFile(const SettingsRecord& record, const ConfigKeyTable& keys,
-                     const CardPaths& paths, Platform& platform);
+bool WriteConfigFile(const SettingsRecord& record, const ConfigKeyTable& keys, const CardPaths& paths,
+                     Platform& platform);
 bool WriteClockFile(const CardPaths& paths, Platform& platform);
 
 // 0 when config.txt reads back with a known key on its last line, 1 otherwise.

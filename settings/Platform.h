@@ -6,23 +6,23 @@
 #include <vector>
 
 struct LocalTime {
-  int year, month, day, hour, minute, second;
+    int year, month, day, hour, minute, second;
 };
 
 class Platform {
- public:
-  virtual ~Platform() = default;
+public:
+    virtual ~Platform() = default;
 
-  // Roots that may hold a card, in probing order ("A:" to "Z:" on Windows).
-  virtual std::vector<std::string> CandidateRoots() const = 0;
-  // Root used when no candidate holds a card.
-  virtual std::string FallbackRoot() const = 0;
-  virtual char PathSeparator() const = 0;
-  virtual bool PathExists(const std::string& path) const = 0;
-  // Clears read-only, hidden and system, then deletes the file.
-  virtual void ResetAttributesAndDelete(const std::string& path) = 0;
-  virtual LocalTime Now() const = 0;
-  virtual void Trace(const std::string& line) = 0;
+    // Roots that may hold a card, in probing order ("A:" to "Z:" on Windows).
+    virtual std::vector<std::string> CandidateRoots() const = 0;
+    // Root used when no candidate holds a card.
+    virtual std::string FallbackRoot() const = 0;
+    virtual char PathSeparator() const = 0;
+    virtual bool PathExists(const std::string& path) const = 0;
+    // Clears read-only, hidden and system, then deletes the file.
+    virtual void ResetAttributesAndDelete(const std::string& path) = 0;
+    virtual LocalTime Now() const = 0;
+    virtual void Trace(const std::string& line) = 0;
 };
 
 // Makes the operating system write a flushed file's data to the medium: the user pulls the

@@ -12,52 +12,58 @@
 
 namespace {
 
-std::string UserName() {
-  if (const passwd* entry = getpwuid(getuid())) return entry->pw_name;
-  return {};
+std::string UserName()
+{
+    if (const passwd* entry = getpwuid(getuid())) return entry->pw_name;
+    return {};
 }
 
 class PosixPlatform : public Platform {
- public:
-  // Removable media of the current user, as desktop environments mount them.
-  std::vector<std::string> CandidateRoots() const override {
-    std::vector<std::string> roots;
-    const std::string user = UserName();
-    if (user.empty()) return roots;
-    for (const std::string& base : {"/media/" + user, "/run/media/" + user}) {
-      std::error_code error;
-      for (const auto& entry : std::filesystem::directory_iterator(base, error))
-        if (entry.is_directory(error)) roots.push_back(entry.path().string());
+public:
+    // Removable media of the current user, as desktop environments mount them.
+    std::vector<std::string> CandidateRoots() const override
+    {
+        std::vector<std::string> roots;
+        const std::string user = UserName();
+        if (user.empty()) return roots;
+        for (const std::string& base : {"/media/" + user, "/run/media/" + user}) {
+            std::error_code error;
+            for (const auto& entry : std::filesystem::directory_iterator(base, error))
+                if (entry.is_directory(error)) roots.push_back(entry.path().string());
+        }
+        std::sort(roots.begin(), roots.end());
+        return roots;
     }
-    std::sort(roots.begin(), roots.end());
-    return roots;
-  }
-  std::string FallbackRoot() const override { return "A:"; }
-  char PathSeparator() const override { return '/'; }
-  bool PathExists(const std::string& path) const override {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0;
-  }
-  void ResetAttributesAndDelete(const std::string& path) override {
-    chmod(path.c_str(), 0644);
-    std::remove(path.c_str());
-  }
-  LocalTime Now() const override {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-            local.tm_hour,        local.tm_min,     local.tm_sec};
-  }
-  // No debugger channel here; the trace goes to standard error.
-  void Trace(const std::string& line) override { std::cerr << line << std::flush; }
+    std::string FallbackRoot() const override { return "A:"; }
+    char PathSeparator() const override { return '/'; }
+    bool PathExists(const std::string& path) const override
+    {
+        struct stat info;
+        return stat(path.c_str(), &info) == 0;
+    }
+    void ResetAttributesAndDelete(const std::string& path) override
+    {
+        chmod(path.c_str(), 0644);
+        std::remove(path.c_str());
+    }
+    LocalTime Now() const override
+    {
+        std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                local.tm_hour,        local.tm_min,     local.tm_sec};
+    }
+    // No debugger channel here; the trace goes to standard error.
+    void Trace(const std::string& line) override { std::cerr << line << std::flush; }
 };
 
-}  // namespace
+} // namespace
 
-Platform& SystemPlatform() {
-  static PosixPlatform platform;
-  return platform;
+Platform& SystemPlatform()
+{
+    static PosixPlatform platform;
+    return platform;
 }
 
 bool CommitFileToDisk(std::FILE* file) { return fsync(fileno(file)) == 0; }

@@ -6,18 +6,18 @@
 #include <string>
 
 class VolumeControl {
- public:
-  virtual ~VolumeControl() = default;
-  virtual UINT DriveType(const std::wstring& root) = 0;
-  virtual HANDLE OpenVolume(const std::wstring& devicePath, DWORD access) = 0;
-  // A synchronous request without output buffer.
-  virtual bool Request(HANDLE volume, DWORD code, void* input, DWORD inputSize) = 0;
-  virtual bool Close(HANDLE volume) = 0;
-  virtual DWORD LastError() = 0;
-  virtual void ShowMessage(const std::wstring& text) = 0;
-  virtual void Sleep(DWORD milliseconds) = 0;
-  // A diagnostic line on standard output.
-  virtual void Print(const std::string& line) = 0;
+public:
+    virtual ~VolumeControl() = default;
+    virtual UINT DriveType(const std::wstring& root) = 0;
+    virtual HANDLE OpenVolume(const std::wstring& devicePath, DWORD access) = 0;
+    // A synchronous request without output buffer.
+    virtual bool Request(HANDLE volume, DWORD code, void* input, DWORD inputSize) = 0;
+    virtual bool Close(HANDLE volume) = 0;
+    virtual DWORD LastError() = 0;
+    virtual void ShowMessage(const std::wstring& text) = 0;
+    virtual void Sleep(DWORD milliseconds) = 0;
+    // A diagnostic line on standard output.
+    virtual void Print(const std::string& line) = 0;
 };
 
 VolumeControl& SystemVolumeControl();

@@ -8,7 +8,8 @@
 
 CBootletApp theApp;
 
-BOOL CBootletApp::InitInstance() {
+BOOL CBootletApp::InitInstance()
+{
     RestrictDllSearchPath();
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
@@ -20,5 +21,5 @@ BOOL CBootletApp::InitInstance() {
     SettingsProgramStarter starter(system);
     starter.Run();
 
-    return FALSE;  // no window and no message loop: the starter ends here
+    return FALSE; // no window and no message loop: the starter ends here
 }

@@ -22,8 +22,15 @@ using namespace std::chrono_literals;
 constexpr int kDialogX = 60;
 constexpr int kDialogY = 60;
 
-struct Command { UINT id; UINT code; };
-struct Notice { UINT message; WPARAM wParam; LPARAM lParam; };
+struct Command {
+    UINT id;
+    UINT code;
+};
+struct Notice {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
 
 // A borderless modeless dialog at a fixed screen place, on top, recording WM_COMMAND from its
 // controls and the skin button's private notifications.
@@ -31,7 +38,10 @@ class CTestDialog : public CDialog {
 public:
     bool Open(int width = 400, int height = 240)
     {
-        struct alignas(4) Template { DLGTEMPLATE dlg; WORD menu, windowClass, title; };
+        struct alignas(4) Template {
+            DLGTEMPLATE dlg;
+            WORD menu, windowClass, title;
+        };
         static Template tmpl = {{WS_POPUP | WS_CLIPSIBLINGS, 0, 0, 0, 0, 10, 10}, 0, 0, 0};
         if (!CreateIndirect(&tmpl.dlg, nullptr)) return false;
         SetWindowPos(&wndTopMost, kDialogX, kDialogY, width, height, SWP_SHOWWINDOW);
@@ -43,8 +53,9 @@ public:
 
     int CountCommands(UINT id, UINT code) const
     {
-        return static_cast<int>(std::count_if(m_commands.begin(), m_commands.end(),
-                                              [&](const Command& c) { return c.id == id && c.code == code; }));
+        return static_cast<int>(std::count_if(m_commands.begin(), m_commands.end(), [&](const Command& c) {
+            return c.id == id && c.code == code;
+        }));
     }
     std::vector<Notice> NoticesOf(UINT message) const
     {
@@ -176,10 +187,7 @@ inline void UseStrip(CThemeStateButton& control)
 }
 
 // Which frame of the test strip the control shows on screen, or -1 for none.
-inline int FrameShown(CWnd& control)
-{
-    return ShownFrame(ShownOnScreen(control), kFrameWidth, 4);
-}
+inline int FrameShown(CWnd& control) { return ShownFrame(ShownOnScreen(control), kFrameWidth, 4); }
 
 // A look of a check box or radio button: its style and state, and the strip frame it must show.
 struct MarkLookCase {
@@ -206,7 +214,8 @@ inline void EnterLook(CThemeMarkButton& control, const MarkLookCase& look)
 }
 
 // Colour-box fills that tell the states apart on screen.
-constexpr COLORREF kStateFill[THEME_STATE_COUNT] = {RGB(200, 40, 40), RGB(40, 200, 40), RGB(40, 40, 200), RGB(200, 200, 40)};
+constexpr COLORREF kStateFill[THEME_STATE_COUNT] = {RGB(200, 40, 40), RGB(40, 200, 40), RGB(40, 40, 200),
+                                                    RGB(200, 200, 40)};
 
 // Gives the control a colour box with kStateFill, square (radius 0) or rounded, and reads the
 // colour its middle shows.

@@ -5,14 +5,15 @@
 
 namespace {
 
-struct ResolveCase { RECT relative; RECT expected; };
+struct ResolveCase {
+    RECT relative;
+    RECT expected;
+};
 
 // Client area 200 x 100.
 const ResolveCase kResolveCases[] = {
-    {{0, 0, 0, 0}, {0, 0, 200, 100}},
-    {{5, 0, -5, 20}, {5, 0, 195, 20}},
-    {{27, 8, 170, 24}, {27, 8, 170, 24}},
-    {{10, -3, 1, -1}, {10, -3, 1, 99}},
+    {{0, 0, 0, 0}, {0, 0, 200, 100}},     {{5, 0, -5, 20}, {5, 0, 195, 20}},
+    {{27, 8, 170, 24}, {27, 8, 170, 24}}, {{10, -3, 1, -1}, {10, -3, 1, 99}},
     {{0, 0, -200, -100}, {0, 0, 0, 0}},
 };
 

@@ -14,7 +14,10 @@ const RECT kDialog = {100, 100, 300, 250};
 const SIZE kMin = {50, 50};
 const SIZE kMax = {250, 200};
 
-struct HitCase { int x, y, expected; const char* what; };
+struct HitCase {
+    int x, y, expected;
+    const char* what;
+};
 
 const HitCase kHitCases[] = {
     {103, 103, RESIZE_HIT_TOPLEFT, "3 px inside the top-left corner"},
@@ -52,10 +55,21 @@ struct DragCase {
 };
 
 const DragCase kDragCases[] = {
-    {"bottom-right inwards past the minimum stops at it, anchored top-left", RESIZE_HIT_BOTTOMRIGHT,
-     {298, 248}, {120, 110}, {100, 100, 150, 150}},
-    {"left edge to the right shrinks from the left", RESIZE_HIT_LEFT, {103, 175}, {133, 190}, {130, 100, 300, 250}},
-    {"left edge past the minimum keeps the right edge", RESIZE_HIT_LEFT, {103, 175}, {290, 175}, {250, 100, 300, 250}},
+    {"bottom-right inwards past the minimum stops at it, anchored top-left",
+     RESIZE_HIT_BOTTOMRIGHT,
+     {298, 248},
+     {120, 110},
+     {100, 100, 150, 150}},
+    {"left edge to the right shrinks from the left",
+     RESIZE_HIT_LEFT,
+     {103, 175},
+     {133, 190},
+     {130, 100, 300, 250}},
+    {"left edge past the minimum keeps the right edge",
+     RESIZE_HIT_LEFT,
+     {103, 175},
+     {290, 175},
+     {250, 100, 300, 250}},
     {"top-left outwards past the maximum", RESIZE_HIT_TOPLEFT, {102, 102}, {2, 2}, {50, 50, 300, 250}},
     {"top edge down", RESIZE_HIT_TOP, {200, 103}, {180, 123}, {100, 120, 300, 250}},
     {"right edge outwards past the maximum", RESIZE_HIT_RIGHT, {297, 175}, {500, 175}, {100, 100, 350, 250}},
@@ -71,8 +85,8 @@ TEST_P(Drag, NewRectangle)
 {
     const DragCase& c = GetParam();
     const CRect rc = ResizedRect(kDialog, c.hit, c.start, c.to.x, c.to.y, kMin, kMax);
-    EXPECT_EQ(CRect(c.expected), rc) << c.what << ": got " << rc.left << "," << rc.top << "," << rc.right << ","
-                                      << rc.bottom;
+    EXPECT_EQ(CRect(c.expected), rc) << c.what << ": got " << rc.left << "," << rc.top << "," << rc.right
+                                     << "," << rc.bottom;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Drag, ::testing::ValuesIn(kDragCases), [](const auto& info) {
@@ -103,7 +117,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dialog.CreateEx(0, nullptr, L"dialog", WS_POPUP | WS_VISIBLE, kDialog.left, kDialog.top,
-                                      kDialog.right - kDialog.left, kDialog.bottom - kDialog.top, nullptr, nullptr));
+                                      kDialog.right - kDialog.left, kDialog.bottom - kDialog.top, nullptr,
+                                      nullptr));
         // As the dialog host does it.
         ASSERT_TRUE(m_band.Create(0x10000, CRect(0, 0, 10, 10), &m_dialog, 1012));
         m_band.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
@@ -163,9 +178,12 @@ TEST_F(ResizeBand, DrawnOverTheDialogAndRemoved)
     int white = 0, dark = 0, other = 0;
     for (int x = 0; x < 240; ++x) {
         const COLORREF c = ScreenAt(x, 0);
-        if (c == RGB(255, 255, 255)) ++white;
-        else if (c == RGB(0x32, 0x32, 0x32)) ++dark;
-        else ++other;
+        if (c == RGB(255, 255, 255))
+            ++white;
+        else if (c == RGB(0x32, 0x32, 0x32))
+            ++dark;
+        else
+            ++other;
     }
     EXPECT_EQ(0, other) << "top outline has colours other than white and the dots";
     EXPECT_GT(white, 40);

@@ -83,13 +83,14 @@ TEST(GdiBalance, SelectionsAreRestored)
 TEST(GdiBalance, PictureLoadingLeavesNothingBehind)
 {
     // A 2 x 2 24-bit BMP file.
-    const unsigned char bmp[] = {
-        'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0,
-        0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-        255, 0, 0, 0, 255, 0, 0, 0, 0, 0, 255, 255, 255, 255, 0, 0};
+    const unsigned char bmp[] = {'B', 'M', 70, 0, 0,   0, 0, 0, 0, 0, 54,  0,   0,   0,   40, 0, 0,  0,
+                                 2,   0,   0,  0, 2,   0, 0, 0, 1, 0, 24,  0,   0,   0,   0,  0, 16, 0,
+                                 0,   0,   0,  0, 0,   0, 0, 0, 0, 0, 0,   0,   0,   0,   0,  0, 0,  0,
+                                 255, 0,   0,  0, 255, 0, 0, 0, 0, 0, 255, 255, 255, 255, 0,  0};
     wchar_t dir[MAX_PATH];
     GetTempPathW(MAX_PATH, dir);
-    const std::wstring path = std::wstring(dir) + L"themeclass_balance_" + std::to_wstring(GetCurrentProcessId()) + L".bmp";
+    const std::wstring path =
+        std::wstring(dir) + L"themeclass_balance_" + std::to_wstring(GetCurrentProcessId()) + L".bmp";
     HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     DWORD written = 0;
     WriteFile(h, bmp, sizeof(bmp), &written, nullptr);

@@ -21,7 +21,14 @@ inline DWORD GdiObjectCount()
 #pragma GCC diagnostic pop
     const auto* table = *reinterpret_cast<const uint8_t* const*>(peb + 0xF8);
     if (!table) return 0;
-    struct Entry { uint64_t object; uint32_t owner; uint16_t unique; uint8_t type; uint8_t flags; uint64_t user; };
+    struct Entry {
+        uint64_t object;
+        uint32_t owner;
+        uint16_t unique;
+        uint8_t type;
+        uint8_t flags;
+        uint64_t user;
+    };
     static_assert(sizeof(Entry) == 24, "handle table entry");
     const auto* entries = reinterpret_cast<const Entry*>(table);
     DWORD count = 0;

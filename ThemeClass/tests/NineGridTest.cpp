@@ -23,21 +23,22 @@ COLORREF NinePiece(int x, int y)
 COLORREF ExpectedNineGrid(int x, int y, const RECT& dst)
 {
     auto source = [](int d, int lo, int hi) {
-        if (d < lo + 10) return d - lo;      // first corner column: unscaled
+        if (d < lo + 10) return d - lo; // first corner column: unscaled
         if (d >= hi - 10) return 20 + d - (hi - 10);
-        return 15;                           // stretched middle: any pixel of it, all alike
+        return 15; // stretched middle: any pixel of it, all alike
     };
     return NinePiece(source(x, dst.left, dst.right), source(y, dst.top, dst.bottom));
 }
 
 struct NineGridCase {
     const char* name;
-    int stripWidth;   // the frame is the last 30 columns of the strip
+    int stripWidth; // the frame is the last 30 columns of the strip
     void (*draw)(HDC, HBITMAP, const RECT& frame, const RECT& dst);
 };
 
 const NineGridCase kNineGridCases[] = {
-    {"BitmapNineGrid", 30, [](HDC dc, HBITMAP bmp, const RECT&, const RECT& dst) { DrawBitmapNineGrid(dc, bmp, dst); }},
+    {"BitmapNineGrid", 30,
+     [](HDC dc, HBITMAP bmp, const RECT&, const RECT& dst) { DrawBitmapNineGrid(dc, bmp, dst); }},
     {"FrameNineGrid", 90, DrawFrameNineGrid},
     {"RectNineGrid", 60, DrawRectNineGrid},
 };
@@ -70,14 +71,18 @@ INSTANTIATE_TEST_SUITE_P(Routines, NineGrid, ::testing::ValuesIn(kNineGridCases)
 
 TEST(NineGrid, MagentaInTheFrameStaysTransparent)
 {
-    Picture pic(30, 30, [](int x, int y) { return (x / 10 == 1 && y / 10 == 1) ? kMagenta : NinePiece(x, y); });
+    Picture pic(30, 30,
+                [](int x, int y) { return (x / 10 == 1 && y / 10 == 1) ? kMagenta : NinePiece(x, y); });
     Canvas canvas(100, 40, kBack);
     DrawBitmapNineGrid(canvas.dc(), pic.get(), {0, 0, 100, 40});
     EXPECT_EQ(0, canvas.CountNot(kBack, {10, 10, 90, 30}));
     EXPECT_EQ(ColourText(NinePiece(15, 0)), ColourText(canvas.Pixel(50, 5)));
 }
 
-struct CapCase { int frameWidth; int expectedCorner; };
+struct CapCase {
+    int frameWidth;
+    int expectedCorner;
+};
 
 class RectNineGridCap : public ::testing::TestWithParam<CapCase> {};
 
@@ -96,7 +101,8 @@ TEST_P(RectNineGridCap, CornerWidthFollowsTheFrameWidth)
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, RectNineGridCap,
-                         ::testing::Values(CapCase{90, 30}, CapCase{102, 34}, CapCase{103, 50}, CapCase{300, 50}),
+                         ::testing::Values(CapCase{90, 30}, CapCase{102, 34}, CapCase{103, 50},
+                                           CapCase{300, 50}),
                          [](const auto& info) { return "Frame" + std::to_string(info.param.frameWidth); });
 
 TEST(NineGrid, EmptyRectanglesDrawNothing)

@@ -13,17 +13,30 @@ constexpr COLORREF kFill = RGB(200, 200, 100);
 constexpr COLORREF kLight = RGB(250, 250, 250);
 constexpr COLORREF kDark = RGB(60, 60, 60);
 
-struct PixelCase { int x, y; COLORREF expected; const char* what; };
+struct PixelCase {
+    int x, y;
+    COLORREF expected;
+    const char* what;
+};
 
 TEST(DrawEdgeLines, EachCornerBelongsToTheLineThatStartsThere)
 {
-    const COLORREF left = RGB(255, 0, 0), top = RGB(0, 255, 0), right = RGB(0, 0, 255), bottom = RGB(255, 255, 0);
+    const COLORREF left = RGB(255, 0, 0), top = RGB(0, 255, 0), right = RGB(0, 0, 255),
+                   bottom = RGB(255, 255, 0);
     Canvas canvas(12, 10, kBack);
     DrawEdgeLines(canvas.dc(), left, top, right, bottom, 1, 1, 8, 6);
     const PixelCase cases[] = {
-        {1, 6, left, "bottom-left"}, {1, 1, top, "top-left"}, {8, 1, right, "top-right"}, {8, 6, bottom, "bottom-right"},
-        {1, 3, left, "left"}, {4, 1, top, "top"}, {8, 3, right, "right"}, {4, 6, bottom, "bottom"},
-        {4, 3, kBack, "inside"}, {9, 3, kBack, "outside right"}, {4, 7, kBack, "outside bottom"},
+        {1, 6, left, "bottom-left"},
+        {1, 1, top, "top-left"},
+        {8, 1, right, "top-right"},
+        {8, 6, bottom, "bottom-right"},
+        {1, 3, left, "left"},
+        {4, 1, top, "top"},
+        {8, 3, right, "right"},
+        {4, 6, bottom, "bottom"},
+        {4, 3, kBack, "inside"},
+        {9, 3, kBack, "outside right"},
+        {4, 7, kBack, "outside bottom"},
     };
     for (const PixelCase& c : cases)
         EXPECT_EQ(ColourText(c.expected), ColourText(canvas.Pixel(c.x, c.y))) << c.what;
@@ -34,14 +47,15 @@ TEST(FillBevelRect, RingsStepInwardLightTopLeftDarkBottomRight)
     Canvas canvas(20, 16, kBack);
     FillBevelRect(canvas.dc(), {2, 3, 14, 12}, kFill, 2, kLight, kDark);
     const PixelCase cases[] = {
-        {2, 11, kLight, "ring 1 bottom-left"}, {2, 3, kLight, "ring 1 top-left"},
-        {13, 3, kDark, "ring 1 top-right"}, {13, 11, kDark, "ring 1 bottom-right"},
-        {2, 7, kLight, "ring 1 left"}, {7, 3, kLight, "ring 1 top"},
-        {13, 7, kDark, "ring 1 right"}, {7, 11, kDark, "ring 1 bottom"},
-        {3, 10, kLight, "ring 2 bottom-left"}, {3, 4, kLight, "ring 2 top-left"},
-        {12, 4, kDark, "ring 2 top-right"}, {12, 10, kDark, "ring 2 bottom-right"},
+        {2, 11, kLight, "ring 1 bottom-left"},  {2, 3, kLight, "ring 1 top-left"},
+        {13, 3, kDark, "ring 1 top-right"},     {13, 11, kDark, "ring 1 bottom-right"},
+        {2, 7, kLight, "ring 1 left"},          {7, 3, kLight, "ring 1 top"},
+        {13, 7, kDark, "ring 1 right"},         {7, 11, kDark, "ring 1 bottom"},
+        {3, 10, kLight, "ring 2 bottom-left"},  {3, 4, kLight, "ring 2 top-left"},
+        {12, 4, kDark, "ring 2 top-right"},     {12, 10, kDark, "ring 2 bottom-right"},
         {4, 5, kFill, "fill inside the rings"}, {11, 9, kFill, "fill inside the rings"},
-        {14, 7, kBack, "right of the box"}, {7, 12, kBack, "below the box"}, {1, 7, kBack, "left of the box"},
+        {14, 7, kBack, "right of the box"},     {7, 12, kBack, "below the box"},
+        {1, 7, kBack, "left of the box"},
     };
     for (const PixelCase& c : cases)
         EXPECT_EQ(ColourText(c.expected), ColourText(canvas.Pixel(c.x, c.y))) << c.what;

@@ -19,26 +19,14 @@ struct SplitCase {
 };
 
 const SplitCase kSplitCases[] = {
-    {L"", {L""}},
-    {L"A", {L"A"}},
-    {L"A\\nB", {L"A", L"B"}},
-    {L"A\nB", {L"A", L"B"}},
-    {L"A\n", {L"A"}},
-    {L"A\\n", {L"A"}},
-    {L"\n", {L""}},
-    {L"A\n\nB", {L"A", L"", L"B"}},
-    {L"\nB", {L"", L"B"}},
-    {L"A\\", {L"A\\"}},
-    {L"A\\N", {L"A\\N"}},
-    {L"C:\\\\new", {L"C:\\", L"ew"}},
+    {L"", {L""}},          {L"A", {L"A"}},     {L"A\\nB", {L"A", L"B"}}, {L"A\nB", {L"A", L"B"}},
+    {L"A\n", {L"A"}},      {L"A\\n", {L"A"}},  {L"\n", {L""}},           {L"A\n\nB", {L"A", L"", L"B"}},
+    {L"\nB", {L"", L"B"}}, {L"A\\", {L"A\\"}}, {L"A\\N", {L"A\\N"}},     {L"C:\\\\new", {L"C:\\", L"ew"}},
 };
 
 class SplitLines : public ::testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitLines, Lines)
-{
-    EXPECT_EQ(GetParam().lines, SplitSkinTextLines(GetParam().text));
-}
+TEST_P(SplitLines, Lines) { EXPECT_EQ(GetParam().lines, SplitSkinTextLines(GetParam().text)); }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SplitLines, ::testing::ValuesIn(kSplitCases),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
@@ -60,7 +48,10 @@ TEST(ExpandLineBreakEscapes, OnlyBackslashLowerNBecomesABreak)
     EXPECT_EQ(L"\n\n", ExpandLineBreakEscapes(L"\\n\\n"));
 }
 
-struct Line { const wchar_t* text; RECT rc; };
+struct Line {
+    const wchar_t* text;
+    RECT rc;
+};
 struct LayoutCase {
     const char* name;
     const wchar_t* text;
@@ -70,7 +61,9 @@ struct LayoutCase {
 
 const LayoutCase kLayoutCases[] = {
     {"EscapeGivesTwoHalves", L"A\\nB", {0, 0, 60, 40}, {{L"A", {0, 0, 60, 20}}, {L"B", {0, 20, 60, 40}}}},
-    {"ThreeLinesCentredBlock", L"A\nB\nC", {0, 0, 60, 44},
+    {"ThreeLinesCentredBlock",
+     L"A\nB\nC",
+     {0, 0, 60, 44},
      {{L"A", {0, 1, 60, 15}}, {L"B", {0, 15, 60, 29}}, {L"C", {0, 29, 60, 43}}}},
     {"TrailingBreakAddsNoLine", L"AB\n", {0, 0, 60, 30}, {{L"AB", {0, 0, 60, 30}}}},
     {"OffsetRectangle", L"W\\nM", {10, 5, 70, 46}, {{L"W", {10, 5, 70, 25}}, {L"M", {10, 25, 70, 45}}}},

@@ -34,7 +34,8 @@ TEST(SystemLibrary, SameNamedDllBesideTheProgramIsIgnored)
     wchar_t system[MAX_PATH];
     GetSystemDirectoryW(system, MAX_PATH);
     const std::wstring loaded = ModulePath(msimg32.handle());
-    EXPECT_TRUE(SameFolder(system, Folder(loaded))) << "loaded from " << std::string(loaded.begin(), loaded.end());
+    EXPECT_TRUE(SameFolder(system, Folder(loaded)))
+        << "loaded from " << std::string(loaded.begin(), loaded.end());
 }
 
 TEST(SystemLibrary, MissingLibraryGivesNoFunctions)

@@ -21,7 +21,8 @@ protected:
     {
         DialogTest::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(button.Create(0x50010000, CRect(20, 20, 20 + kFrameWidth, 20 + kFrameHeight), &dialog, kButtonId));
+        ASSERT_TRUE(button.Create(0x50010000, CRect(20, 20, 20 + kFrameWidth, 20 + kFrameHeight), &dialog,
+                                  kButtonId));
         UseStrip(button);
     }
     int Frame() { return FrameShown(button); }
@@ -136,7 +137,8 @@ TEST_F(StripButton, DoubleClickPostsTheDoubleClickNotice)
     const std::vector<Notice> doubles = dialog.NoticesOf(WM_THEMEBUTTON_LBUTTONDBLCLK);
     ASSERT_EQ(1u, doubles.size());
     EXPECT_EQ(kButtonId, doubles[0].wParam);
-    EXPECT_EQ(1u, dialog.NoticesOf(WM_THEMEBUTTON_LBUTTONDOWN).size()) << "the second press arrives as the double click";
+    EXPECT_EQ(1u, dialog.NoticesOf(WM_THEMEBUTTON_LBUTTONDOWN).size())
+        << "the second press arrives as the double click";
     EXPECT_GE(dialog.CountCommands(kButtonId, BN_CLICKED), 1);
 }
 
@@ -197,7 +199,7 @@ TEST_F(CaptionButton, PressedCaptionMovesOnePixel)
 {
     button.SetText(L"AB");
     const RECT normal = InkBox(ShownOnScreen(button), kWhite);
-    button.m_nState = THEME_STATE_PRESSED;   // as a press over the hovered button leaves it
+    button.m_nState = THEME_STATE_PRESSED; // as a press over the hovered button leaves it
     button.Invalidate(FALSE);
     const RECT pressed = InkBox(ShownOnScreen(button), kWhite);
     ASSERT_LT(normal.left, normal.right);
@@ -315,7 +317,7 @@ int ThreadWindowCount()
 TEST(ButtonSoak, HandleCountsStayFlatOverCreatePaintDestroy)
 {
     ParkMouse();
-    CreatePaintDestroyOnce();   // first use may cache fonts and classes
+    CreatePaintDestroyOnce(); // first use may cache fonts and classes
     CreatePaintDestroyOnce();
     const DWORD gdiBefore = testcanvas::GdiObjectCount();
     const int windowsBefore = ThreadWindowCount();

@@ -16,7 +16,8 @@ class CClearSpy : public CWnd {
 public:
     bool Create(DWORD extraStyle, CWnd* parent, UINT id, int y)
     {
-        return CWnd::Create(nullptr, L"", WS_CHILD | WS_VISIBLE | extraStyle, CRect(300, y, 330, y + 20), parent, id) != FALSE;
+        return CWnd::Create(nullptr, L"", WS_CHILD | WS_VISIBLE | extraStyle, CRect(300, y, 330, y + 20),
+                            parent, id) != FALSE;
     }
     int m_nClears = 0;
 
@@ -37,7 +38,8 @@ protected:
         for (bool starts : groupStarts) {
             auto radio = std::make_unique<CThemeRadio>();
             const int y = 10 + 36 * i;
-            ASSERT_TRUE(radio->Create(0x50010009 | (starts ? WS_GROUP : 0), CRect(20, y, 100, y + 30), &dialog, 1500 + i));
+            ASSERT_TRUE(radio->Create(0x50010009 | (starts ? WS_GROUP : 0), CRect(20, y, 100, y + 30),
+                                      &dialog, 1500 + i));
             radios.push_back(std::move(radio));
             ++i;
         }
@@ -63,10 +65,22 @@ struct GroupCase {
 
 // Five radios: group A = 0, 1, 2; group B = 3, 4.
 const GroupCase kGroupCases[] = {
-    {"first of a group clears the others of its group only", {false, true, false, true, false}, 0, {true, false, false, true, false}},
-    {"last of a group wraps round to the first", {true, false, false, false, true}, 2, {false, false, true, false, true}},
-    {"the next group clears only itself", {false, true, false, true, false}, 4, {false, true, false, false, true}},
-    {"checking an already checked radio keeps it", {false, true, false, false, false}, 1, {false, true, false, false, false}},
+    {"first of a group clears the others of its group only",
+     {false, true, false, true, false},
+     0,
+     {true, false, false, true, false}},
+    {"last of a group wraps round to the first",
+     {true, false, false, false, true},
+     2,
+     {false, false, true, false, true}},
+    {"the next group clears only itself",
+     {false, true, false, true, false},
+     4,
+     {false, true, false, false, true}},
+    {"checking an already checked radio keeps it",
+     {false, true, false, false, false},
+     1,
+     {false, true, false, false, false}},
 };
 
 class RadioGroup : public RadioDialog, public ::testing::WithParamInterface<GroupCase> {};
@@ -91,12 +105,14 @@ TEST_F(RadioDialog, ClickChecksAndClearsThePeersAfterTheClickIsDelivered)
     testkit::PumpFor(30ms);
     bool peerCheckedDuringClick = false;
     dialog.m_onCommand = [&](const Command& command) {
-        if (command.id == 1500 && command.code == BN_CLICKED) peerCheckedDuringClick = radios[1]->m_bChecked != FALSE;
+        if (command.id == 1500 && command.code == BN_CLICKED)
+            peerCheckedDuringClick = radios[1]->m_bChecked != FALSE;
     };
     ClickAndAwaitCommand(dialog, *radios[0]);
     testkit::PumpFor(50ms);
     EXPECT_EQ(1, dialog.CountCommands(1500, BN_CLICKED));
-    EXPECT_TRUE(peerCheckedDuringClick) << "the peers are cleared by posted messages, after the parent's handler";
+    EXPECT_TRUE(peerCheckedDuringClick)
+        << "the peers are cleared by posted messages, after the parent's handler";
     EXPECT_EQ((std::vector<bool>{true, false, false, true, false}), Checks());
 }
 
@@ -129,9 +145,9 @@ TEST_F(RadioDialog, DisabledRadioCheckedByTheOwnerStillClearsItsPeersAndReturns)
 {
     CreateRadios({true, false, false});
     radios[1]->SetCheck(BST_CHECKED);
-    testkit::PumpFor(30ms);   // its own clear messages to the peers
+    testkit::PumpFor(30ms); // its own clear messages to the peers
     radios[2]->m_bChecked = TRUE;
-    radios[0]->EnableWindow(FALSE);   // the group walk skips it, so it never comes back to it
+    radios[0]->EnableWindow(FALSE); // the group walk skips it, so it never comes back to it
     radios[0]->SetCheck(BST_CHECKED);
     testkit::PumpFor(50ms);
     EXPECT_EQ((std::vector<bool>{true, false, false}), Checks());
@@ -140,7 +156,7 @@ TEST_F(RadioDialog, DisabledRadioCheckedByTheOwnerStillClearsItsPeersAndReturns)
 TEST_F(RadioDialog, WithoutAWindowSetCheckOnlyStoresTheState)
 {
     CThemeRadio loose;
-    loose.SendMessage(BM_SETCHECK, BST_CHECKED);   // no window: the message goes nowhere
+    loose.SendMessage(BM_SETCHECK, BST_CHECKED); // no window: the message goes nowhere
     EXPECT_FALSE(loose.m_bChecked);
     CreateRadios({true});
     radios[0]->SetCheck(BST_CHECKED);
@@ -244,7 +260,8 @@ INSTANTIATE_TEST_SUITE_P(Looks, RadioFrame, ::testing::ValuesIn(kRadioFrameCases
 TEST_F(RadioDialog, CheckedPushLikeTakesThePressedFillOnlyInASquareBox)
 {
     CThemeRadio radio;
-    ASSERT_TRUE(radio.Create(0x50010009 | WS_GROUP | BS_PUSHLIKE, CRect(20, 20, 20 + kFrameWidth, 20 + kFrameHeight), &dialog, 1500));
+    ASSERT_TRUE(radio.Create(0x50010009 | WS_GROUP | BS_PUSHLIKE,
+                             CRect(20, 20, 20 + kFrameWidth, 20 + kFrameHeight), &dialog, 1500));
     radio.m_bChecked = TRUE;
     EXPECT_EQ(kStateFill[THEME_STATE_PRESSED], FillShown(radio, 0)) << "square box";
     EXPECT_EQ(kStateFill[THEME_STATE_NORMAL], FillShown(radio, 6)) << "a rounded box keeps the state's fill";

@@ -17,7 +17,8 @@ protected:
     void SetUp() override
     {
         testkit::InitControls();
-        ASSERT_TRUE(m_owner.CreateEx(0, nullptr, L"owner", WS_POPUP | WS_VISIBLE, 200, 200, 240, 120, nullptr, nullptr));
+        ASSERT_TRUE(m_owner.CreateEx(0, nullptr, L"owner", WS_POPUP | WS_VISIBLE, 200, 200, 240, 120, nullptr,
+                                     nullptr));
         ASSERT_TRUE(m_tip.Create(&m_owner));
     }
     void TearDown() override
@@ -74,7 +75,8 @@ TEST_F(ToolTip, EscapeBetweenTwoWordsGivesTwoLinesAsWideAsTheWiderWord)
 
 TEST_F(ToolTip, ShowsMultiLineText)
 {
-    ASSERT_TRUE(m_tip.AddTool(&m_owner, 0, L"First line\\nSecond, longer line\nThird", CRect(0, 0, 240, 120)));
+    ASSERT_TRUE(
+        m_tip.AddTool(&m_owner, 0, L"First line\\nSecond, longer line\nThird", CRect(0, 0, 240, 120)));
     // As the skin controls do: the pointer rests on the owner and its mouse moves are relayed.
     m_tip.SetDelayTime(50);
     const POINT centre = testkit::WindowCenter(m_owner.m_hWnd);
@@ -82,7 +84,8 @@ TEST_F(ToolTip, ShowsMultiLineText)
     POINT clientPoint = centre;
     m_owner.ScreenToClient(&clientPoint);
     // Each relayed move restarts the show delay, so one move and then wait.
-    MSG msg = {m_owner.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(clientPoint.x, clientPoint.y), GetTickCount(), centre};
+    MSG msg = {m_owner.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(clientPoint.x, clientPoint.y),
+               GetTickCount(), centre};
     m_tip.RelayEvent(&msg);
     ASSERT_TRUE(testkit::PumpUntil([&] { return m_tip.IsWindowVisible() != FALSE; }, 3000ms));
     testkit::PumpFor(200ms);

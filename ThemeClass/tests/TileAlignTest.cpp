@@ -51,29 +51,30 @@ TEST(DrawBitmapTiled, PatternRepeatsFromTheDeviceOriginWithMagentaOpaque)
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x) {
             const bool inside = x >= dst.left && x < dst.right && y >= dst.top && y < dst.bottom;
-            const COLORREF expected =
-                !inside ? kBack : (x % 8 == 0 && y % 8 == 0) ? kMagenta : Distinct(x % 8, y % 8);
+            const COLORREF expected = !inside                      ? kBack
+                                      : (x % 8 == 0 && y % 8 == 0) ? kMagenta
+                                                                   : Distinct(x % 8, y % 8);
             ASSERT_EQ(ColourText(expected), ColourText(canvas.Pixel(x, y))) << "at " << x << "," << y;
         }
 }
 
 struct AlignCase {
     UINT flags;
-    int width, height;  // image size
-    RECT expected;      // where it lands in the destination (0, 0, 41, 30)
+    int width, height; // image size
+    RECT expected;     // where it lands in the destination (0, 0, 41, 30)
 };
 
 const AlignCase kAlignCases[] = {
     {0, 6, 4, {0, 0, 6, 4}},
     {DT_RIGHT, 6, 4, {35, 0, 41, 4}},
     {DT_CENTER, 6, 4, {17, 0, 23, 4}},
-    {DT_RIGHT | DT_CENTER, 6, 4, {35, 0, 41, 4}},          // right wins
+    {DT_RIGHT | DT_CENTER, 6, 4, {35, 0, 41, 4}}, // right wins
     {DT_VCENTER, 6, 4, {0, 13, 6, 17}},
     {DT_BOTTOM, 6, 4, {0, 26, 6, 30}},
-    {DT_BOTTOM | DT_VCENTER, 6, 4, {0, 26, 6, 30}},        // bottom wins
+    {DT_BOTTOM | DT_VCENTER, 6, 4, {0, 26, 6, 30}}, // bottom wins
     {DT_CENTER | DT_VCENTER, 6, 4, {17, 13, 23, 17}},
     {DT_SINGLELINE | DT_CENTER | DT_VCENTER, 6, 4, {17, 13, 23, 17}}, // other bits ignored
-    {DT_CENTER | DT_VCENTER, 7, 5, {17, 13, 24, 18}},      // odd sizes keep their size
+    {DT_CENTER | DT_VCENTER, 7, 5, {17, 13, 24, 18}},                 // odd sizes keep their size
     {DT_RIGHT | DT_BOTTOM, 7, 5, {34, 25, 41, 30}},
 };
 
@@ -90,14 +91,16 @@ TEST_P(Align, WholeBitmapLandsAtItsOwnSize)
     EXPECT_EQ(c.expected.top, box.top);
     EXPECT_EQ(c.expected.right, box.right);
     EXPECT_EQ(c.expected.bottom, box.bottom);
-    EXPECT_EQ(ColourText(Distinct(c.width - 1, c.height - 1)), ColourText(canvas.Pixel(box.right - 1, box.bottom - 1)));
+    EXPECT_EQ(ColourText(Distinct(c.width - 1, c.height - 1)),
+              ColourText(canvas.Pixel(box.right - 1, box.bottom - 1)));
 }
 
 TEST_P(Align, FrameLandsAtItsOwnSize)
 {
     const AlignCase& c = GetParam();
     // Frame 1 of a two-frame strip.
-    Picture strip(2 * c.width, c.height, [&](int x, int y) { return x < c.width ? RGB(0, 0, 0) : Distinct(x - c.width, y); });
+    Picture strip(2 * c.width, c.height,
+                  [&](int x, int y) { return x < c.width ? RGB(0, 0, 0) : Distinct(x - c.width, y); });
     Canvas canvas(41, 30, kBack);
     DrawFrameAligned(canvas.dc(), strip.get(), c.flags, {c.width, 0, 2 * c.width, c.height}, {0, 0, 41, 30});
     const RECT box = canvas.BoundsNot(kBack);

@@ -12,9 +12,9 @@ struct DialogTemplateItem {
     int id = 0;
     DWORD style = 0;
     DWORD exStyle = 0;
-    RECT dialogUnits{};       // left, top, right, bottom in dialog units
-    std::wstring className;   // predefined classes by their window class name
-    std::wstring text;        // ordinal texts (icons) as "#<number>"
+    RECT dialogUnits{};     // left, top, right, bottom in dialog units
+    std::wstring className; // predefined classes by their window class name
+    std::wstring text;      // ordinal texts (icons) as "#<number>"
 };
 
 struct DialogTemplate {

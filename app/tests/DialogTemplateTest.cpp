@@ -21,11 +21,13 @@ const wchar_t kShellFont[] = L"MS Shell Dlg";
 
 HMODULE Self() { return GetModuleHandleW(nullptr); }
 
-bool SameClass(const std::wstring& a, const std::wstring& b) {
+bool SameClass(const std::wstring& a, const std::wstring& b)
+{
     return CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
 }
 
-std::string Narrow(const std::wstring& text) {
+std::string Narrow(const std::wstring& text)
+{
     int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
     std::string out(size > 0 ? size - 1 : 0, '\0');
     if (size > 1) WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out.data(), size, nullptr, nullptr);
@@ -39,17 +41,29 @@ struct TemplateExpectation {
     int id;
     DWORD requiredStyle;
     DWORD forbiddenStyle;
-    SIZE dialogUnits;  // {0, 0}: free
+    SIZE dialogUnits; // {0, 0}: free
     WORD pointSize;
     const wchar_t* typeface;
     const wchar_t* caption;
 };
 
-constexpr DWORD kWorldTimeStyle = 0x80000048;  // popup, set font, fixed-sys: no caption, no system menu
+constexpr DWORD kWorldTimeStyle = 0x80000048; // popup, set font, fixed-sys: no caption, no system menu
 
 const TemplateExpectation kTemplates[] = {
-    {IDD_ABOUTBOX, WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_CHILD, {0, 0}, 9, kKoreanShellFont, L"R7Odozevoza 정보"},
-    {IDD_SETTINGS_MAIN, WS_POPUP | WS_VISIBLE | WS_SYSMENU, WS_CAPTION | WS_CHILD, {320, 219}, 9, kKoreanShellFont, L""},
+    {IDD_ABOUTBOX,
+     WS_POPUP | WS_CAPTION | WS_SYSMENU,
+     WS_CHILD,
+     {0, 0},
+     9,
+     kKoreanShellFont,
+     L"R7Odozevoza 정보"},
+    {IDD_SETTINGS_MAIN,
+     WS_POPUP | WS_VISIBLE | WS_SYSMENU,
+     WS_CAPTION | WS_CHILD,
+     {320, 219},
+     9,
+     kKoreanShellFont,
+     L""},
     {IDD_TAB1, WS_CHILD, WS_POPUP | WS_CAPTION | WS_VISIBLE, {0, 0}, 9, kKoreanShellFont, L""},
     {IDD_TAB2, WS_CHILD, WS_POPUP | WS_CAPTION | WS_VISIBLE, {0, 0}, 9, kKoreanShellFont, L""},
     {IDD_TAB3, WS_CHILD, WS_POPUP | WS_CAPTION | WS_VISIBLE, {0, 0}, 9, kKoreanShellFont, L""},
@@ -61,7 +75,8 @@ const TemplateExpectation kTemplates[] = {
 
 class DialogTemplateTest : public testing::TestWithParam<TemplateExpectation> {};
 
-TEST_P(DialogTemplateTest, HasItsStyleSizeFontAndCaption) {
+TEST_P(DialogTemplateTest, HasItsStyleSizeFontAndCaption)
+{
     const auto& expected = GetParam();
     auto t = ReadDialogTemplate(Self(), expected.id);
     ASSERT_TRUE(t) << "no extended dialog template " << expected.id;
@@ -92,14 +107,14 @@ struct ControlExpectation {
     int id;
     Kind kind;
     bool startsGroup;
-    const wchar_t* text;              // nullptr: free
-    std::optional<RECT> pixels;       // client rectangle at the template font's 7 x 14 base units
-    std::optional<RECT> dialogUnits;  // fixed in dialog units
+    const wchar_t* text;             // nullptr: free
+    std::optional<RECT> pixels;      // client rectangle at the template font's 7 x 14 base units
+    std::optional<RECT> dialogUnits; // fixed in dialog units
 };
 
 struct TemplateControls {
     int templateId;
-    std::vector<ControlExpectation> controls;  // in template (creation) order
+    std::vector<ControlExpectation> controls; // in template (creation) order
 };
 
 std::optional<RECT> Px(LONG l, LONG t, LONG r, LONG b) { return RECT{l, t, r, b}; }
@@ -119,9 +134,12 @@ const TemplateControls kControls[] = {
      }},
     {IDD_TAB1,
      {
-         {IDC_RADIO_RES_1600, Kind::PushLikeRadio, true, L"1600*900 900p HD+ 녹화", Px(184, 13, 442, 43), kFree},
-         {IDC_RADIO_RES_1280, Kind::PushLikeRadio, false, L"1280*720 720p HD 녹화", Px(184, 43, 442, 73), kFree},
-         {IDC_RADIO_RES_960, Kind::PushLikeRadio, false, L"960*540 540p qHD 녹화", Px(184, 73, 442, 103), kFree},
+         {IDC_RADIO_RES_1600, Kind::PushLikeRadio, true, L"1600*900 900p HD+ 녹화", Px(184, 13, 442, 43),
+          kFree},
+         {IDC_RADIO_RES_1280, Kind::PushLikeRadio, false, L"1280*720 720p HD 녹화", Px(184, 43, 442, 73),
+          kFree},
+         {IDC_RADIO_RES_960, Kind::PushLikeRadio, false, L"960*540 540p qHD 녹화", Px(184, 73, 442, 103),
+          kFree},
          {IDC_SLIDER_DRIVING_SENS, Kind::Trackbar, true, nullptr, Px(200, 142, 382, 154), kFree},
          {IDC_RADIO_DRIVING_OFF, Kind::PushLikeRadio, true, nullptr, Px(402, 131, 458, 181), kFree},
          {IDC_RADIO_AUTOPARK_ON, Kind::PushLikeRadio, true, L"사용", Px(187, 218, 272, 252), kFree},
@@ -182,7 +200,8 @@ const TemplateControls kControls[] = {
 
 // The class and style bits each kind needs: the skin host tells radios, buttons and
 // sliders apart by exactly these.
-void ExpectKind(const DialogTemplateItem& item, Kind kind) {
+void ExpectKind(const DialogTemplateItem& item, Kind kind)
+{
     const DWORD type = item.style & BS_TYPEMASK;
     switch (kind) {
     case Kind::PushButton:
@@ -220,7 +239,8 @@ void ExpectKind(const DialogTemplateItem& item, Kind kind) {
 
 class TemplateControlsTest : public testing::TestWithParam<TemplateControls> {};
 
-TEST_P(TemplateControlsTest, HoldsExactlyTheListedControlsInOrder) {
+TEST_P(TemplateControlsTest, HoldsExactlyTheListedControlsInOrder)
+{
     auto t = ReadDialogTemplate(Self(), GetParam().templateId);
     ASSERT_TRUE(t);
     std::vector<int> actual, expected;
@@ -229,7 +249,8 @@ TEST_P(TemplateControlsTest, HoldsExactlyTheListedControlsInOrder) {
     EXPECT_EQ(actual, expected);
 }
 
-TEST_P(TemplateControlsTest, EachControlHasItsClassStyleTextAndGroup) {
+TEST_P(TemplateControlsTest, EachControlHasItsClassStyleTextAndGroup)
+{
     auto t = ReadDialogTemplate(Self(), GetParam().templateId);
     ASSERT_TRUE(t);
     for (const auto& expected : GetParam().controls) {
@@ -262,8 +283,10 @@ INSTANTIATE_TEST_SUITE_P(AllTemplates, TemplateControlsTest, testing::ValuesIn(k
 // as parent so child templates can be created too.
 class CreatedDialog {
 public:
-    explicit CreatedDialog(int templateId) {
-        parent_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 600, 700, nullptr, nullptr, Self(), nullptr);
+    explicit CreatedDialog(int templateId)
+    {
+        parent_ =
+            CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 600, 700, nullptr, nullptr, Self(), nullptr);
         const DLGTEMPLATE* original = LockDialogTemplate(Self(), templateId);
         HRSRC info = FindResourceW(Self(), MAKEINTRESOURCEW(templateId), MAKEINTRESOURCEW(5));
         if (!original || !info) return;
@@ -273,10 +296,12 @@ public:
         std::memcpy(&style, bytes_.data() + kStyleOffset, sizeof style);
         style &= ~WS_VISIBLE;
         std::memcpy(bytes_.data() + kStyleOffset, &style, sizeof style);
-        dialog_ = CreateDialogIndirectParamW(Self(), reinterpret_cast<const DLGTEMPLATE*>(bytes_.data()), parent_,
-                                             [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
+        dialog_ = CreateDialogIndirectParamW(
+            Self(), reinterpret_cast<const DLGTEMPLATE*>(bytes_.data()), parent_,
+            [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
     }
-    ~CreatedDialog() {
+    ~CreatedDialog()
+    {
         if (dialog_) DestroyWindow(dialog_);
         if (parent_) DestroyWindow(parent_);
     }
@@ -285,7 +310,8 @@ public:
 
     HWND Window() const { return dialog_; }
 
-    RECT ClientRectOf(int id) const {
+    RECT ClientRectOf(int id) const
+    {
         RECT r{};
         HWND control = GetDlgItem(dialog_, id);
         GetWindowRect(control, &r);
@@ -293,7 +319,8 @@ public:
         return r;
     }
 
-    std::set<int> GroupOf(int id) const {
+    std::set<int> GroupOf(int id) const
+    {
         std::set<int> members;
         HWND start = GetDlgItem(dialog_, id);
         HWND current = start;
@@ -305,14 +332,15 @@ public:
     }
 
 private:
-    static constexpr size_t kStyleOffset = 12;  // dlgVer, signature, helpID, exStyle, then style
+    static constexpr size_t kStyleOffset = 12; // dlgVer, signature, helpID, exStyle, then style
     HWND parent_ = nullptr;
     HWND dialog_ = nullptr;
     std::vector<BYTE> bytes_;
 };
 
 // The spelling the skin host looks for when it replaces a control of that class.
-std::string HostClassName(const std::wstring& templateClass) {
+std::string HostClassName(const std::wstring& templateClass)
+{
     for (const wchar_t* name : {L"Button", L"Static", L"Edit", L"ListBox", L"ComboBox", L"msctls_trackbar32"})
         if (SameClass(templateClass, name)) return Narrow(name);
     return Narrow(templateClass);
@@ -320,13 +348,15 @@ std::string HostClassName(const std::wstring& templateClass) {
 
 class CreatedTemplateTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
         InitCommonControlsEx(&controls);
     }
 };
 
-TEST_F(CreatedTemplateTest, EveryTemplateCreatesWithAllItsControls) {
+TEST_F(CreatedTemplateTest, EveryTemplateCreatesWithAllItsControls)
+{
     for (const auto& expected : kControls) {
         SCOPED_TRACE("template " + std::to_string(expected.templateId));
         auto t = ReadDialogTemplate(Self(), expected.templateId);
@@ -344,7 +374,8 @@ TEST_F(CreatedTemplateTest, EveryTemplateCreatesWithAllItsControls) {
     }
 }
 
-TEST_F(CreatedTemplateTest, TheTemplateFontHasTheBaseUnitsThePositionsAreMadeFor) {
+TEST_F(CreatedTemplateTest, TheTemplateFontHasTheBaseUnitsThePositionsAreMadeFor)
+{
     // The pixel positions below hold for 7 x 14 base units: "MS 셸 대화 상자" 9 pt as the
     // test session draws it.
     CreatedDialog dialog(IDD_TAB1);
@@ -355,14 +386,16 @@ TEST_F(CreatedTemplateTest, TheTemplateFontHasTheBaseUnitsThePositionsAreMadeFor
     EXPECT_EQ(units.bottom, 14);
 }
 
-TEST_F(CreatedTemplateTest, ControlsStartWhereTheirSkinBitmapsBelong) {
-    constexpr LONG kTolerance = 2;  // one dialog unit is 1.75 pixels
+TEST_F(CreatedTemplateTest, ControlsStartWhereTheirSkinBitmapsBelong)
+{
+    constexpr LONG kTolerance = 2; // one dialog unit is 1.75 pixels
     for (const auto& expected : kControls) {
         CreatedDialog dialog(expected.templateId);
         ASSERT_NE(dialog.Window(), nullptr);
         for (const auto& control : expected.controls) {
             if (!control.pixels) continue;
-            SCOPED_TRACE("template " + std::to_string(expected.templateId) + " control " + std::to_string(control.id));
+            SCOPED_TRACE("template " + std::to_string(expected.templateId) + " control " +
+                         std::to_string(control.id));
             RECT actual = dialog.ClientRectOf(control.id);
             EXPECT_NEAR(actual.left, control.pixels->left, kTolerance);
             EXPECT_NEAR(actual.top, control.pixels->top, kTolerance);
@@ -372,7 +405,8 @@ TEST_F(CreatedTemplateTest, ControlsStartWhereTheirSkinBitmapsBelong) {
     }
 }
 
-TEST_F(CreatedTemplateTest, PagesAreAboutThePageRectangleInSize) {
+TEST_F(CreatedTemplateTest, PagesAreAboutThePageRectangleInSize)
+{
     for (int id : {IDD_TAB1, IDD_TAB2, IDD_TAB3}) {
         CreatedDialog dialog(id);
         ASSERT_NE(dialog.Window(), nullptr);
@@ -400,23 +434,28 @@ const GroupExpectation kGroups[] = {
     {IDD_TAB1, {IDC_RADIO_VOLUME3}},
     {IDD_TAB1, {IDC_RADIO_VOLUME4}},
     {IDD_TAB1, {IDC_RADIO_SPEAKER_OFF}},
-    {IDD_TAB2, {IDC_RADIO_DRIVING_FPS30, IDC_RADIO_DRIVING_FPS24, IDC_RADIO_DRIVING_FPS15, IDC_RADIO_DRIVING_FPS5}},
-    {IDD_TAB2, {IDC_RADIO_PARKING_FPS30, IDC_RADIO_PARKING_FPS24, IDC_RADIO_PARKING_FPS15, IDC_RADIO_PARKING_FPS5}},
+    {IDD_TAB2,
+     {IDC_RADIO_DRIVING_FPS30, IDC_RADIO_DRIVING_FPS24, IDC_RADIO_DRIVING_FPS15, IDC_RADIO_DRIVING_FPS5}},
+    {IDD_TAB2,
+     {IDC_RADIO_PARKING_FPS30, IDC_RADIO_PARKING_FPS24, IDC_RADIO_PARKING_FPS15, IDC_RADIO_PARKING_FPS5}},
     {IDD_TAB2, {IDC_RADIO_MIC_ON, IDC_RADIO_MIC_OFF}},
     {IDD_TAB2, {IDC_RADIO_SPEED_KMH, IDC_RADIO_SPEED_MPH, IDC_RADIO_SPEED_HIDDEN}},
     {IDD_TAB3, {IDC_RADIO_MOUNT_AUTO, IDC_RADIO_MOUNT_WINDSHIELD, IDC_RADIO_MOUNT_DASHBOARD}},
     {IDD_TAB3, {IDC_RADIO_MIRROR_OFF, IDC_RADIO_MIRROR_ON}},
     {IDD_TAB3, {IDC_RADIO_VIDEO_NTSC, IDC_RADIO_VIDEO_PAL}},
-    {IDD_TAB3, {IDC_RADIO_MEM_DEFAULT, IDC_RADIO_MEM_USER, IDC_SLIDER_TERRITORY, IDC_BTN_SYSTEM_TIME,
-                IDC_BTN_WORLD_TIME}},
+    {IDD_TAB3,
+     {IDC_RADIO_MEM_DEFAULT, IDC_RADIO_MEM_USER, IDC_SLIDER_TERRITORY, IDC_BTN_SYSTEM_TIME,
+      IDC_BTN_WORLD_TIME}},
 };
 
-TEST_F(CreatedTemplateTest, RadiosFormTheirDialogGroups) {
+TEST_F(CreatedTemplateTest, RadiosFormTheirDialogGroups)
+{
     for (const auto& expected : kGroups) {
         CreatedDialog dialog(expected.templateId);
         ASSERT_NE(dialog.Window(), nullptr);
         for (int member : expected.members) {
-            SCOPED_TRACE("template " + std::to_string(expected.templateId) + " from " + std::to_string(member));
+            SCOPED_TRACE("template " + std::to_string(expected.templateId) + " from " +
+                         std::to_string(member));
             if (GetDlgItem(dialog.Window(), member) == nullptr) {
                 ADD_FAILURE() << "missing control";
                 continue;
@@ -426,7 +465,8 @@ TEST_F(CreatedTemplateTest, RadiosFormTheirDialogGroups) {
     }
 }
 
-TEST(AboutBoxTemplate, ShowsTheIconTheVersionLineAndTheOkButton) {
+TEST(AboutBoxTemplate, ShowsTheIconTheVersionLineAndTheOkButton)
+{
     auto t = ReadDialogTemplate(Self(), IDD_ABOUTBOX);
     ASSERT_TRUE(t);
     ASSERT_EQ(t->items.size(), 4u);
@@ -440,4 +480,4 @@ TEST(AboutBoxTemplate, ShowsTheIconTheVersionLineAndTheOkButton) {
     EXPECT_EQ(Narrow(t->items[3].text), "확인");
 }
 
-}  // namespace
+} // namespace

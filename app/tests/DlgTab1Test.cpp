@@ -22,8 +22,7 @@ protected:
     std::vector<bool> VolumeChecks()
     {
         std::vector<bool> checks;
-        for (CThemeRadio* pSegment : page().m_pRadioVolume)
-            checks.push_back(IsChecked(pSegment));
+        for (CThemeRadio* pSegment : page().m_pRadioVolume) checks.push_back(IsChecked(pSegment));
         return checks;
     }
     std::vector<bool> VolumeVisible()
@@ -104,7 +103,8 @@ TEST(Page1Start, SlidersJumpWithAutoParkingUntilTheRecordIsShown)
 {
     for (int autoParking : {0, 1}) {
         SCOPED_TRACE(autoParking);
-        HostedPage<CDlgTab1> host(IDD_TAB1, [&](SettingsRecord& record) { record[kAutoParking] = autoParking; });
+        HostedPage<CDlgTab1> host(IDD_TAB1,
+                                  [&](SettingsRecord& record) { record[kAutoParking] = autoParking; });
         ASSERT_TRUE(host.Created());
         CDlgTab1& page = host.page();
         EXPECT_EQ(page.m_bDrivingSensOn != FALSE, autoParking == 1);
@@ -114,7 +114,7 @@ TEST(Page1Start, SlidersJumpWithAutoParkingUntilTheRecordIsShown)
         EXPECT_EQ(page.m_nLastMotionSens, 2);
         EXPECT_EQ(page.m_nLastVolume, 3);
 
-        page.ShowRecordOnPage1();   // driving sensitivity 2 does not depend on parking
+        page.ShowRecordOnPage1(); // driving sensitivity 2 does not depend on parking
         EXPECT_TRUE(page.m_bDrivingSensOn);
         EXPECT_EQ(page.m_bParkingSensOn != FALSE, autoParking == 1);
         EXPECT_EQ(page.m_bMotionSensOn != FALSE, autoParking == 1);
@@ -147,7 +147,7 @@ TEST_F(Page1, ResolutionChecksItsRowAndIgnoresForeignValues)
 {
     const struct {
         int value;
-        int checkedRow;   // -1: the row shown before stays
+        int checkedRow; // -1: the row shown before stays
     } cases[] = {{2, 2}, {1, 1}, {0, 0}, {3, 0}, {-1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -170,13 +170,13 @@ TEST_F(Page1, SlidersShowTheirStops)
         {&CDlgTab1::m_pSliderDrivingSens, kDrivingModeAccelerator, 4, 100},
         {&CDlgTab1::m_pSliderDrivingSens, kDrivingModeAccelerator, 1, 25},
         {&CDlgTab1::m_pSliderParkingSens, kParkingAccelerator, 3, 75},
-        {&CDlgTab1::m_pSliderParkingSens, kParkingAccelerator, 8, 0},   // foreign: track start
+        {&CDlgTab1::m_pSliderParkingSens, kParkingAccelerator, 8, 0}, // foreign: track start
         {&CDlgTab1::m_pSliderMotionSens, kParkingMotion, 1, 0},
         {&CDlgTab1::m_pSliderMotionSens, kParkingMotion, 3, 66},
         {&CDlgTab1::m_pSliderMotionSens, kParkingMotion, 4, 100},
         {&CDlgTab1::m_pSliderNightBright, kNightBright, 0, 0},
         {&CDlgTab1::m_pSliderNightBright, kNightBright, 2, 50},
-        {&CDlgTab1::m_pSliderNightBright, kNightBright, 7, 50},   // foreign: stays
+        {&CDlgTab1::m_pSliderNightBright, kNightBright, 7, 50}, // foreign: stays
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "setting " << c.setting << " = " << c.value);
@@ -192,7 +192,7 @@ TEST_F(Page1, DrivingSensitivityNotUsedDisablesItsSlider)
     EXPECT_FALSE(SliderEnabled(page().m_pSliderDrivingSens));
     EXPECT_FALSE(page().m_bDrivingSensOn);
 
-    ShowRecord({{kDrivingModeAccelerator, 5}});   // foreign: the controls stay as they were
+    ShowRecord({{kDrivingModeAccelerator, 5}}); // foreign: the controls stay as they were
     EXPECT_TRUE(IsChecked(page().m_pRadioDrivingOff));
     EXPECT_FALSE(SliderEnabled(page().m_pSliderDrivingSens));
 
@@ -222,7 +222,8 @@ TEST_F(Page1, ParkingGroupFollowsAutoParking)
         SCOPED_TRACE(c.name);
         m_host.reset();
         SetUp();
-        ShowRecord({{kAutoParking, c.autoParking}, {kParkingAccelerator, c.parking}, {kParkingMotion, c.motion}});
+        ShowRecord(
+            {{kAutoParking, c.autoParking}, {kParkingAccelerator, c.parking}, {kParkingMotion, c.motion}});
         EXPECT_EQ(IsChecked(page().m_pRadioAutoParkOn), c.onChecked);
         EXPECT_EQ(IsChecked(page().m_pRadioAutoParkOff), c.offChecked);
         EXPECT_EQ(SliderEnabled(page().m_pSliderParkingSens), c.parkingEnabled);
@@ -255,7 +256,7 @@ TEST_F(Page1, SpeakerVolumeShowsTheBarOrHidesIt)
     EXPECT_EQ(VolumeVisible(), (std::vector<bool>{true, true, true, true}));
     EXPECT_FALSE(IsChecked(page().m_pRadioSpeakerOff));
 
-    ShowRecord({{kSpeakerVolume, 7}});   // foreign: bar and toggle unchanged, the 7 kept
+    ShowRecord({{kSpeakerVolume, 7}}); // foreign: bar and toggle unchanged, the 7 kept
     EXPECT_EQ(VolumeChecks(), (std::vector<bool>{true, true, true, true}));
     EXPECT_FALSE(IsChecked(page().m_pRadioSpeakerOff));
     EXPECT_EQ(record()[kSpeakerVolume], 7);
@@ -268,7 +269,7 @@ namespace {
 struct StopCase {
     SliderMember slider;
     int setting;
-    int input;      // thumb reading on release, or press distance from the left edge
+    int input; // thumb reading on release, or press distance from the left edge
     int position;
     int value;
 };
@@ -290,8 +291,10 @@ std::vector<StopCase> FourStopCases(std::vector<int> limits)
     const int positions[] = {0, 33, 66, 100};
     std::vector<StopCase> cases;
     for (int stop = 0; stop < 3; ++stop) {
-        cases.push_back({&CDlgTab1::m_pSliderMotionSens, kParkingMotion, limits[stop] - 1, positions[stop], stop + 1});
-        cases.push_back({&CDlgTab1::m_pSliderMotionSens, kParkingMotion, limits[stop], positions[stop + 1], stop + 2});
+        cases.push_back(
+            {&CDlgTab1::m_pSliderMotionSens, kParkingMotion, limits[stop] - 1, positions[stop], stop + 1});
+        cases.push_back(
+            {&CDlgTab1::m_pSliderMotionSens, kParkingMotion, limits[stop], positions[stop + 1], stop + 2});
     }
     return cases;
 }
@@ -299,8 +302,7 @@ std::vector<StopCase> FourStopCases(std::vector<int> limits)
 std::vector<StopCase> Concat(std::vector<std::vector<StopCase>> parts)
 {
     std::vector<StopCase> all;
-    for (auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
+    for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
     return all;
 }
 
@@ -395,7 +397,7 @@ TEST_F(Page1, SlidersSwitchedOffDoNotJump)
 
 TEST_F(Page1, RealPressOnTheTrackStoresTheStopAtOnce)
 {
-    ReleaseSliderAt(page().m_pSliderDrivingSens, 0);   // thumb away from the pressed place
+    ReleaseSliderAt(page().m_pSliderDrivingSens, 0); // thumb away from the pressed place
     ASSERT_EQ(record()[kDrivingModeAccelerator], 0);
     CRect rc;
     page().m_pSliderDrivingSens->GetWindowRect(&rc);
@@ -411,13 +413,13 @@ TEST_F(Page1, RealPressOnTheTrackStoresTheStopAtOnce)
 
 TEST_F(Page1, DraggedThumbIsSnappedOnRelease)
 {
-    CThemeSlider* pSlider = page().m_pSliderNightBright;   // thumb centre of 75 is 11 + 120
+    CThemeSlider* pSlider = page().m_pSliderNightBright; // thumb centre of 75 is 11 + 120
     CRect rc;
     pSlider->GetWindowRect(&rc);
     testkit::MoveMouse({rc.left + 131, rc.top + 6});
     testkit::MouseDown();
     testkit::PumpFor(60ms);
-    testkit::MoveMouse({rc.left + 60, rc.top + 6});   // reading (60 - 11) / 160 = 30
+    testkit::MoveMouse({rc.left + 60, rc.top + 6}); // reading (60 - 11) / 160 = 30
     testkit::PumpFor(60ms);
     testkit::MouseUp();
     EXPECT_TRUE(testkit::PumpUntil([&] { return record()[kNightBright] == 1; }, 1000ms));
@@ -450,7 +452,7 @@ TEST_F(Page1, DrivingToggleFromACardThatSaysNotUsed)
 {
     ShowRecord({{kDrivingModeAccelerator, 9}});
     ClickControl(page().m_pRadioDrivingOff);
-    EXPECT_EQ(record()[kDrivingModeAccelerator], 2);   // the level remembered since start-up
+    EXPECT_EQ(record()[kDrivingModeAccelerator], 2); // the level remembered since start-up
     EXPECT_FALSE(IsChecked(page().m_pRadioDrivingOff));
     EXPECT_TRUE(SliderEnabled(page().m_pSliderDrivingSens));
 }
@@ -473,7 +475,7 @@ TEST_F(Page1, DoubleClickOnAToggleSwitchesTwice)
         testkit::PumpFor(100ms);
         EXPECT_EQ(record()[t.setting], before);
         EXPECT_FALSE(IsChecked(page().*t.toggle));
-        testkit::PumpFor(600ms);   // the next pair must not join this one
+        testkit::PumpFor(600ms); // the next pair must not join this one
     }
 }
 
@@ -507,7 +509,7 @@ TEST_F(Page1, MotionToggleRestoresItsLevelOnlyWithAutoParkingOn)
     EXPECT_TRUE(page().m_bMotionSensOn);
 
     ClickControl(page().m_pRadioAutoParkOff);
-    ClickControl(page().m_pRadioMotionOff);   // parking off: nothing changes
+    ClickControl(page().m_pRadioMotionOff); // parking off: nothing changes
     EXPECT_EQ(record()[kParkingMotion], 0);
     EXPECT_TRUE(IsChecked(page().m_pRadioMotionOff));
     EXPECT_FALSE(SliderEnabled(page().m_pSliderMotionSens));
@@ -533,7 +535,7 @@ TEST_F(Page1, AutoParkingOffAndOnAgainRestoresTheLevelsTheSlidersShow)
     EXPECT_FALSE(SliderEnabled(page().m_pSliderMotionSens));
     EXPECT_FALSE(page().m_bParkingSensOn);
     EXPECT_FALSE(page().m_bMotionSensOn);
-    EXPECT_EQ(page().m_pSliderParkingSens->m_nPos, 100);   // positions stay
+    EXPECT_EQ(page().m_pSliderParkingSens->m_nPos, 100); // positions stay
 
     ClickControl(page().m_pRadioAutoParkOn);
     EXPECT_EQ(record()[kAutoParking], 1);
@@ -581,7 +583,7 @@ TEST_F(Page1, VolumeSegmentsLightUpToTheClickedOne)
         EXPECT_EQ(record()[kSpeakerVolume], c.segment + 1);
         EXPECT_EQ(page().m_nLastVolume, c.segment + 1);
         EXPECT_EQ(VolumeChecks(), c.lit);
-        testkit::PumpFor(500ms);   // keep the clicks apart
+        testkit::PumpFor(500ms); // keep the clicks apart
     }
 }
 
@@ -655,8 +657,7 @@ TEST_F(Page1, KeysAreSwallowed)
     m_host->owner().SetForegroundWindow();
     page().m_pRadioResolution[0]->SetFocus();
     testkit::PumpPending();
-    for (WORD key : {VK_DOWN, VK_RIGHT, VK_TAB, VK_SPACE, VK_RETURN, VK_ESCAPE})
-        testkit::PressKey(key);
+    for (WORD key : {VK_DOWN, VK_RIGHT, VK_TAB, VK_SPACE, VK_RETURN, VK_ESCAPE}) testkit::PressKey(key);
     testkit::PumpFor(100ms);
     EXPECT_EQ(record(), before);
     EXPECT_TRUE(IsChecked(page().m_pRadioResolution[0]));

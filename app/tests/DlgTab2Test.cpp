@@ -102,12 +102,32 @@ TEST_F(Page2, ShowsTheRecord)
         int qualityPos, sharpnessPos;
     } cases[] = {
         {"defaults", {}, 0, 50},
-        {"highest values", {{kBitRate, 2}, {kSharpness, 4}, {kDrivingModeFrame, 3}, {kParkingModeFrame, 3},
-                            {kMicVolume, 0}, {kGpsSpeedDisplay, 0}}, 100, 100},
-        {"middle values", {{kBitRate, 1}, {kSharpness, 1}, {kDrivingModeFrame, 1}, {kParkingModeFrame, 2},
-                           {kMicVolume, 2}, {kGpsSpeedDisplay, 2}}, 50, 25},
-        {"lowest values", {{kBitRate, 0}, {kSharpness, 0}, {kDrivingModeFrame, 0}, {kParkingModeFrame, 0},
-                           {kGpsSpeedDisplay, 1}}, 0, 0},
+        {"highest values",
+         {{kBitRate, 2},
+          {kSharpness, 4},
+          {kDrivingModeFrame, 3},
+          {kParkingModeFrame, 3},
+          {kMicVolume, 0},
+          {kGpsSpeedDisplay, 0}},
+         100,
+         100},
+        {"middle values",
+         {{kBitRate, 1},
+          {kSharpness, 1},
+          {kDrivingModeFrame, 1},
+          {kParkingModeFrame, 2},
+          {kMicVolume, 2},
+          {kGpsSpeedDisplay, 2}},
+         50,
+         25},
+        {"lowest values",
+         {{kBitRate, 0},
+          {kSharpness, 0},
+          {kDrivingModeFrame, 0},
+          {kParkingModeFrame, 0},
+          {kGpsSpeedDisplay, 1}},
+         0,
+         0},
         {"three", {{kSharpness, 3}}, 0, 75},
     };
     for (const auto& c : cases) {
@@ -121,15 +141,23 @@ TEST_F(Page2, ShowsTheRecord)
 
 TEST_F(Page2, ForeignValuesLeaveTheirControlsAsTheyWere)
 {
-    ShowRecord({{kBitRate, 1}, {kSharpness, 3}, {kDrivingModeFrame, 2}, {kParkingModeFrame, 1},
-                {kMicVolume, 0}, {kGpsSpeedDisplay, 2}});
+    ShowRecord({{kBitRate, 1},
+                {kSharpness, 3},
+                {kDrivingModeFrame, 2},
+                {kParkingModeFrame, 1},
+                {kMicVolume, 0},
+                {kGpsSpeedDisplay, 2}});
     const SettingsRecord shown = record();
-    ShowRecord({{kBitRate, 3}, {kSharpness, -1}, {kDrivingModeFrame, 4}, {kParkingModeFrame, 9},
-                {kMicVolume, 1}, {kGpsSpeedDisplay, 3}});
+    ShowRecord({{kBitRate, 3},
+                {kSharpness, -1},
+                {kDrivingModeFrame, 4},
+                {kParkingModeFrame, 9},
+                {kMicVolume, 1},
+                {kGpsSpeedDisplay, 3}});
     EXPECT_EQ(page().m_pSliderQuality->m_nPos, 50);
     EXPECT_EQ(page().m_pSliderSharpness->m_nPos, 75);
     ExpectChecksMatch(shown);
-    EXPECT_EQ(record()[kMicVolume], 1);   // kept for saving
+    EXPECT_EQ(record()[kMicVolume], 1); // kept for saving
 }
 
 // ---- slider stops ------------------------------------------------------------------------
@@ -161,8 +189,8 @@ std::vector<StopCase> AroundLimits(SliderMember slider, int setting, std::vector
 TEST_F(Page2, ReleasedThumbSnapsToItsStop)
 {
     std::vector<StopCase> cases = AroundLimits(&CDlgTab2::m_pSliderQuality, kBitRate, {25, 75}, {0, 50, 100});
-    const auto sharpness = AroundLimits(&CDlgTab2::m_pSliderSharpness, kSharpness, {20, 40, 60, 90},
-                                        {0, 25, 50, 75, 100});
+    const auto sharpness =
+        AroundLimits(&CDlgTab2::m_pSliderSharpness, kSharpness, {20, 40, 60, 90}, {0, 25, 50, 75, 100});
     cases.insert(cases.end(), sharpness.begin(), sharpness.end());
     cases.push_back({&CDlgTab2::m_pSliderQuality, kBitRate, 100, 100, 2});
     cases.push_back({&CDlgTab2::m_pSliderSharpness, kSharpness, 0, 0, 0});
@@ -177,9 +205,10 @@ TEST_F(Page2, ReleasedThumbSnapsToItsStop)
 
 TEST_F(Page2, PressOnATrackJumpsToTheNearestStop)
 {
-    std::vector<StopCase> cases = AroundLimits(&CDlgTab2::m_pSliderQuality, kBitRate, {50, 150}, {0, 50, 100});
-    const auto sharpness = AroundLimits(&CDlgTab2::m_pSliderSharpness, kSharpness, {35, 85, 135, 185},
-                                        {0, 25, 50, 75, 100});
+    std::vector<StopCase> cases =
+        AroundLimits(&CDlgTab2::m_pSliderQuality, kBitRate, {50, 150}, {0, 50, 100});
+    const auto sharpness =
+        AroundLimits(&CDlgTab2::m_pSliderSharpness, kSharpness, {35, 85, 135, 185}, {0, 25, 50, 75, 100});
     cases.insert(cases.end(), sharpness.begin(), sharpness.end());
     cases.push_back({&CDlgTab2::m_pSliderQuality, kBitRate, 221, 100, 2});
     cases.push_back({&CDlgTab2::m_pSliderSharpness, kSharpness, 1, 0, 0});
@@ -237,9 +266,10 @@ TEST_F(Page2, QualityThumbDraggedToSeventyFourAndSeventyFive)
         testkit::MoveMouse({rc.left + c.releaseX, rc.top + 6});
         testkit::PumpFor(60ms);
         testkit::MouseUp();
-        EXPECT_TRUE(testkit::PumpUntil([&] { return page().m_pSliderQuality->m_nPos == c.position; }, 1000ms));
+        EXPECT_TRUE(
+            testkit::PumpUntil([&] { return page().m_pSliderQuality->m_nPos == c.position; }, 1000ms));
         EXPECT_EQ(record()[kBitRate], c.value);
-        testkit::PumpFor(500ms);   // keep the presses apart
+        testkit::PumpFor(500ms); // keep the presses apart
     }
 }
 
@@ -289,8 +319,7 @@ TEST_F(Page2, KeysAreSwallowed)
     m_host->owner().SetForegroundWindow();
     page().m_pRadioDrivingFps[0]->SetFocus();
     testkit::PumpPending();
-    for (WORD key : {VK_RIGHT, VK_DOWN, VK_TAB, VK_SPACE, VK_RETURN, VK_ESCAPE})
-        testkit::PressKey(key);
+    for (WORD key : {VK_RIGHT, VK_DOWN, VK_TAB, VK_SPACE, VK_RETURN, VK_ESCAPE}) testkit::PressKey(key);
     testkit::PumpFor(100ms);
     EXPECT_EQ(record(), before);
     ExpectChecksMatch(before);

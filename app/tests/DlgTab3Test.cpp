@@ -110,7 +110,7 @@ int CheckedIndex(CThemeRadio* const* radios, int count)
     return checked;
 }
 
-}  // namespace
+} // namespace
 
 // ---- Controls and places ----
 
@@ -121,7 +121,7 @@ TEST_F(Page3, ControlsSitAtTheirPlacesWithTheirFaces)
         CRect rect;
     };
     const Place radios[] = {
-        {IDC_RADIO_MOUNT_AUTO, {176, 20, 232, 70}},     {IDC_RADIO_MOUNT_WINDSHIELD, {284, 20, 340, 70}},
+        {IDC_RADIO_MOUNT_AUTO, {176, 20, 232, 70}},      {IDC_RADIO_MOUNT_WINDSHIELD, {284, 20, 340, 70}},
         {IDC_RADIO_MOUNT_DASHBOARD, {392, 20, 448, 70}}, {IDC_RADIO_MIRROR_OFF, {187, 105, 293, 155}},
         {IDC_RADIO_MIRROR_ON, {295, 105, 401, 155}},     {IDC_RADIO_VIDEO_NTSC, {187, 186, 293, 220}},
         {IDC_RADIO_VIDEO_PAL, {295, 186, 401, 220}},     {IDC_RADIO_MEM_DEFAULT, {187, 285, 293, 319}},
@@ -169,7 +169,7 @@ struct ShownRecord {
     const char* name;
     int reverse, videoOut, videoStd, partition, territory;
     // What the page shows afterwards; the defaults were shown before.
-    int mount, mirror, standard, memory;   // checked radio of each row
+    int mount, mirror, standard, memory; // checked radio of each row
     int sliderPos;
     bool sliderEnabled;
 };
@@ -186,7 +186,7 @@ const ShownRecord kShownRecords[] = {
 
 class Page3Shows : public Page3, public ::testing::WithParamInterface<ShownRecord> {};
 
-}  // namespace
+} // namespace
 
 TEST_P(Page3Shows, TheRecordInItsControls)
 {
@@ -254,26 +254,25 @@ TEST_F(Page3, AMouseClickOnARadioChecksItAndStoresIt)
 
 namespace {
 struct Stop {
-    int from;       // slider position, or distance from the bar's left edge
-    int position;   // where the thumb ends
-    int value;      // Partition Territory
+    int from;     // slider position, or distance from the bar's left edge
+    int position; // where the thumb ends
+    int value;    // Partition Territory
 };
-}  // namespace
+} // namespace
 
 TEST_F(Page3, ReleasingTheThumbSnapsToTheNearestStop)
 {
     UseUserSplit(4);
     const Stop cases[] = {
-        {0, 0, 0},    {9, 0, 0},    {10, 12, 1},  {17, 12, 1},  {18, 25, 2},  {29, 25, 2},
-        {30, 38, 3},  {43, 38, 3},  {44, 50, 4},  {47, 50, 4},  {54, 50, 4},  {55, 63, 5},
-        {67, 63, 5},  {68, 75, 6},  {80, 75, 6},  {81, 88, 7},  {93, 88, 7},  {94, 100, 8},
-        {100, 100, 8},
+        {0, 0, 0},   {9, 0, 0},   {10, 12, 1}, {17, 12, 1},  {18, 25, 2},   {29, 25, 2}, {30, 38, 3},
+        {43, 38, 3}, {44, 50, 4}, {47, 50, 4}, {54, 50, 4},  {55, 63, 5},   {67, 63, 5}, {68, 75, 6},
+        {80, 75, 6}, {81, 88, 7}, {93, 88, 7}, {94, 100, 8}, {100, 100, 8},
     };
     for (const Stop& c : cases) {
         SCOPED_TRACE(c.from);
         record()[kPartitionTerritory] = -1;
         slider().m_nPos = c.from;
-        slider().SendMessage(WM_LBUTTONUP, 0, 0);   // the slider reports NM_RELEASEDCAPTURE
+        slider().SendMessage(WM_LBUTTONUP, 0, 0); // the slider reports NM_RELEASEDCAPTURE
         EXPECT_EQ(slider().m_nPos, c.position);
         EXPECT_EQ(record()[kPartitionTerritory], c.value);
     }
@@ -286,10 +285,9 @@ TEST_F(Page3, AReleaseOverTheBarJumpsToTheStopUnderIt)
     slider().GetWindowRect(&bar);
     const int y = (bar.top + bar.bottom) / 2;
     const Stop cases[] = {
-        {1, 0, 0},     {28, 0, 0},    {29, 12, 1},   {64, 12, 1},   {65, 25, 2},
-        {100, 25, 2},  {104, 25, 2},  {105, 38, 3},  {144, 38, 3},  {145, 50, 4},
-        {184, 50, 4},  {185, 63, 5},  {214, 63, 5},  {215, 75, 6},  {254, 75, 6},
-        {255, 88, 7},  {294, 88, 7},  {295, 100, 8}, {322, 100, 8},
+        {1, 0, 0},    {28, 0, 0},   {29, 12, 1},  {64, 12, 1},   {65, 25, 2},   {100, 25, 2}, {104, 25, 2},
+        {105, 38, 3}, {144, 38, 3}, {145, 50, 4}, {184, 50, 4},  {185, 63, 5},  {214, 63, 5}, {215, 75, 6},
+        {254, 75, 6}, {255, 88, 7}, {294, 88, 7}, {295, 100, 8}, {322, 100, 8},
     };
     for (const Stop& c : cases) {
         SCOPED_TRACE(c.from);
@@ -306,8 +304,11 @@ TEST_F(Page3, ReleasesOnTheBarsEdgeOrWhileTheSplitIsDefaultDoNotJump)
     CRect bar;
     slider().GetWindowRect(&bar);
     const int y = (bar.top + bar.bottom) / 2;
-    const POINT edges[] = {{bar.left, y}, {bar.right, y}, {bar.left + 100, bar.top},
-                           {bar.left + 100, bar.bottom}, {bar.left + 100, bar.bottom + 5}};
+    const POINT edges[] = {{bar.left, y},
+                           {bar.right, y},
+                           {bar.left + 100, bar.top},
+                           {bar.left + 100, bar.bottom},
+                           {bar.left + 100, bar.bottom + 5}};
     for (const POINT& pt : edges) {
         Offer(page, WM_LBUTTONUP, pt);
         EXPECT_EQ(slider().m_nPos, 100);
@@ -321,7 +322,7 @@ TEST_F(Page3, ReleasesOnTheBarsEdgeOrWhileTheSplitIsDefaultDoNotJump)
 
 TEST_F(Page3, AMouseClickOnTheBarSetsTheStopUnderIt)
 {
-    UseUserSplit(8);   // the thumb sits at the far right, away from the click
+    UseUserSplit(8); // the thumb sits at the far right, away from the click
     parent.SetForegroundWindow();
     CRect bar;
     slider().GetWindowRect(&bar);
@@ -348,7 +349,7 @@ TEST_F(Page3, DraggingTheThumbNearHalfLeavesItOnHalf)
         testkit::MoveMouse({x, y});
         testkit::PumpFor(20ms);
     }
-    testkit::MoveMouse({bar.left + 152, y});   // about position 47
+    testkit::MoveMouse({bar.left + 152, y}); // about position 47
     testkit::PumpFor(50ms);
     EXPECT_FALSE(page.m_bButtonUp);
     testkit::MouseUp();
@@ -539,7 +540,7 @@ int ClockTextPixels(HWND page)
     return count;
 }
 const RECT kClockField = {194, 515, 394, 530};
-}  // namespace
+} // namespace
 
 TEST_F(Page3, TheClockShowsTheTimeAndRepaintsOnlyWhenItChanges)
 {
@@ -601,13 +602,16 @@ HWND g_worldTimeOwner = nullptr;
 void CALLBACK ApplyUtcMinusFive(HWND, UINT, UINT_PTR timer, DWORD)
 {
     HWND dialog = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), [](HWND hWnd, LPARAM found) -> BOOL {
-        if (IsWindowVisible(hWnd) && GetDlgItem(hWnd, IDC_COMBO_TIME_ZONE)) {
-            *reinterpret_cast<HWND*>(found) = hWnd;
-            return FALSE;
-        }
-        return TRUE;
-    }, reinterpret_cast<LPARAM>(&dialog));
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM found) -> BOOL {
+            if (IsWindowVisible(hWnd) && GetDlgItem(hWnd, IDC_COMBO_TIME_ZONE)) {
+                *reinterpret_cast<HWND*>(found) = hWnd;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&dialog));
     if (!dialog) return;
     KillTimer(nullptr, timer);
     g_worldTimeOwner = GetWindow(dialog, GW_OWNER);
@@ -615,14 +619,14 @@ void CALLBACK ApplyUtcMinusFive(HWND, UINT, UINT_PTR timer, DWORD)
     SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
 }
-}  // namespace
+} // namespace
 
 TEST_F(Page3, TheGlobeButtonRunsTheWorldTimeDialogForTheRecordsOwner)
 {
     record()[kTimeZone] = 12;
     g_worldTimeOwner = nullptr;
     SetTimer(nullptr, 0, 100, ApplyUtcMinusFive);
-    Clicked(IDC_BTN_WORLD_TIME);   // returns when the dialog has ended
+    Clicked(IDC_BTN_WORLD_TIME); // returns when the dialog has ended
     EXPECT_EQ(record()[kTimeZone], 7);
     EXPECT_EQ(g_worldTimeOwner, parent.m_hWnd);
 }

@@ -327,7 +327,7 @@ int VisiblePage(CR7OdozevozaDlg& dlg)
                           dlg.m_dlgTab3.IsWindowVisible() != FALSE};
     int page = 0;
     for (int i = 0; i < 3; ++i) {
-        if (shown[i]) page = page == 0 ? i + 1 : -1;   // -1: more than one
+        if (shown[i]) page = page == 0 ? i + 1 : -1; // -1: more than one
     }
     return page;
 }
@@ -351,7 +351,8 @@ protected:
     }
 
     // Runs the dialog with the steps; fails the test when it had to be ended by force.
-    INT_PTR Run(CR7OdozevozaDlg& dlg, std::vector<testkit::ModalStep> steps, std::chrono::milliseconds timeout = 4s)
+    INT_PTR Run(CR7OdozevozaDlg& dlg, std::vector<testkit::ModalStep> steps,
+                std::chrono::milliseconds timeout = 4s)
     {
         bool timedOut = false;
         const INT_PTR result = testkit::RunModal(dlg, std::move(steps), timeout, &timedOut, -2);
@@ -371,7 +372,7 @@ protected:
 
 struct HeaderCase {
     const char* name;
-    const char* verTxt;   // null: no ver.txt on the card
+    const char* verTxt; // null: no ver.txt on the card
     const char* model;
     const char* version;
 };
@@ -395,14 +396,16 @@ testkit::Picture ExpectedHeaderField(const RECT& field, const std::string& text)
     memory.CreateCompatibleDC(nullptr);
     memory.SelectObject(&background);
     CFont font;
-    font.CreateFont(16, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                    DEFAULT_QUALITY, FF_SWISS, L"굴림");
+    font.CreateFont(16, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, L"굴림");
     memory.SelectObject(&font);
     memory.SetBkMode(TRANSPARENT);
     memory.SetTextColor(RGB(255, 122, 0));
     CRect rc(field);
-    if (!text.empty()) memory.DrawText(std::wstring(text.begin(), text.end()), &rc, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
-    return testkit::CaptureDC(memory, field.left, field.top, field.right - field.left, field.bottom - field.top);
+    if (!text.empty())
+        memory.DrawText(std::wstring(text.begin(), text.end()), &rc, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    return testkit::CaptureDC(memory, field.left, field.top, field.right - field.left,
+                              field.bottom - field.top);
 }
 
 // Pixels of a window picture's field that differ from the expected picture of the field.
@@ -426,11 +429,11 @@ TEST_P(MainDialogHeader, ShowsTheCardsModelAndVersion)
     CR7OdozevozaDlg dlg(nullptr, &release);
     testkit::Picture shot;
     Run(dlg, {Step(300ms, [&] {
-                  shot = testkit::CaptureScreenOf(dlg, true);
-                  testkit::SaveBitmap(shot, ScreenshotFolder(),
-                                      L"main_header_" + std::wstring(c.name, c.name + strlen(c.name)));
-                  dlg.EndDialog(IDCANCEL);
-              })});
+            shot = testkit::CaptureScreenOf(dlg, true);
+            testkit::SaveBitmap(shot, ScreenshotFolder(),
+                                L"main_header_" + std::wstring(c.name, c.name + strlen(c.name)));
+            dlg.EndDialog(IDCANCEL);
+        })});
 
     EXPECT_EQ(c.model, dlg.m_versionInfo.modelText);
     EXPECT_EQ(c.version, dlg.m_versionInfo.versionText);
@@ -460,12 +463,12 @@ TEST_F(MainDialog, OpensAt520By680CentredWithPageOneAndTheCardsSettings)
     int page = 0;
     bool tab1Checked = false;
     Run(dlg, {Step(200ms, [&] {
-        dlg.GetWindowRect(&window);
-        ::GetWindowTextW(dlg, title, 64);
-        page = VisiblePage(dlg);
-        tab1Checked = ::SendMessageW(::GetDlgItem(dlg, IDC_TAB1), BM_GETCHECK, 0, 0) == BST_CHECKED;
-        dlg.EndDialog(IDCANCEL);
-    })});
+            dlg.GetWindowRect(&window);
+            ::GetWindowTextW(dlg, title, 64);
+            page = VisiblePage(dlg);
+            tab1Checked = ::SendMessageW(::GetDlgItem(dlg, IDC_TAB1), BM_GETCHECK, 0, 0) == BST_CHECKED;
+            dlg.EndDialog(IDCANCEL);
+        })});
 
     EXPECT_EQ(520, window.Width());
     EXPECT_EQ(680, window.Height());
@@ -491,30 +494,35 @@ TEST_P(MainDialogReset, RestoresTheDefaultsAndKeepsTheVisiblePage)
     WriteBytes(card.config(), ConfigText(Changed()));
 
     CR7OdozevozaDlg dlg(nullptr, &release);
-    MessageCloser closer(true);   // the notice of the first visit of page 3
+    MessageCloser closer(true); // the notice of the first visit of page 3
     int pageBefore = 0, pageAfter = 0;
     std::vector<int> checkedAfterReset;
     int territoryPos = -1;
     bool resolutionShownBefore = false;
     std::vector<testkit::ModalStep> steps = {
-        Step(200ms, [&] {
-            resolutionShownBefore = dlg.m_dlgTab1.m_pRadioResolution[2]->GetCheck() == BST_CHECKED;
-            ClickButton(dlg, kPageButtons[page - 1]);
-        }),
-        Step(600ms, [&] {
-            pageBefore = VisiblePage(dlg);
-            dlg.m_dlgTab3.m_nLastTerritory = 6;
-            ClickButton(dlg, IDC_BTN_RESET);
-        }),
-        Step(300ms, [&] {
-            pageAfter = VisiblePage(dlg);
-            // Every page shows the defaults, not only the visible one.
-            for (CThemeRadio* radio : {dlg.m_dlgTab1.m_pRadioResolution[0], dlg.m_dlgTab2.m_pRadioDrivingFps[0],
-                                       dlg.m_dlgTab3.m_pRadioMount[0], dlg.m_dlgTab3.m_pRadioMemDefault})
-                checkedAfterReset.push_back(radio ? radio->GetCheck() : -1);
-            territoryPos = dlg.m_dlgTab3.m_pSliderTerritory ? dlg.m_dlgTab3.m_pSliderTerritory->m_nPos : -1;
-            dlg.EndDialog(IDCANCEL);
-        }),
+        Step(200ms,
+             [&] {
+                 resolutionShownBefore = dlg.m_dlgTab1.m_pRadioResolution[2]->GetCheck() == BST_CHECKED;
+                 ClickButton(dlg, kPageButtons[page - 1]);
+             }),
+        Step(600ms,
+             [&] {
+                 pageBefore = VisiblePage(dlg);
+                 dlg.m_dlgTab3.m_nLastTerritory = 6;
+                 ClickButton(dlg, IDC_BTN_RESET);
+             }),
+        Step(300ms,
+             [&] {
+                 pageAfter = VisiblePage(dlg);
+                 // Every page shows the defaults, not only the visible one.
+                 for (CThemeRadio* radio :
+                      {dlg.m_dlgTab1.m_pRadioResolution[0], dlg.m_dlgTab2.m_pRadioDrivingFps[0],
+                       dlg.m_dlgTab3.m_pRadioMount[0], dlg.m_dlgTab3.m_pRadioMemDefault})
+                     checkedAfterReset.push_back(radio ? radio->GetCheck() : -1);
+                 territoryPos =
+                     dlg.m_dlgTab3.m_pSliderTerritory ? dlg.m_dlgTab3.m_pSliderTerritory->m_nPos : -1;
+                 dlg.EndDialog(IDCANCEL);
+             }),
     };
     Run(dlg, std::move(steps));
 
@@ -541,28 +549,33 @@ TEST_F(MainDialog, PageButtonsShowOnePageAtATimeWithTheRecordsValues)
     std::vector<int> pages;
     bool page2ShowsFrame = false;
     Run(dlg, {
-        Step(200ms, [&] {
-            // A change made behind the page's back shows when its button is pressed.
-            dlg.m_record[kDrivingModeFrame] = 2;
-            ClickButton(dlg, IDC_TAB2);
-        }),
-        Step(300ms, [&] {
-            pages.push_back(VisiblePage(dlg));
-            page2ShowsFrame = dlg.m_dlgTab2.m_pRadioDrivingFps[2]->GetCheck() == BST_CHECKED;
-            ClickButton(dlg, IDC_TAB3);
-        }),
-        Step(300ms, [&] {
-            if (HWND hNotice = Shown<CNoticeMessageDlg>()) ClickOkOf(hNotice);
-        }),
-        Step(300ms, [&] {
-            pages.push_back(VisiblePage(dlg));
-            ClickButton(dlg, IDC_TAB1);
-        }),
-        Step(300ms, [&] {
-            pages.push_back(VisiblePage(dlg));
-            dlg.EndDialog(IDCANCEL);
-        }),
-    });
+                 Step(200ms,
+                      [&] {
+                          // A change made behind the page's back shows when its button is pressed.
+                          dlg.m_record[kDrivingModeFrame] = 2;
+                          ClickButton(dlg, IDC_TAB2);
+                      }),
+                 Step(300ms,
+                      [&] {
+                          pages.push_back(VisiblePage(dlg));
+                          page2ShowsFrame = dlg.m_dlgTab2.m_pRadioDrivingFps[2]->GetCheck() == BST_CHECKED;
+                          ClickButton(dlg, IDC_TAB3);
+                      }),
+                 Step(300ms,
+                      [&] {
+                          if (HWND hNotice = Shown<CNoticeMessageDlg>()) ClickOkOf(hNotice);
+                      }),
+                 Step(300ms,
+                      [&] {
+                          pages.push_back(VisiblePage(dlg));
+                          ClickButton(dlg, IDC_TAB1);
+                      }),
+                 Step(300ms,
+                      [&] {
+                          pages.push_back(VisiblePage(dlg));
+                          dlg.EndDialog(IDCANCEL);
+                      }),
+             });
     EXPECT_EQ((std::vector<int>{2, 3, 1}), pages);
     EXPECT_TRUE(page2ShowsFrame);
 }
@@ -584,17 +597,17 @@ TEST_F(MainDialog, NoticeShowsOnTheFirstVisitOfPageThreeOnly)
         }
     };
     Run(dlg, {
-        Step(200ms, visitPage3),
-        Step(400ms, checkNotice),
-        Step(300ms, [&] { ClickButton(dlg, IDC_TAB1); }),
-        Step(300ms, visitPage3),
-        Step(400ms, checkNotice),
-        Step(100ms, [&] { ClickButton(dlg, IDC_BTN_RESET); }),
-        Step(300ms, [&] { ClickButton(dlg, IDC_TAB2); }),
-        Step(300ms, visitPage3),
-        Step(400ms, checkNotice),
-        Step(100ms, [&] { dlg.EndDialog(IDCANCEL); }),
-    });
+                 Step(200ms, visitPage3),
+                 Step(400ms, checkNotice),
+                 Step(300ms, [&] { ClickButton(dlg, IDC_TAB1); }),
+                 Step(300ms, visitPage3),
+                 Step(400ms, checkNotice),
+                 Step(100ms, [&] { ClickButton(dlg, IDC_BTN_RESET); }),
+                 Step(300ms, [&] { ClickButton(dlg, IDC_TAB2); }),
+                 Step(300ms, visitPage3),
+                 Step(400ms, checkNotice),
+                 Step(100ms, [&] { dlg.EndDialog(IDCANCEL); }),
+             });
     EXPECT_EQ((std::vector<bool>{true, false, false}), noticeShown);
     EXPECT_FALSE(dlg.m_bShowNotice);
 }
@@ -609,16 +622,16 @@ TEST_F(MainDialog, PageThreeClockRunsFromTheFirstVisitAlsoWhilePageThreeIsHidden
     auto makeStale = [&] { CDlgTab3::s_clockShown = stale; };
     auto readYear = [&] { yearsShown.push_back(CDlgTab3::s_clockShown.year); };
     Run(dlg, {
-        Step(200ms, makeStale),
-        Step(1500ms, readYear),   // before the first visit nothing refreshes the clock
-        Step(0ms, [&] { ClickButton(dlg, IDC_TAB3); }),
-        Step(500ms, makeStale),
-        Step(1500ms, readYear),
-        Step(0ms, [&] { ClickButton(dlg, IDC_TAB2); }),
-        Step(300ms, makeStale),
-        Step(1500ms, readYear),
-        Step(0ms, [&] { dlg.EndDialog(IDCANCEL); }),
-    });
+                 Step(200ms, makeStale),
+                 Step(1500ms, readYear), // before the first visit nothing refreshes the clock
+                 Step(0ms, [&] { ClickButton(dlg, IDC_TAB3); }),
+                 Step(500ms, makeStale),
+                 Step(1500ms, readYear),
+                 Step(0ms, [&] { ClickButton(dlg, IDC_TAB2); }),
+                 Step(300ms, makeStale),
+                 Step(1500ms, readYear),
+                 Step(0ms, [&] { dlg.EndDialog(IDCANCEL); }),
+             });
     SYSTEMTIME now;
     GetLocalTime(&now);
     EXPECT_EQ((std::vector<int>{1999, now.wYear, now.wYear}), yearsShown);
@@ -628,8 +641,8 @@ TEST_F(MainDialog, PageThreeClockRunsFromTheFirstVisitAlsoWhilePageThreeIsHidden
 
 struct FailedApplyCase {
     const char* name;
-    bool card;            // a card with the program file on R:
-    bool clockBlocked;    // RTC_time.ini cannot be written (a folder of that name)
+    bool card;         // a card with the program file on R:
+    bool clockBlocked; // RTC_time.ini cannot be written (a folder of that name)
 };
 
 void PrintTo(const FailedApplyCase& c, std::ostream* out) { *out << c.name; }
@@ -654,27 +667,30 @@ TEST_P(MainDialogFailedApply, ShowsTheNoCardMessageKeepsTheWindowAndRetries)
         HWND hNoCard = Shown<CNoUsbDlg>();
         noCardShown.push_back(hNoCard != nullptr);
         if (hNoCard) {
-            testkit::SaveScreenshot(hNoCard, ScreenshotFolder(), std::wstring(L"main_no_card_") +
-                                                                 (c.card ? L"clock_blocked" : L"no_card"));
+            testkit::SaveScreenshot(
+                hNoCard, ScreenshotFolder(),
+                std::wstring(L"main_no_card_") + (c.card ? L"clock_blocked" : L"no_card"));
             ClickOkOf(hNoCard);
         }
     };
     auto checkWindow = [&] { windowShown.push_back(dlg.IsWindowVisible() && dlg.IsModalLoopRunning()); };
     const INT_PTR result = Run(dlg, {
-        Step(200ms, [&] {
-            dlg.m_record[kReverse] = 2;
-            recordBefore = dlg.m_record;
-            apply();
-        }),
-        Step(500ms, closeNoCard),
-        Step(300ms, checkWindow),
-        Step(0ms, apply),   // the second press tries the whole save again
-        Step(500ms, closeNoCard),
-        Step(300ms, [&] {
-            checkWindow();
-            dlg.EndDialog(IDCANCEL);
-        }),
-    });
+                                        Step(200ms,
+                                             [&] {
+                                                 dlg.m_record[kReverse] = 2;
+                                                 recordBefore = dlg.m_record;
+                                                 apply();
+                                             }),
+                                        Step(500ms, closeNoCard),
+                                        Step(300ms, checkWindow),
+                                        Step(0ms, apply), // the second press tries the whole save again
+                                        Step(500ms, closeNoCard),
+                                        Step(300ms,
+                                             [&] {
+                                                 checkWindow();
+                                                 dlg.EndDialog(IDCANCEL);
+                                             }),
+                                    });
 
     EXPECT_EQ(IDCANCEL, result);
     EXPECT_EQ((std::vector<bool>{true, true}), noCardShown);
@@ -718,13 +734,15 @@ TEST_P(MainDialogApply, WritesTheCardEjectsItPausesAndEndsWithTheExitMessage)
     SYSTEMTIME before{};
     StdoutToFile output(L"main_dialog_stdout.txt");
     const INT_PTR result = Run(dlg, {
-        Step(200ms, [&] {
-            dlg.m_record[kTimeZone] = 7;
-            dlg.m_record[kDisplayMisc] = 7;   // no page shows it; it is written as it stands
-            GetLocalTime(&before);
-            ClickButton(dlg, IDOK);
-        }),
-    });
+                                        Step(200ms,
+                                             [&] {
+                                                 dlg.m_record[kTimeZone] = 7;
+                                                 dlg.m_record[kDisplayMisc] =
+                                                     7; // no page shows it; it is written as it stands
+                                                 GetLocalTime(&before);
+                                                 ClickButton(dlg, IDOK);
+                                             }),
+                                    });
     SYSTEMTIME after{};
     GetLocalTime(&after);
     const std::string printed = output.Restore();
@@ -752,10 +770,10 @@ TEST_P(MainDialogApply, WritesTheCardEjectsItPausesAndEndsWithTheExitMessage)
     const std::string clock = ReadBytes(card.clock());
     ASSERT_EQ(std::string("RTC Time Setting=").size() + 14 + 2, clock.size()) << clock;
     char first[40], last[40];
-    std::snprintf(first, sizeof first, "RTC Time Setting=%04d%02d%02d%02d%02d%02d\r\n", before.wYear, before.wMonth,
-                  before.wDay, before.wHour, before.wMinute, before.wSecond);
-    std::snprintf(last, sizeof last, "RTC Time Setting=%04d%02d%02d%02d%02d%02d\r\n", after.wYear, after.wMonth,
-                  after.wDay, after.wHour, after.wMinute, after.wSecond);
+    std::snprintf(first, sizeof first, "RTC Time Setting=%04d%02d%02d%02d%02d%02d\r\n", before.wYear,
+                  before.wMonth, before.wDay, before.wHour, before.wMinute, before.wSecond);
+    std::snprintf(last, sizeof last, "RTC Time Setting=%04d%02d%02d%02d%02d%02d\r\n", after.wYear,
+                  after.wMonth, after.wDay, after.wHour, after.wMinute, after.wSecond);
     // Written between the press and the end: same-width digits compare as text.
     EXPECT_LE(std::string(first), clock);
     EXPECT_GE(std::string(last), clock);
@@ -773,15 +791,17 @@ TEST_F(MainDialog, CloseButtonEndsWithoutWritingOrEjecting)
     WriteBytes(card.config(), original);
     CR7OdozevozaDlg dlg(nullptr, &release);
     Run(dlg, {
-        Step(200ms, [&] { ClickButton(dlg, IDC_TAB3); }),
-        Step(400ms, [&] {
-            if (HWND hNotice = Shown<CNoticeMessageDlg>()) ClickOkOf(hNotice);
-        }),
-        Step(300ms, [&] {
-            dlg.m_record[kReverse] = 1;
-            ClickButton(dlg, IDC_BTN_CLOSE);
-        }),
-    });
+                 Step(200ms, [&] { ClickButton(dlg, IDC_TAB3); }),
+                 Step(400ms,
+                      [&] {
+                          if (HWND hNotice = Shown<CNoticeMessageDlg>()) ClickOkOf(hNotice);
+                      }),
+                 Step(300ms,
+                      [&] {
+                          dlg.m_record[kReverse] = 1;
+                          ClickButton(dlg, IDC_BTN_CLOSE);
+                      }),
+             });
     EXPECT_FALSE(dlg.IsWindow());
     EXPECT_EQ(original, ReadBytes(card.config()));
     EXPECT_FALSE(Exists(card.clock()));
@@ -795,12 +815,13 @@ TEST_F(MainDialog, EscapeOnTheWindowsOwnButtonsEndsWithoutSaving)
     WriteBytes(card.config(), "Resolution=1\r\n");
     CR7OdozevozaDlg dlg(nullptr, &release);
     const INT_PTR result = Run(dlg, {
-        Step(200ms, [&] {
-            dlg.m_record[kResolution] = 2;
-            ::SetFocus(::GetDlgItem(dlg, IDC_BTN_RESET));
-            testkit::PressKey(VK_ESCAPE);
-        }),
-    });
+                                        Step(200ms,
+                                             [&] {
+                                                 dlg.m_record[kResolution] = 2;
+                                                 ::SetFocus(::GetDlgItem(dlg, IDC_BTN_RESET));
+                                                 testkit::PressKey(VK_ESCAPE);
+                                             }),
+                                    });
     EXPECT_EQ(IDCANCEL, result);
     EXPECT_EQ("Resolution=1\r\n", ReadBytes(card.config()));
     EXPECT_FALSE(Exists(card.clock()));
@@ -816,23 +837,25 @@ TEST_F(MainDialog, AboutCommandShowsTheAboutBox)
     UINT separatorState = 0, commandState = 0;
     wchar_t commandText[64] = L"";
     Run(dlg, {
-        Step(200ms, [&] {
-            // The window menu ends with a separator and the about command.
-            HMENU hMenu = ::GetSystemMenu(dlg, FALSE);
-            const int count = hMenu ? ::GetMenuItemCount(hMenu) : 0;
-            separatorState = count >= 2 ? ::GetMenuState(hMenu, count - 2, MF_BYPOSITION) : 0;
-            commandState = hMenu ? ::GetMenuState(hMenu, IDM_ABOUTBOX, MF_BYCOMMAND) : UINT(-1);
-            if (hMenu) ::GetMenuStringW(hMenu, IDM_ABOUTBOX, commandText, 64, MF_BYCOMMAND);
-            // The system may set the command's low four bits.
-            dlg.PostMessage(WM_SYSCOMMAND, IDM_ABOUTBOX | 0x3, 0);
-        }),
-        Step(300ms, [&] {
-            HWND hAbout = Shown<CAboutDlg>();
-            aboutShown = hAbout != nullptr;
-            if (hAbout) ::PostMessageW(hAbout, WM_COMMAND, IDOK, 0);
-        }),
-        Step(200ms, [&] { dlg.EndDialog(IDCANCEL); }),
-    });
+                 Step(200ms,
+                      [&] {
+                          // The window menu ends with a separator and the about command.
+                          HMENU hMenu = ::GetSystemMenu(dlg, FALSE);
+                          const int count = hMenu ? ::GetMenuItemCount(hMenu) : 0;
+                          separatorState = count >= 2 ? ::GetMenuState(hMenu, count - 2, MF_BYPOSITION) : 0;
+                          commandState = hMenu ? ::GetMenuState(hMenu, IDM_ABOUTBOX, MF_BYCOMMAND) : UINT(-1);
+                          if (hMenu) ::GetMenuStringW(hMenu, IDM_ABOUTBOX, commandText, 64, MF_BYCOMMAND);
+                          // The system may set the command's low four bits.
+                          dlg.PostMessage(WM_SYSCOMMAND, IDM_ABOUTBOX | 0x3, 0);
+                      }),
+                 Step(300ms,
+                      [&] {
+                          HWND hAbout = Shown<CAboutDlg>();
+                          aboutShown = hAbout != nullptr;
+                          if (hAbout) ::PostMessageW(hAbout, WM_COMMAND, IDOK, 0);
+                      }),
+                 Step(200ms, [&] { dlg.EndDialog(IDCANCEL); }),
+             });
     EXPECT_TRUE(aboutShown);
     EXPECT_TRUE(separatorState & MF_SEPARATOR);
     EXPECT_NE(UINT(-1), commandState) << "no about command in the window menu";
@@ -850,7 +873,8 @@ TEST_F(MainDialog, HandleCountsStayFlatOverManyPageSwitchesAndFailedApplies)
 
     auto addRounds = [&](std::vector<testkit::ModalStep>& steps, int rounds) {
         for (int i = 0; i < rounds; ++i) {
-            for (UINT button : kPageButtons) steps.push_back(Step(0ms, [&dlg, button] { PressButton(dlg, button); }));
+            for (UINT button : kPageButtons)
+                steps.push_back(Step(0ms, [&dlg, button] { PressButton(dlg, button); }));
             steps.push_back(Step(0ms, [&dlg] { PressButton(dlg, IDC_BTN_RESET); }));
         }
         steps.push_back(Step(0ms, [&dlg] { PressButton(dlg, IDOK); }));
@@ -859,7 +883,7 @@ TEST_F(MainDialog, HandleCountsStayFlatOverManyPageSwitchesAndFailedApplies)
 
     std::vector<testkit::ModalStep> steps;
     steps.push_back(Step(200ms, [] {}));
-    addRounds(steps, 2);   // the notice, first paints and lazily made objects
+    addRounds(steps, 2); // the notice, first paints and lazily made objects
     steps.push_back(Step(300ms, [&] { warm = testkit::CountHandles(); }));
     for (int round = 0; round < 6; ++round) addRounds(steps, 1);
     steps.push_back(Step(300ms, [&] {
@@ -871,8 +895,8 @@ TEST_F(MainDialog, HandleCountsStayFlatOverManyPageSwitchesAndFailedApplies)
     EXPECT_EQ(1, closer.Count(MessageCloser::kNotice));
     EXPECT_EQ(7, closer.Count(MessageCloser::kNoCard));
     EXPECT_GT(warm.user, 0u);
-    std::printf("handles after warming up: GDI %lu, USER %lu; at the end: GDI %lu, USER %lu\n", warm.gdi, warm.user,
-                after.gdi, after.user);
+    std::printf("handles after warming up: GDI %lu, USER %lu; at the end: GDI %lu, USER %lu\n", warm.gdi,
+                warm.user, after.gdi, after.user);
     EXPECT_LE(after.gdi, warm.gdi + 3) << "GDI objects grew from " << warm.gdi << " to " << after.gdi;
     EXPECT_LE(after.user, warm.user + 1) << "USER objects grew from " << warm.user << " to " << after.user;
 }
@@ -882,7 +906,10 @@ TEST_F(MainDialog, HandleCountsStayFlatOverManyPageSwitchesAndFailedApplies)
 // A window titled like the running program's, counting the wake-up messages it gets.
 class RunningInstanceWindow : public CWnd {
 public:
-    RunningInstanceWindow() { CreateEx(0, nullptr, kMainWindowTitle, WS_POPUP | WS_VISIBLE, 10, 10, 50, 50, nullptr, nullptr); }
+    RunningInstanceWindow()
+    {
+        CreateEx(0, nullptr, kMainWindowTitle, WS_POPUP | WS_VISIBLE, 10, 10, 50, 50, nullptr, nullptr);
+    }
     int wakeUps = 0;
 
 protected:
@@ -918,4 +945,4 @@ TEST(SingleInstance, TheSecondClaimFindsTheFirstAndWakesItsWindow)
     CloseHandle(hAgain);
 }
 
-}  // namespace
+} // namespace

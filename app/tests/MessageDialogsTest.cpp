@@ -72,36 +72,43 @@ protected:
     void SetUp() override { testkit::InitControls(); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_P(MessageDialogs, IsAShapedPictureCentredOnTheScreen)
 {
     auto dialog = GetParam().make();
-    const INT_PTR result = testkit::RunModal(*dialog, {
-        {100ms, [&] {
-             CRect window;
-             dialog->GetWindowRect(&window);
-             EXPECT_EQ(window.left, 292);
-             EXPECT_EQ(window.top, 273);
-             EXPECT_EQ(window.Width(), 440);
-             EXPECT_EQ(window.Height(), 222);
-             ASSERT_TRUE(testkit::HasWindowRegion(*dialog));
-             EXPECT_FALSE(testkit::PointInWindowRegion(*dialog, {0, 0}));
-             EXPECT_FALSE(testkit::PointInWindowRegion(*dialog, {439, 221}));
-             EXPECT_TRUE(testkit::PointInWindowRegion(*dialog, {220, 111}));
-             EXPECT_TRUE(testkit::PointInWindowRegion(*dialog, {220, 0}));
+    const INT_PTR result = testkit::RunModal(
+        *dialog,
+        {
+            {100ms,
+             [&] {
+                 CRect window;
+                 dialog->GetWindowRect(&window);
+                 EXPECT_EQ(window.left, 292);
+                 EXPECT_EQ(window.top, 273);
+                 EXPECT_EQ(window.Width(), 440);
+                 EXPECT_EQ(window.Height(), 222);
+                 ASSERT_TRUE(testkit::HasWindowRegion(*dialog));
+                 EXPECT_FALSE(testkit::PointInWindowRegion(*dialog, {0, 0}));
+                 EXPECT_FALSE(testkit::PointInWindowRegion(*dialog, {439, 221}));
+                 EXPECT_TRUE(testkit::PointInWindowRegion(*dialog, {220, 111}));
+                 EXPECT_TRUE(testkit::PointInWindowRegion(*dialog, {220, 0}));
 
-             CRect button;
-             dialog->m_btnOk.GetWindowRect(&button);
-             dialog->ScreenToClient(&button);
-             EXPECT_EQ(button, CRect(327, 184, 435, 218));
-             EXPECT_EQ(dialog->m_btnOk.GetDlgCtrlID(), IDOK);
-             EXPECT_TRUE(dialog->m_btnOk.GetStyle() & BS_OWNERDRAW);
-             EXPECT_NE(testkit::SaveScreenshot(*dialog, ScreenshotFolder(), std::wstring(L"message_") +
-                 std::wstring(GetParam().name, GetParam().name + strlen(GetParam().name))), L"");
-         }},
-        {10ms, [&] { testkit::ClickWindow(dialog->m_btnOk); }},
-    }, 3000ms);
+                 CRect button;
+                 dialog->m_btnOk.GetWindowRect(&button);
+                 dialog->ScreenToClient(&button);
+                 EXPECT_EQ(button, CRect(327, 184, 435, 218));
+                 EXPECT_EQ(dialog->m_btnOk.GetDlgCtrlID(), IDOK);
+                 EXPECT_TRUE(dialog->m_btnOk.GetStyle() & BS_OWNERDRAW);
+                 EXPECT_NE(testkit::SaveScreenshot(
+                               *dialog, ScreenshotFolder(),
+                               std::wstring(L"message_") +
+                                   std::wstring(GetParam().name, GetParam().name + strlen(GetParam().name))),
+                           L"");
+             }},
+            {10ms, [&] { testkit::ClickWindow(dialog->m_btnOk); }},
+        },
+        3000ms);
     EXPECT_EQ(result, IDOK);
 }
 
@@ -109,18 +116,28 @@ TEST_P(MessageDialogs, KeysLeaveItOpenAndOnlyTheButtonEndsIt)
 {
     auto dialog = GetParam().make();
     bool timedOut = false;
-    const INT_PTR result = testkit::RunModal(*dialog, {
-        {100ms, [&] { dialog->SetForegroundWindow(); dialog->m_btnOk.SetFocus(); }},
-        {50ms, [] { testkit::PressKey(VK_RETURN); }},
-        {50ms, [] { testkit::PressKey(VK_ESCAPE); }},
-        {50ms, [] { testkit::PressKey(VK_SPACE); }},
-        {50ms, [] { testkit::PressKeyWith(VK_MENU, VK_F4); }},
-        {50ms, [&] { dialog->SetFocus(); testkit::PressKey(VK_RETURN); }},
-        {50ms, [] { testkit::PressKey(VK_ESCAPE); }},
-        {50ms, [] { testkit::PressKeyWith(VK_MENU, VK_F4); }},
-        {200ms, [&] { EXPECT_TRUE(dialog->IsWindowVisible()); }},
-        {10ms, [&] { testkit::ClickWindow(dialog->m_btnOk); }},
-    }, 3000ms, &timedOut);
+    const INT_PTR result = testkit::RunModal(*dialog,
+                                             {
+                                                 {100ms,
+                                                  [&] {
+                                                      dialog->SetForegroundWindow();
+                                                      dialog->m_btnOk.SetFocus();
+                                                  }},
+                                                 {50ms, [] { testkit::PressKey(VK_RETURN); }},
+                                                 {50ms, [] { testkit::PressKey(VK_ESCAPE); }},
+                                                 {50ms, [] { testkit::PressKey(VK_SPACE); }},
+                                                 {50ms, [] { testkit::PressKeyWith(VK_MENU, VK_F4); }},
+                                                 {50ms,
+                                                  [&] {
+                                                      dialog->SetFocus();
+                                                      testkit::PressKey(VK_RETURN);
+                                                  }},
+                                                 {50ms, [] { testkit::PressKey(VK_ESCAPE); }},
+                                                 {50ms, [] { testkit::PressKeyWith(VK_MENU, VK_F4); }},
+                                                 {200ms, [&] { EXPECT_TRUE(dialog->IsWindowVisible()); }},
+                                                 {10ms, [&] { testkit::ClickWindow(dialog->m_btnOk); }},
+                                             },
+                                             3000ms, &timedOut);
     EXPECT_FALSE(timedOut);
     EXPECT_EQ(result, IDOK);
 }
@@ -128,27 +145,31 @@ TEST_P(MessageDialogs, KeysLeaveItOpenAndOnlyTheButtonEndsIt)
 TEST_P(MessageDialogs, ButtonShowsItsFourStates)
 {
     auto dialog = GetParam().make();
-    const INT_PTR result = testkit::RunModal(*dialog, {
-        {100ms, [&] {
-             testkit::MoveMouse({5, 5});
-             EXPECT_TRUE(ButtonShows(dialog->m_btnOk, CSkinButton::kNormal));
-             testkit::MoveMouse(testkit::WindowCenter(dialog->m_btnOk));
-             EXPECT_TRUE(ButtonShows(dialog->m_btnOk, CSkinButton::kHover));
-             testkit::MouseDown();
-             EXPECT_TRUE(ButtonShows(dialog->m_btnOk, CSkinButton::kPressed));
-             testkit::MoveMouse({5, 5});
-             testkit::PumpFor(50ms);
-             testkit::MouseUp();  // released away from the button: no click
-             EXPECT_TRUE(ButtonShows(dialog->m_btnOk, CSkinButton::kNormal));
-             dialog->m_btnOk.EnableWindow(FALSE);
-             EXPECT_TRUE(ButtonShows(dialog->m_btnOk, CSkinButton::kDisabled));
-             EXPECT_TRUE(dialog->IsWindowVisible());
-             dialog->m_btnOk.EnableWindow(TRUE);
-         }},
-        // Past the double-click time: a second press soon after the first is a double click,
-        // which an owner-drawn button reports as BN_DOUBLECLICKED, not as a click.
-        {600ms, [&] { testkit::ClickWindow(dialog->m_btnOk); }},
-    }, 3000ms);
+    const INT_PTR result = testkit::RunModal(
+        *dialog,
+        {
+            {100ms,
+             [&] {
+                 testkit::MoveMouse({5, 5});
+                 EXPECT_TRUE(ButtonShows(dialog->m_btnOk, CSkinButton::kNormal));
+                 testkit::MoveMouse(testkit::WindowCenter(dialog->m_btnOk));
+                 EXPECT_TRUE(ButtonShows(dialog->m_btnOk, CSkinButton::kHover));
+                 testkit::MouseDown();
+                 EXPECT_TRUE(ButtonShows(dialog->m_btnOk, CSkinButton::kPressed));
+                 testkit::MoveMouse({5, 5});
+                 testkit::PumpFor(50ms);
+                 testkit::MouseUp(); // released away from the button: no click
+                 EXPECT_TRUE(ButtonShows(dialog->m_btnOk, CSkinButton::kNormal));
+                 dialog->m_btnOk.EnableWindow(FALSE);
+                 EXPECT_TRUE(ButtonShows(dialog->m_btnOk, CSkinButton::kDisabled));
+                 EXPECT_TRUE(dialog->IsWindowVisible());
+                 dialog->m_btnOk.EnableWindow(TRUE);
+             }},
+            // Past the double-click time: a second press soon after the first is a double click,
+            // which an owner-drawn button reports as BN_DOUBLECLICKED, not as a click.
+            {600ms, [&] { testkit::ClickWindow(dialog->m_btnOk); }},
+        },
+        3000ms);
     EXPECT_EQ(result, IDOK);
 }
 
@@ -156,17 +177,30 @@ TEST_P(MessageDialogs, DraggingThePictureMovesIt)
 {
     auto dialog = GetParam().make();
     CRect before, after;
-    testkit::RunModal(*dialog, {
-        {100ms, [&] {
-             dialog->GetWindowRect(&before);
-             testkit::MoveMouse({before.left + 60, before.top + 60});
-             testkit::MouseDown();
-         }},
-        {100ms, [&] { testkit::MoveMouse({before.left + 90, before.top + 80}); }},
-        {100ms, [&] { testkit::MoveMouse({before.left + 100, before.top + 100}); }},
-        {100ms, [&] { testkit::MouseUp(); }},
-        {100ms, [&] { dialog->GetWindowRect(&after); dialog->EndDialog(IDCANCEL); }},
-    }, 3000ms);
+    testkit::RunModal(*dialog,
+                      {
+                          {100ms,
+                           [&] {
+                               dialog->GetWindowRect(&before);
+                               testkit::MoveMouse({before.left + 60, before.top + 60});
+                               testkit::MouseDown();
+                           }},
+                          {100ms,
+                           [&] {
+                               testkit::MoveMouse({before.left + 90, before.top + 80});
+                           }},
+                          {100ms,
+                           [&] {
+                               testkit::MoveMouse({before.left + 100, before.top + 100});
+                           }},
+                          {100ms, [&] { testkit::MouseUp(); }},
+                          {100ms,
+                           [&] {
+                               dialog->GetWindowRect(&after);
+                               dialog->EndDialog(IDCANCEL);
+                           }},
+                      },
+                      3000ms);
     EXPECT_EQ(after.left - before.left, 40);
     EXPECT_EQ(after.top - before.top, 40);
 }
@@ -182,7 +216,7 @@ public:
     CMissingPictureDlg() : CPictureMessageDlg(IDD_NO_USB, 9999) {}
 };
 
-}  // namespace
+} // namespace
 
 TEST(MessageDialogsWithoutPicture, SayErrorLoadingBitmapAndKeepTheTemplateSize)
 {
@@ -190,17 +224,20 @@ TEST(MessageDialogsWithoutPicture, SayErrorLoadingBitmapAndKeepTheTemplateSize)
     testkit::MessageBoxAnswerer watcher;
     CMissingPictureDlg dialog;
     CRect window;
-    const INT_PTR result = testkit::RunModal(dialog, {
-        {300ms, [&] {
-             dialog.GetWindowRect(&window);
-             EXPECT_FALSE(testkit::HasWindowRegion(dialog));
-         }},
-        {10ms, [&] { dialog.EndDialog(IDOK); }},
-    }, 5000ms);
+    const INT_PTR result = testkit::RunModal(dialog,
+                                             {
+                                                 {300ms,
+                                                  [&] {
+                                                      dialog.GetWindowRect(&window);
+                                                      EXPECT_FALSE(testkit::HasWindowRegion(dialog));
+                                                  }},
+                                                 {10ms, [&] { dialog.EndDialog(IDOK); }},
+                                             },
+                                             5000ms);
     EXPECT_EQ(result, IDOK);
     EXPECT_GE(watcher.count(), 1);
     EXPECT_EQ(watcher.lastText(), L"Error loading bitmap");
-    EXPECT_NE(window.Width(), 440);  // the template's own size
+    EXPECT_NE(window.Width(), 440); // the template's own size
 }
 
 TEST(MessageDialogsSoak, OpeningAndClosingLeaksNoHandles)

@@ -19,8 +19,7 @@ public:
     CRecordOwnerWindow()
     {
         SetDefaultSettings(m_record);
-        CreateEx(0, nullptr, L"record owner", WS_POPUP | WS_VISIBLE, 0, 0, 520, 680, nullptr,
-                 nullptr);
+        CreateEx(0, nullptr, L"record owner", WS_POPUP | WS_VISIBLE, 0, 0, 520, 680, nullptr, nullptr);
     }
     SettingsRecord& Record() override { return m_record; }
 

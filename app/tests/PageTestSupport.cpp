@@ -43,10 +43,7 @@ BOOL PressSliderThroughPage(CWnd& page, CThemeSlider* pSlider, int nPixels)
     return PressThroughPage(page, *pSlider, POINT{rc.left + nPixels, (rc.top + rc.bottom) / 2});
 }
 
-bool IsChecked(const CThemeRadio* pRadio)
-{
-    return pRadio && pRadio->GetCheck() == BST_CHECKED;
-}
+bool IsChecked(const CThemeRadio* pRadio) { return pRadio && pRadio->GetCheck() == BST_CHECKED; }
 
 bool SliderEnabled(CThemeSlider* pSlider)
 {

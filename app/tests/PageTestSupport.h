@@ -34,8 +34,7 @@ public:
     {
         testkit::InitControls();
         m_owner = std::make_unique<RecordOwnerWindow>();
-        if (fillRecord)
-            fillRecord(m_owner->m_record);
+        if (fillRecord) fillRecord(m_owner->m_record);
         m_page = std::make_unique<Page>();
         m_bCreated = m_page->Create(nIDTemplate, m_owner.get());
         m_page->MoveWindow(&kPageRect);
@@ -84,8 +83,7 @@ protected:
     // Values read from a card, then shown as the main window shows them.
     void ShowRecord(const Settings& settings)
     {
-        for (const auto& [index, value] : settings)
-            record()[index] = value;
+        for (const auto& [index, value] : settings) record()[index] = value;
         (page().*ShowOnPage)();
         testkit::PumpPending();
     }

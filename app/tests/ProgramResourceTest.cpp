@@ -15,41 +15,46 @@ namespace {
 
 HMODULE Self() { return GetModuleHandleW(nullptr); }
 
-std::string Narrow(const std::wstring& text) {
+std::string Narrow(const std::wstring& text)
+{
     int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
     std::string out(size > 0 ? size - 1 : 0, '\0');
     if (size > 1) WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out.data(), size, nullptr, nullptr);
     return out;
 }
 
-std::string ResourceText(LPCWSTR type, int id) {
+std::string ResourceText(LPCWSTR type, int id)
+{
     HRSRC info = FindResourceW(Self(), MAKEINTRESOURCEW(id), type);
     if (!info) return {};
     auto* data = static_cast<const char*>(LockResource(LoadResource(Self(), info)));
     return std::string(data, SizeofResource(Self(), info));
 }
 
-TEST(ProgramResources, AboutMenuTextLoadsWithItsHangul) {
+TEST(ProgramResources, AboutMenuTextLoadsWithItsHangul)
+{
     wchar_t text[128] = {};
     int length = LoadStringW(Self(), IDS_ABOUTBOX, text, 128);
     EXPECT_EQ(length, 21);
     EXPECT_EQ(Narrow(text), "R7Odozevoza 정보(&A)...");
 }
 
-TEST(ProgramResources, IconCarriesSmallMediumAndLargeImages) {
-    HRSRC group = FindResourceW(Self(), MAKEINTRESOURCEW(IDI_APP), MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
+TEST(ProgramResources, IconCarriesSmallMediumAndLargeImages)
+{
+    HRSRC group = FindResourceW(Self(), MAKEINTRESOURCEW(IDI_APP), MAKEINTRESOURCEW(14)); // RT_GROUP_ICON
     ASSERT_NE(group, nullptr);
     auto* directory = static_cast<const BYTE*>(LockResource(LoadResource(Self(), group)));
     WORD count = 0;
     std::memcpy(&count, directory + 4, sizeof count);
     std::set<int> sizes;
     for (WORD i = 0; i < count; ++i) {
-        int width = directory[6 + i * 14];  // GRPICONDIRENTRY: width byte first, 0 means 256
+        int width = directory[6 + i * 14]; // GRPICONDIRENTRY: width byte first, 0 means 256
         sizes.insert(width == 0 ? 256 : width);
     }
     for (int size : {16, 32, 48}) {
         EXPECT_TRUE(sizes.count(size)) << size << " x " << size << " image missing";
-        HICON icon = static_cast<HICON>(LoadImageW(Self(), MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON, size, size, 0));
+        HICON icon =
+            static_cast<HICON>(LoadImageW(Self(), MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON, size, size, 0));
         ASSERT_NE(icon, nullptr);
         ICONINFO info{};
         ASSERT_TRUE(GetIconInfo(icon, &info));
@@ -62,15 +67,18 @@ TEST(ProgramResources, IconCarriesSmallMediumAndLargeImages) {
     }
 }
 
-std::wstring VersionString(const std::vector<BYTE>& block, const wchar_t* name) {
+std::wstring VersionString(const std::vector<BYTE>& block, const wchar_t* name)
+{
     std::wstring path = std::wstring(L"\\StringFileInfo\\041204b0\\") + name;
     wchar_t* value = nullptr;
     UINT length = 0;
-    if (!VerQueryValueW(block.data(), path.c_str(), reinterpret_cast<void**>(&value), &length) || !value) return {};
+    if (!VerQueryValueW(block.data(), path.c_str(), reinterpret_cast<void**>(&value), &length) || !value)
+        return {};
     return value;
 }
 
-TEST(ProgramResources, VersionNamesTheSettingsProgram) {
+TEST(ProgramResources, VersionNamesTheSettingsProgram)
+{
     wchar_t path[MAX_PATH];
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     DWORD size = GetFileVersionInfoSizeW(path, nullptr);
@@ -88,28 +96,32 @@ TEST(ProgramResources, VersionNamesTheSettingsProgram) {
     EXPECT_FALSE(VersionString(block, L"ProductName").empty());
 }
 
-TEST(ProgramResources, ManifestAsksForCommonControlsSixAsInvoker) {
-    std::string manifest = ResourceText(MAKEINTRESOURCEW(24), 1);  // RT_MANIFEST, the process manifest
+TEST(ProgramResources, ManifestAsksForCommonControlsSixAsInvoker)
+{
+    std::string manifest = ResourceText(MAKEINTRESOURCEW(24), 1); // RT_MANIFEST, the process manifest
     ASSERT_FALSE(manifest.empty());
     EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\""), std::string::npos);
     EXPECT_NE(manifest.find("version=\"6.0.0.0\""), std::string::npos);
     EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos);
 }
 
-TEST(ProgramResources, ManifestRedirectsCommonControlsToVersionSix) {
+TEST(ProgramResources, ManifestRedirectsCommonControlsToVersionSix)
+{
     // This test program carries the same manifest: its activation context must send
     // comctl32.dll to the side-by-side version 6 assembly.
     ACTCTX_SECTION_KEYED_DATA data{};
     data.cbSize = sizeof data;
-    EXPECT_TRUE(FindActCtxSectionStringW(0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION, L"comctl32.dll", &data))
+    EXPECT_TRUE(FindActCtxSectionStringW(0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION,
+                                         L"comctl32.dll", &data))
         << GetLastError();
 
     HMODULE comctl = LoadLibraryW(L"comctl32.dll");
     ASSERT_NE(comctl, nullptr);
     wchar_t path[MAX_PATH] = {};
     GetModuleFileNameW(comctl, path, MAX_PATH);
-    EXPECT_NE(std::wstring(path).find(L"common-controls_6595b64144ccf1df_6."), std::wstring::npos) << Narrow(path);
+    EXPECT_NE(std::wstring(path).find(L"common-controls_6595b64144ccf1df_6."), std::wstring::npos)
+        << Narrow(path);
     FreeLibrary(comctl);
 }
 
-}  // namespace
+} // namespace

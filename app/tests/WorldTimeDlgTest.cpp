@@ -47,12 +47,13 @@ CRect RectInDialog(CWnd& dialog, HWND control)
     return rc;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(WorldTime, IsAShapedFaceCentredOnTheScreenWithItsButtonsAndList)
 {
     const INT_PTR result = Run({
-        {150ms, [&] {
+        {150ms,
+         [&] {
              CRect window;
              dialog.GetWindowRect(&window);
              EXPECT_EQ(window, CRect(292, 273, 292 + 440, 273 + 222));
@@ -73,8 +74,8 @@ TEST_F(WorldTime, IsAShapedFaceCentredOnTheScreenWithItsButtonsAndList)
              EXPECT_EQ(::GetParent(dialog), parent.m_hWnd);
 
              const CRect combo = RectInDialog(dialog, dialog.m_comboZone);
-             std::cout << "zone list at (" << combo.left << ", " << combo.top << ")-(" << combo.right
-                       << ", " << combo.bottom << ")\n";
+             std::cout << "zone list at (" << combo.left << ", " << combo.top << ")-(" << combo.right << ", "
+                       << combo.bottom << ")\n";
              testkit::SaveScreenshot(dialog, ScreenshotFolder(), L"world_time");
          }},
         {10ms, [&] { dialog.EndDialog(IDCANCEL); }},
@@ -91,7 +92,8 @@ TEST_F(WorldTime, ListsTheTwentyFiveZonesInOrder)
         L" UTC+03:00", L" UTC+04:00", L" UTC+05:00", L" UTC+06:00", L" UTC+07:00",
         L" UTC+08:00", L" UTC+09:00", L" UTC+10:00", L" UTC+11:00", L" UTC+12:00",
     };
-    Run({{100ms, [&] {
+    Run({{100ms,
+          [&] {
               ASSERT_EQ(dialog.m_comboZone.GetCount(), kTimeZoneCount);
               for (int i = 0; i < kTimeZoneCount; ++i) {
                   std::wstring text;
@@ -110,7 +112,7 @@ struct Selection {
     int selected;
 };
 class WorldTimeSelects : public WorldTime, public ::testing::WithParamInterface<Selection> {};
-}  // namespace
+} // namespace
 
 TEST_P(WorldTimeSelects, TheStoredZoneOrUtcPlusNine)
 {
@@ -132,23 +134,25 @@ enum class Ending { ApplyClick, CancelClick, Close };
 struct Outcome {
     const char* name;
     int stored;
-    int choose;   // -1: leave the selection as shown
+    int choose; // -1: leave the selection as shown
     Ending ending;
     INT_PTR result;
     int expected;
 };
 class WorldTimeEnds : public WorldTime, public ::testing::WithParamInterface<Outcome> {};
-}  // namespace
+} // namespace
 
 TEST_P(WorldTimeEnds, AndStoresTheZoneOnlyOnApply)
 {
     const Outcome& c = GetParam();
     record()[kTimeZone] = c.stored;
     const INT_PTR result = Run({
-        {100ms, [&] {
+        {100ms,
+         [&] {
              if (c.choose >= 0) dialog.m_comboZone.SetCurSel(c.choose);
          }},
-        {20ms, [&] {
+        {20ms,
+         [&] {
              switch (c.ending) {
              case Ending::ApplyClick: testkit::ClickWindow(dialog.m_btnOk); break;
              case Ending::CancelClick: testkit::ClickWindow(dialog.m_btnCancel); break;
@@ -176,16 +180,25 @@ TEST_F(WorldTime, KeysDoNothing)
     record()[kTimeZone] = 12;
     int selected = -1;
     const INT_PTR result = Run({
-        {100ms, [&] { dialog.SetForegroundWindow(); dialog.m_comboZone.SetFocus(); }},
+        {100ms,
+         [&] {
+             dialog.SetForegroundWindow();
+             dialog.m_comboZone.SetFocus();
+         }},
         {30ms, [] { testkit::PressKey(VK_DOWN); }},
         {30ms, [] { testkit::PressKey(VK_UP); }},
         {30ms, [] { testkit::PressKey(VK_END); }},
         {30ms, [] { testkit::PressKey(VK_RETURN); }},
         {30ms, [] { testkit::PressKey(VK_ESCAPE); }},
         {30ms, [] { testkit::PressKeyWith(VK_MENU, VK_F4); }},
-        {30ms, [&] { dialog.m_btnOk.SetFocus(); testkit::PressKey(VK_SPACE); }},
+        {30ms,
+         [&] {
+             dialog.m_btnOk.SetFocus();
+             testkit::PressKey(VK_SPACE);
+         }},
         {30ms, [] { testkit::PressKey(VK_RETURN); }},
-        {150ms, [&] {
+        {150ms,
+         [&] {
              EXPECT_TRUE(dialog.IsWindowVisible());
              selected = dialog.m_comboZone.GetCurSel();
          }},
@@ -200,15 +213,26 @@ TEST_F(WorldTime, DraggingTheFaceMovesIt)
 {
     CRect before, after;
     Run({
-        {100ms, [&] {
+        {100ms,
+         [&] {
              dialog.GetWindowRect(&before);
              testkit::MoveMouse({before.left + 60, before.top + 160});
              testkit::MouseDown();
          }},
-        {100ms, [&] { testkit::MoveMouse({before.left + 80, before.top + 170}); }},
-        {100ms, [&] { testkit::MoveMouse({before.left + 100, before.top + 200}); }},
+        {100ms,
+         [&] {
+             testkit::MoveMouse({before.left + 80, before.top + 170});
+         }},
+        {100ms,
+         [&] {
+             testkit::MoveMouse({before.left + 100, before.top + 200});
+         }},
         {100ms, [&] { testkit::MouseUp(); }},
-        {100ms, [&] { dialog.GetWindowRect(&after); dialog.EndDialog(IDCANCEL); }},
+        {100ms,
+         [&] {
+             dialog.GetWindowRect(&after);
+             dialog.EndDialog(IDCANCEL);
+         }},
     });
     EXPECT_EQ(after.left - before.left, 40);
     EXPECT_EQ(after.top - before.top, 40);
@@ -232,10 +256,13 @@ TEST_F(WorldTime, ButtonsShowTheirBitmaps)
                 if (!testkit::SameColor(shown.At(x, y), frame.At(x, y), 8)) ++count;
         return count;
     };
-    Run({{100ms, [&] {
+    Run({{100ms,
+          [&] {
               testkit::MoveMouse({5, 5});
-              EXPECT_TRUE(testkit::PumpUntil([&] { return differing(dialog.m_btnOk, IDB_WORLD_APPLY) == 0; }, 2000ms));
-              EXPECT_TRUE(testkit::PumpUntil([&] { return differing(dialog.m_btnCancel, IDB_WORLD_CANCEL) == 0; }, 2000ms));
+              EXPECT_TRUE(testkit::PumpUntil([&] { return differing(dialog.m_btnOk, IDB_WORLD_APPLY) == 0; },
+                                             2000ms));
+              EXPECT_TRUE(testkit::PumpUntil(
+                  [&] { return differing(dialog.m_btnCancel, IDB_WORLD_CANCEL) == 0; }, 2000ms));
           }},
          {10ms, [&] { dialog.EndDialog(IDCANCEL); }}});
 }
@@ -248,7 +275,7 @@ public:
     CFacelessWorldTimeDlg() : CWorldTimeDlg(9999) {}
 };
 
-}  // namespace
+} // namespace
 
 TEST(WorldTimeWithoutFace, SaysErrorLoadingBitmapAndStillWorks)
 {
@@ -259,18 +286,21 @@ TEST(WorldTimeWithoutFace, SaysErrorLoadingBitmapAndStillWorks)
     CFacelessWorldTimeDlg dialog;
     dialog.m_pParentWnd = &parent;
     CRect window;
-    const INT_PTR result = testkit::RunModal(dialog, {
-        {400ms, [&] {
-             dialog.GetWindowRect(&window);
-             EXPECT_FALSE(testkit::HasWindowRegion(dialog));
-             dialog.m_comboZone.SetCurSel(20);
-         }},
-        {10ms, [&] { testkit::ClickWindow(dialog.m_btnOk); }},
-    }, 5000ms);
+    const INT_PTR result = testkit::RunModal(dialog,
+                                             {
+                                                 {400ms,
+                                                  [&] {
+                                                      dialog.GetWindowRect(&window);
+                                                      EXPECT_FALSE(testkit::HasWindowRegion(dialog));
+                                                      dialog.m_comboZone.SetCurSel(20);
+                                                  }},
+                                                 {10ms, [&] { testkit::ClickWindow(dialog.m_btnOk); }},
+                                             },
+                                             5000ms);
     EXPECT_EQ(result, IDOK);
     EXPECT_GE(answerer.count(), 1);
     EXPECT_EQ(answerer.lastText(), L"Error loading bitmap");
-    EXPECT_NE(window.Width(), 440);  // the template's own size
+    EXPECT_NE(window.Width(), 440); // the template's own size
     EXPECT_EQ(parent.m_record[kTimeZone], 20);
 }
 
@@ -281,7 +311,13 @@ TEST(WorldTimeSoak, OpeningAndClosingLeaksNoHandles)
     auto runOnce = [&] {
         CWorldTimeDlg dialog;
         dialog.m_pParentWnd = &parent;
-        testkit::RunModal(dialog, {{30ms, [&] { dialog.UpdateWindow(); dialog.EndDialog(IDOK); }}}, 2000ms);
+        testkit::RunModal(dialog,
+                          {{30ms,
+                            [&] {
+                                dialog.UpdateWindow();
+                                dialog.EndDialog(IDOK);
+                            }}},
+                          2000ms);
     };
     const testkit::HandleCountsAround counts = testkit::CountHandlesAround(runOnce, 20);
     EXPECT_LE(counts.after.gdi, counts.before.gdi + 2);

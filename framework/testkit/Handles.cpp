@@ -18,7 +18,7 @@ namespace {
 DWORD CountGdiFromHandleTable()
 {
 #ifdef _WIN64
-    struct Entry {   // one entry of the GDI handle table (64-bit layout)
+    struct Entry { // one entry of the GDI handle table (64-bit layout)
         uint64_t kernelObject;
         uint32_t owner;
         uint16_t unique;
@@ -28,13 +28,11 @@ DWORD CountGdiFromHandleTable()
     };
     static_assert(sizeof(Entry) == 24, "GDI handle table entry");
     const char* peb = reinterpret_cast<const char*>(NtCurrentTeb()->ProcessEnvironmentBlock);
-    const Entry* table = *reinterpret_cast<const Entry* const*>(peb + 0xF8);   // GdiSharedHandleTable
-    if (table == nullptr)
-        return 0;
+    const Entry* table = *reinterpret_cast<const Entry* const*>(peb + 0xF8); // GdiSharedHandleTable
+    if (table == nullptr) return 0;
     DWORD count = 0;
     for (int i = 0; i < 0x10000; ++i) {
-        if (table[i].type != 0)
-            ++count;
+        if (table[i].type != 0) ++count;
     }
     return count;
 #else
@@ -74,10 +72,8 @@ HandleCounts CountHandles()
     HandleCounts counts;
     counts.gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
     counts.user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
-    if (counts.gdi == 0)
-        counts.gdi = CountGdiFromHandleTable();
-    if (counts.user == 0)
-        counts.user = CountOwnWindows();
+    if (counts.gdi == 0) counts.gdi = CountGdiFromHandleTable();
+    if (counts.user == 0) counts.user = CountOwnWindows();
     return counts;
 }
 

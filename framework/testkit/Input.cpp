@@ -5,10 +5,7 @@ namespace testkit {
 
 namespace {
 
-void Send(INPUT input)
-{
-    SendInput(1, &input, sizeof(INPUT));
-}
+void Send(INPUT input) { SendInput(1, &input, sizeof(INPUT)); }
 
 } // namespace
 
@@ -61,10 +58,7 @@ POINT ClientToScreenPoint(HWND hWnd, POINT clientPoint)
     return clientPoint;
 }
 
-void ClickWindow(HWND hWnd)
-{
-    Click(WindowCenter(hWnd));
-}
+void ClickWindow(HWND hWnd) { Click(WindowCenter(hWnd)); }
 
 namespace {
 

@@ -6,7 +6,7 @@ namespace testkit {
 
 namespace {
 
-constexpr int kMessageTextId = 0xFFFF;  // the static that holds a message box's text
+constexpr int kMessageTextId = 0xFFFF; // the static that holds a message box's text
 
 } // namespace
 
@@ -16,14 +16,14 @@ BOOL CALLBACK MessageBoxAnswerer::AnswerIfMessageBox(HWND hWnd, LPARAM self)
     GetWindowThreadProcessId(hWnd, &process);
     wchar_t cls[64] = {};
     GetClassNameW(hWnd, cls, 64);
-    if (process != GetCurrentProcessId() || std::wstring(cls) != L"#32770" ||
-        !IsWindowVisible(hWnd) || !GetDlgItem(hWnd, kMessageTextId))
+    if (process != GetCurrentProcessId() || std::wstring(cls) != L"#32770" || !IsWindowVisible(hWnd) ||
+        !GetDlgItem(hWnd, kMessageTextId))
         return TRUE;
     wchar_t text[256] = {};
     GetDlgItemTextW(hWnd, kMessageTextId, text, 256);
     reinterpret_cast<MessageBoxAnswerer*>(self)->Answer(text);
     PostMessageW(hWnd, WM_COMMAND, IDOK, 0);
-    Sleep(100);  // lets the box close before the next look
+    Sleep(100); // lets the box close before the next look
     return TRUE;
 }
 

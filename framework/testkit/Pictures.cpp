@@ -21,18 +21,15 @@ public:
         info.bmiHeader.biBitCount = 32;
         info.bmiHeader.biCompression = BI_RGB;
         m_dc = CreateCompatibleDC(nullptr);
-        m_bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_bits), nullptr, 0);
-        if (m_dc && m_bitmap)
-            m_old = SelectObject(m_dc, m_bitmap);
+        m_bitmap =
+            CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_bits), nullptr, 0);
+        if (m_dc && m_bitmap) m_old = SelectObject(m_dc, m_bitmap);
     }
     ~DibSurface()
     {
-        if (m_old)
-            SelectObject(m_dc, m_old);
-        if (m_bitmap)
-            DeleteObject(m_bitmap);
-        if (m_dc)
-            DeleteDC(m_dc);
+        if (m_old) SelectObject(m_dc, m_old);
+        if (m_bitmap) DeleteObject(m_bitmap);
+        if (m_dc) DeleteDC(m_dc);
     }
     DibSurface(const DibSurface&) = delete;
     DibSurface& operator=(const DibSurface&) = delete;
@@ -43,14 +40,13 @@ public:
     Picture Read() const
     {
         Picture picture;
-        if (!Valid())
-            return picture;
+        if (!Valid()) return picture;
         GdiFlush();
         picture.width = m_width;
         picture.height = m_height;
         picture.pixels.resize(static_cast<size_t>(m_width) * m_height);
         for (size_t i = 0; i < picture.pixels.size(); ++i) {
-            DWORD bgra = m_bits[i];   // 0x00RRGGBB in memory order B, G, R
+            DWORD bgra = m_bits[i]; // 0x00RRGGBB in memory order B, G, R
             picture.pixels[i] = RGB((bgra >> 16) & 0xFF, (bgra >> 8) & 0xFF, bgra & 0xFF);
         }
         return picture;
@@ -81,11 +77,9 @@ RECT AreaOnScreen(HWND hWnd, bool clientOnly)
 
 Picture CaptureDC(HDC hdc, int x, int y, int width, int height)
 {
-    if (width <= 0 || height <= 0)
-        return Picture{};
+    if (width <= 0 || height <= 0) return Picture{};
     DibSurface surface(width, height);
-    if (!surface.Valid() || !BitBlt(surface.dc(), 0, 0, width, height, hdc, x, y, SRCCOPY))
-        return Picture{};
+    if (!surface.Valid() || !BitBlt(surface.dc(), 0, 0, width, height, hdc, x, y, SRCCOPY)) return Picture{};
     return surface.Read();
 }
 
@@ -94,8 +88,7 @@ Picture CaptureWindow(HWND hWnd, bool clientOnly)
     RECT r = AreaOnScreen(hWnd, clientOnly);
     int width = r.right - r.left;
     int height = r.bottom - r.top;
-    if (width <= 0 || height <= 0)
-        return Picture{};
+    if (width <= 0 || height <= 0) return Picture{};
     DibSurface surface(width, height);
     if (!surface.Valid() || !PrintWindow(hWnd, surface.dc(), clientOnly ? PW_CLIENTONLY : 0))
         return Picture{};
@@ -129,19 +122,17 @@ bool SameColor(COLORREF a, COLORREF b, int tolerance)
 
 std::wstring SaveBitmap(const Picture& picture, const std::wstring& folder, const std::wstring& name)
 {
-    if (picture.Empty())
-        return std::wstring();
+    if (picture.Empty()) return std::wstring();
     SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
     std::wstring path = folder + L"\\" + name;
-    if (path.size() < 4 || _wcsicmp(path.c_str() + path.size() - 4, L".bmp") != 0)
-        path += L".bmp";
+    if (path.size() < 4 || _wcsicmp(path.c_str() + path.size() - 4, L".bmp") != 0) path += L".bmp";
 
     const int rowBytes = (picture.width * 3 + 3) & ~3;
     BITMAPFILEHEADER file{};
     BITMAPINFOHEADER info{};
     info.biSize = sizeof(info);
     info.biWidth = picture.width;
-    info.biHeight = picture.height;   // bottom-up rows
+    info.biHeight = picture.height; // bottom-up rows
     info.biPlanes = 1;
     info.biBitCount = 24;
     info.biCompression = BI_RGB;
@@ -151,8 +142,7 @@ std::wstring SaveBitmap(const Picture& picture, const std::wstring& folder, cons
     file.bfSize = file.bfOffBits + info.biSizeImage;
 
     FILE* out = _wfopen(path.c_str(), L"wb");
-    if (out == nullptr)
-        return std::wstring();
+    if (out == nullptr) return std::wstring();
     fwrite(&file, sizeof(file), 1, out);
     fwrite(&info, sizeof(info), 1, out);
     std::vector<unsigned char> row(static_cast<size_t>(rowBytes), 0);
@@ -195,8 +185,7 @@ RECT WindowRegionBox(HWND hWnd)
 {
     RECT box{};
     HRGN region = CreateRectRgn(0, 0, 0, 0);
-    if (GetWindowRgn(hWnd, region) != ERROR)
-        GetRgnBox(region, &box);
+    if (GetWindowRgn(hWnd, region) != ERROR) GetRgnBox(region, &box);
     DeleteObject(region);
     return box;
 }

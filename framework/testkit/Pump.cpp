@@ -26,10 +26,9 @@ using Clock = std::chrono::steady_clock;
 bool HandleOne()
 {
     MSG msg;
-    if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        return false;
+    if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) return false;
     if (msg.message == WM_QUIT) {
-        PostQuitMessage(static_cast<int>(msg.wParam));   // leave it for the real loop
+        PostQuitMessage(static_cast<int>(msg.wParam)); // leave it for the real loop
         return false;
     }
     if (!AfxPreTranslateMessage(&msg)) {
@@ -46,14 +45,11 @@ bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     const auto deadline = Clock::now() + timeout;
     while (true) {
         while (HandleOne()) {
-            if (condition())
-                return true;
+            if (condition()) return true;
         }
-        if (condition())
-            return true;
+        if (condition()) return true;
         auto now = Clock::now();
-        if (now >= deadline)
-            return false;
+        if (now >= deadline) return false;
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
         MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left < 10 ? left : 10), QS_ALLINPUT);
     }
@@ -82,7 +78,7 @@ struct Script {
     std::chrono::milliseconds timeout;
     bool* timedOut;
     INT_PTR timeoutResult;
-    bool running = false;   // a step is executing (it may run a nested loop)
+    bool running = false; // a step is executing (it may run a nested loop)
 };
 
 std::map<UINT_PTR, Script*>& Scripts()
@@ -94,16 +90,13 @@ std::map<UINT_PTR, Script*>& Scripts()
 void CALLBACK ScriptTick(HWND, UINT, UINT_PTR id, DWORD)
 {
     auto it = Scripts().find(id);
-    if (it == Scripts().end())
-        return;
+    if (it == Scripts().end()) return;
     Script& script = *it->second;
-    if (script.running || script.dialog->m_hWnd == nullptr || !script.dialog->IsModalLoopRunning())
-        return;
+    if (script.running || script.dialog->m_hWnd == nullptr || !script.dialog->IsModalLoopRunning()) return;
     auto now = Clock::now();
     if (script.next < script.steps.size()) {
         ModalStep& step = script.steps[script.next];
-        if (now - script.lastStep < step.delay)
-            return;
+        if (now - script.lastStep < step.delay) return;
         script.running = true;
         ++script.next;
         step.action();
@@ -112,8 +105,7 @@ void CALLBACK ScriptTick(HWND, UINT, UINT_PTR id, DWORD)
         return;
     }
     if (now - script.lastStep >= script.timeout) {
-        if (script.timedOut)
-            *script.timedOut = true;
+        if (script.timedOut) *script.timedOut = true;
         script.dialog->EndDialog(static_cast<int>(script.timeoutResult));
     }
 }
@@ -123,8 +115,7 @@ void CALLBACK ScriptTick(HWND, UINT, UINT_PTR id, DWORD)
 INT_PTR RunModal(CDialog& dialog, std::vector<ModalStep> steps, std::chrono::milliseconds timeout,
                  bool* timedOut, INT_PTR timeoutResult)
 {
-    if (timedOut)
-        *timedOut = false;
+    if (timedOut) *timedOut = false;
     Script script{&dialog, std::move(steps), 0, Clock::now(), timeout, timedOut, timeoutResult};
     UINT_PTR timer = SetTimer(nullptr, 0, 10, &ScriptTick);
     Scripts()[timer] = &script;
@@ -151,16 +142,14 @@ HostWindow::HostWindow(int width, int height, bool visible)
         return L"FwTestHost";
     }();
     m_hWnd = CreateWindowExW(0, className, L"test host",
-                             WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | (visible ? WS_VISIBLE : 0),
-                             50, 50, width, height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (visible)
-        PumpPending();
+                             WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | (visible ? WS_VISIBLE : 0), 50, 50,
+                             width, height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (visible) PumpPending();
 }
 
 HostWindow::~HostWindow()
 {
-    if (m_hWnd && IsWindow(m_hWnd))
-        DestroyWindow(m_hWnd);
+    if (m_hWnd && IsWindow(m_hWnd)) DestroyWindow(m_hWnd);
 }
 
 } // namespace testkit

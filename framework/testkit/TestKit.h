@@ -55,7 +55,7 @@ POINT ClientToScreenPoint(HWND hWnd, POINT clientPoint);
 struct Picture {
     int width = 0;
     int height = 0;
-    std::vector<COLORREF> pixels;   // 0x00BBGGRR
+    std::vector<COLORREF> pixels; // 0x00BBGGRR
     COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
     bool Empty() const { return pixels.empty(); }
 };
@@ -101,6 +101,7 @@ public:
     HostWindow(const HostWindow&) = delete;
     HostWindow& operator=(const HostWindow&) = delete;
     HWND hwnd() const { return m_hWnd; }
+
 private:
     HWND m_hWnd = nullptr;
 };

@@ -16,6 +16,7 @@ public:
         // 40 from WM_QUIT, plus one per InitInstance call.
         return CWinApp::ExitInstance() + m_initCalls;
     }
+
 private:
     int m_initCalls = 0;
 };

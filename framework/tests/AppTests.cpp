@@ -31,6 +31,7 @@ public:
         ++exitCalls;
         return CWinApp::ExitInstance() + 100;
     }
+
 private:
     std::unique_ptr<testkit::HostWindow> m_host;
 };
@@ -39,7 +40,7 @@ TEST(Application, InitInstanceFalseEndsWithoutAMessageLoop)
 {
     CTestApp app;
     ASSERT_EQ(&app, CWinApp::GetApp());
-    PostThreadMessageW(GetCurrentThreadId(), WM_APP, 0, 0);   // would be taken by a loop
+    PostThreadMessageW(GetCurrentThreadId(), WM_APP, 0, 0); // would be taken by a loop
     EXPECT_EQ(100, AfxWinMain(GetModuleHandleW(nullptr), nullptr, const_cast<LPWSTR>(L""), SW_SHOW));
     EXPECT_EQ(1, app.initCalls);
     EXPECT_EQ(1, app.exitCalls);
@@ -74,8 +75,9 @@ TEST(Application, GuiProgramStartsThroughTheLibraryEntryPoint)
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessW(probe.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                               &startup, &process)) << GetLastError();
+    ASSERT_TRUE(CreateProcessW(probe.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                               &process))
+        << GetLastError();
     ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(process.hProcess, 30000));
     DWORD exitCode = 0;
     GetExitCodeProcess(process.hProcess, &exitCode);

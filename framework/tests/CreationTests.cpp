@@ -26,11 +26,28 @@ public:
     }
     void PreSubclassWindow() override { log.push_back("PreSubclassWindow"); }
     void PostNcDestroy() override { log.push_back("PostNcDestroy"); }
+
 protected:
-    BOOL OnNcCreate(LPCREATESTRUCT cs) { log.push_back("NcCreate"); return CWnd::OnNcCreate(cs); }
-    int OnCreate(LPCREATESTRUCT cs) { log.push_back("Create"); return CWnd::OnCreate(cs); }
-    void OnDestroy() { log.push_back("Destroy"); CWnd::OnDestroy(); }
-    LRESULT OnProbe(WPARAM, LPARAM) { ++probeCalls; return 1234; }
+    BOOL OnNcCreate(LPCREATESTRUCT cs)
+    {
+        log.push_back("NcCreate");
+        return CWnd::OnNcCreate(cs);
+    }
+    int OnCreate(LPCREATESTRUCT cs)
+    {
+        log.push_back("Create");
+        return CWnd::OnCreate(cs);
+    }
+    void OnDestroy()
+    {
+        log.push_back("Destroy");
+        CWnd::OnDestroy();
+    }
+    LRESULT OnProbe(WPARAM, LPARAM)
+    {
+        ++probeCalls;
+        return 1234;
+    }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -42,8 +59,8 @@ BEGIN_MESSAGE_MAP(CProbeWnd, CWnd)
 END_MESSAGE_MAP()
 
 struct ClassCase {
-    const wchar_t* className;   // null: the framework's own class
-    bool popup;                 // created as an owned pop-up (tooltips)
+    const wchar_t* className; // null: the framework's own class
+    bool popup;               // created as an owned pop-up (tooltips)
 };
 
 class CreationBindingTest : public ::testing::TestWithParam<ClassCase> {
@@ -66,7 +83,8 @@ TEST_P(CreationBindingTest, ObjectSeesItsWindowFromTheFirstMessageToTheLast)
     ASSERT_TRUE(created);
     HWND hWnd = probe.m_hWnd;
     EXPECT_EQ(&probe, CWnd::FromHandlePermanent(hWnd));
-    EXPECT_EQ((std::vector<std::string>{"PreCreateWindow", "PreSubclassWindow", "NcCreate", "Create"}), probe.log);
+    EXPECT_EQ((std::vector<std::string>{"PreCreateWindow", "PreSubclassWindow", "NcCreate", "Create"}),
+              probe.log);
     EXPECT_EQ(1234, ::SendMessageW(hWnd, WM_PROBE, 0, 0));
 
     probe.log.clear();
@@ -76,23 +94,19 @@ TEST_P(CreationBindingTest, ObjectSeesItsWindowFromTheFirstMessageToTheLast)
     EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hWnd));
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, CreationBindingTest, ::testing::Values(
-    ClassCase{nullptr, false},
-    ClassCase{L"BUTTON", false},
-    ClassCase{L"EDIT", false},
-    ClassCase{L"LISTBOX", false},
-    ClassCase{L"COMBOBOX", false},
-    ClassCase{WC_LISTVIEWW, false},
-    ClassCase{TRACKBAR_CLASSW, false},
-    ClassCase{TOOLTIPS_CLASSW, true}),
-    [](const ::testing::TestParamInfo<ClassCase>& info) {
-        if (info.param.className == nullptr)
-            return std::string("FrameworkClass");
-        std::string name;
-        for (const wchar_t* c = info.param.className; *c; ++c)
-            name += static_cast<char>(*c);
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Classes, CreationBindingTest,
+                         ::testing::Values(ClassCase{nullptr, false}, ClassCase{L"BUTTON", false},
+                                           ClassCase{L"EDIT", false}, ClassCase{L"LISTBOX", false},
+                                           ClassCase{L"COMBOBOX", false}, ClassCase{WC_LISTVIEWW, false},
+                                           ClassCase{TRACKBAR_CLASSW, false},
+                                           ClassCase{TOOLTIPS_CLASSW, true}),
+                         [](const ::testing::TestParamInfo<ClassCase>& info) {
+                             if (info.param.className == nullptr) return std::string("FrameworkClass");
+                             std::string name;
+                             for (const wchar_t* c = info.param.className; *c; ++c)
+                                 name += static_cast<char>(*c);
+                             return name;
+                         });
 
 TEST(Creation, PreCreateWindowChangesTheWindowThatIsCreated)
 {
@@ -101,7 +115,7 @@ TEST(Creation, PreCreateWindowChangesTheWindowThatIsCreated)
     probe.extraStyle = WS_BORDER;
     ASSERT_TRUE(probe.Create(L"BUTTON", L"b", 0, CRect(0, 0, 40, 20), CWnd::FromHandle(host.hwnd()), 5));
     EXPECT_TRUE(probe.GetStyle() & WS_BORDER);
-    EXPECT_TRUE(probe.GetStyle() & WS_CHILD);   // Create always makes a child
+    EXPECT_TRUE(probe.GetStyle() & WS_CHILD); // Create always makes a child
 }
 
 TEST(Creation, DestroyingABoundObjectDestroysItsWindow)
@@ -152,7 +166,8 @@ TEST(Subclassing, ExistingWindowIsRoutedToTheObjectUntilUnsubclassed)
 TEST(Subclassing, DdxControlBindsTheTemplateItemOnce)
 {
     testkit::HostWindow host(200, 100, false);
-    CreateWindowExW(0, L"EDIT", L"", WS_CHILD, 0, 0, 40, 20, host.hwnd(), reinterpret_cast<HMENU>(8), nullptr, nullptr);
+    CreateWindowExW(0, L"EDIT", L"", WS_CHILD, 0, 0, 40, 20, host.hwnd(), reinterpret_cast<HMENU>(8), nullptr,
+                    nullptr);
     CWnd* hostWnd = CWnd::FromHandle(host.hwnd());
     CEdit edit;
     CDataExchange dx(hostWnd, FALSE);
@@ -160,7 +175,7 @@ TEST(Subclassing, DdxControlBindsTheTemplateItemOnce)
     HWND bound = edit.m_hWnd;
     ASSERT_NE(nullptr, bound);
     EXPECT_EQ(&edit, hostWnd->GetDlgItem(8));
-    DDX_Control(&dx, 8, edit);   // a second exchange keeps the binding
+    DDX_Control(&dx, 8, edit); // a second exchange keeps the binding
     EXPECT_EQ(bound, edit.m_hWnd);
 }
 

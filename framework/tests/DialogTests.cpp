@@ -15,15 +15,16 @@ using std::chrono::milliseconds;
 
 class CScriptDialog : public CDialog {
 public:
-    explicit CScriptDialog(CWnd* parent = nullptr, UINT templateId = IDD_MODAL) : CDialog(templateId, parent) {}
+    explicit CScriptDialog(CWnd* parent = nullptr, UINT templateId = IDD_MODAL) : CDialog(templateId, parent)
+    {
+    }
     int endInInit = -1;
     int initCount = 0;
     BOOL OnInitDialog() override
     {
         ++initCount;
         CDialog::OnInitDialog();
-        if (endInInit >= 0)
-            EndDialog(endInInit);
+        if (endInInit >= 0) EndDialog(endInInit);
         return TRUE;
     }
 };
@@ -53,42 +54,52 @@ TEST_P(DialogEndingTest, DoModalReturnsTheEndDialogResult)
 {
     const EndingCase& c = GetParam();
     CScriptDialog dialog;
-    if (c.how == Ending::InInit)
-        dialog.endInInit = 9;
+    if (c.how == Ending::InInit) dialog.endInInit = 9;
     bool timedOut = false;
-    INT_PTR result = testkit::RunModal(dialog, {
-        {milliseconds(20), [&] {
-            switch (c.how) {
-            case Ending::OkButton: ::SendMessageW(::GetDlgItem(dialog.m_hWnd, IDOK), BM_CLICK, 0, 0); break;
-            case Ending::CloseMessage: dialog.PostMessage(WM_CLOSE); break;
-            case Ending::Escape: ::PostMessageW(::GetDlgItem(dialog.m_hWnd, IDC_EDIT), WM_KEYDOWN, VK_ESCAPE, 1); break;
-            case Ending::Script: dialog.EndDialog(123); break;
-            case Ending::InInit: break;
-            }
-        }},
-    }, milliseconds(2000), &timedOut);
+    INT_PTR result = testkit::RunModal(
+        dialog,
+        {
+            {milliseconds(20),
+             [&] {
+                 switch (c.how) {
+                 case Ending::OkButton:
+                     ::SendMessageW(::GetDlgItem(dialog.m_hWnd, IDOK), BM_CLICK, 0, 0);
+                     break;
+                 case Ending::CloseMessage: dialog.PostMessage(WM_CLOSE); break;
+                 case Ending::Escape:
+                     ::PostMessageW(::GetDlgItem(dialog.m_hWnd, IDC_EDIT), WM_KEYDOWN, VK_ESCAPE, 1);
+                     break;
+                 case Ending::Script: dialog.EndDialog(123); break;
+                 case Ending::InInit: break;
+                 }
+             }},
+        },
+        milliseconds(2000), &timedOut);
     EXPECT_FALSE(timedOut);
     EXPECT_EQ(c.expected, result);
     EXPECT_EQ(1, dialog.initCount);
     EXPECT_EQ(nullptr, dialog.m_hWnd) << "the modal run destroys its window";
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, DialogEndingTest, ::testing::Values(
-    EndingCase{Ending::InInit, 9},
-    EndingCase{Ending::OkButton, IDOK},
-    EndingCase{Ending::CloseMessage, IDCANCEL},
-    EndingCase{Ending::Escape, IDCANCEL},
-    EndingCase{Ending::Script, 123}),
-    [](const ::testing::TestParamInfo<EndingCase>& info) { return EndingName(info.param.how); });
+INSTANTIATE_TEST_SUITE_P(Endings, DialogEndingTest,
+                         ::testing::Values(EndingCase{Ending::InInit, 9}, EndingCase{Ending::OkButton, IDOK},
+                                           EndingCase{Ending::CloseMessage, IDCANCEL},
+                                           EndingCase{Ending::Escape, IDCANCEL},
+                                           EndingCase{Ending::Script, 123}),
+                         [](const ::testing::TestParamInfo<EndingCase>& info) {
+                             return EndingName(info.param.how);
+                         });
 
 TEST(Dialog, QuitMessageEndsTheModalRunAndStaysForTheOuterLoop)
 {
     testkit::HostWindow host;
     CScriptDialog dialog(CWnd::FromHandle(host.hwnd()));
     bool timedOut = false;
-    INT_PTR result = testkit::RunModal(dialog, {
-        {milliseconds(20), [&] { ::PostQuitMessage(6); }},
-    }, milliseconds(2000), &timedOut);
+    INT_PTR result = testkit::RunModal(dialog,
+                                       {
+                                           {milliseconds(20), [&] { ::PostQuitMessage(6); }},
+                                       },
+                                       milliseconds(2000), &timedOut);
     EXPECT_FALSE(timedOut);
     EXPECT_EQ(-1, result);
     EXPECT_TRUE(IsWindowEnabled(host.hwnd()));
@@ -117,23 +128,28 @@ TEST(Dialog, NestedModalRunsDisableEachOwnerInTurn)
     INT_PTR innerResult = 0;
     bool outerEnabledAfterInner = false;
 
-    INT_PTR outerResult = testkit::RunModal(outer, {
-        {milliseconds(20), [&] {
-            hostDisabledDuringOuter = !IsWindowEnabled(host.hwnd());
-            outerWindow = outer.m_hWnd;
-            innerResult = testkit::RunModal(inner, {
-                {milliseconds(20), [&] {
-                    outerDisabledDuringInner = !outer.IsWindowEnabled();
-                    innerOwner = ::GetWindow(inner.m_hWnd, GW_OWNER);
-                    inner.EndDialog(21);
-                }},
-            });
-        }},
-        {milliseconds(20), [&] {
-            outerEnabledAfterInner = outer.IsWindowEnabled() != FALSE;
-            outer.EndDialog(11);
-        }},
-    });
+    INT_PTR outerResult = testkit::RunModal(
+        outer, {
+                   {milliseconds(20),
+                    [&] {
+                        hostDisabledDuringOuter = !IsWindowEnabled(host.hwnd());
+                        outerWindow = outer.m_hWnd;
+                        innerResult = testkit::RunModal(
+                            inner, {
+                                       {milliseconds(20),
+                                        [&] {
+                                            outerDisabledDuringInner = !outer.IsWindowEnabled();
+                                            innerOwner = ::GetWindow(inner.m_hWnd, GW_OWNER);
+                                            inner.EndDialog(21);
+                                        }},
+                                   });
+                    }},
+                   {milliseconds(20),
+                    [&] {
+                        outerEnabledAfterInner = outer.IsWindowEnabled() != FALSE;
+                        outer.EndDialog(11);
+                    }},
+               });
 
     EXPECT_TRUE(hostDisabledDuringOuter);
     EXPECT_TRUE(outerDisabledDuringInner);
@@ -154,12 +170,13 @@ TEST(Dialog, WithoutParentTheApplicationMainWindowOwnsIt)
     HWND owner = nullptr;
     bool hostDisabled = false;
     testkit::RunModal(dialog, {
-        {milliseconds(20), [&] {
-            owner = ::GetWindow(dialog.m_hWnd, GW_OWNER);
-            hostDisabled = !IsWindowEnabled(host.hwnd());
-            dialog.EndDialog(IDOK);
-        }},
-    });
+                                  {milliseconds(20),
+                                   [&] {
+                                       owner = ::GetWindow(dialog.m_hWnd, GW_OWNER);
+                                       hostDisabled = !IsWindowEnabled(host.hwnd());
+                                       dialog.EndDialog(IDOK);
+                                   }},
+                              });
     EXPECT_EQ(host.hwnd(), owner);
     EXPECT_TRUE(hostDisabled);
     EXPECT_TRUE(IsWindowEnabled(host.hwnd()));
@@ -175,7 +192,7 @@ TEST(Dialog, ModelessPageIsAChildOfItsParent)
     EXPECT_EQ(parent, page.GetParent());
     EXPECT_TRUE(page.GetStyle() & WS_CHILD);
     EXPECT_TRUE(page.IsWindowVisible());
-    page.EndDialog(IDOK);   // a modeless dialog is only hidden
+    page.EndDialog(IDOK); // a modeless dialog is only hidden
     EXPECT_FALSE(page.IsWindowVisible());
     EXPECT_TRUE(page.IsWindow());
 }
@@ -189,6 +206,7 @@ public:
         log.push_back("InitDialog");
         return CDialog::OnInitDialog();
     }
+
 protected:
     int OnCreate(LPCREATESTRUCT cs)
     {
@@ -221,6 +239,7 @@ public:
         CAttachedDC dc(dis->hDC);
         dc.FillSolidRect(&dis->rcItem, RGB(0, 200, 0));
     }
+
 protected:
     void PreSubclassWindow() override
     {
@@ -233,6 +252,7 @@ class COwnerDrawDialog : public CDialog {
 public:
     COwnerDrawDialog() : CDialog(IDD_OWNERDRAW) {}
     CSkinLikeButton drawn;
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override
     {
@@ -248,14 +268,15 @@ TEST(Dialog, TemplateButtonBoundByDataExchangeDrawsItself)
     int draws = 0;
     testkit::Picture shown;
     testkit::RunModal(dialog, {
-        {milliseconds(150), [&] {
-            ownerDrawStyle = (dialog.drawn.GetStyle() & 0x0F) == BS_OWNERDRAW;
-            dialog.drawn.RedrawWindow();
-            draws = dialog.drawn.drawCount;
-            shown = testkit::CaptureScreenOf(dialog.drawn.m_hWnd);
-            dialog.EndDialog(IDOK);
-        }},
-    });
+                                  {milliseconds(150),
+                                   [&] {
+                                       ownerDrawStyle = (dialog.drawn.GetStyle() & 0x0F) == BS_OWNERDRAW;
+                                       dialog.drawn.RedrawWindow();
+                                       draws = dialog.drawn.drawCount;
+                                       shown = testkit::CaptureScreenOf(dialog.drawn.m_hWnd);
+                                       dialog.EndDialog(IDOK);
+                                   }},
+                              });
     EXPECT_TRUE(ownerDrawStyle);
     EXPECT_GT(draws, 0);
     ASSERT_FALSE(shown.Empty());

@@ -12,7 +12,8 @@ namespace {
 
 std::wstring FolderOf(const std::wstring& path) { return path.substr(0, path.find_last_of(L"\\/")); }
 
-std::wstring ProgramFolder() {
+std::wstring ProgramFolder()
+{
     wchar_t path[MAX_PATH];
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     return FolderOf(path);
@@ -21,7 +22,8 @@ std::wstring ProgramFolder() {
 // The probe library, copied under a name that no system folder holds.
 class PlantedLibrary {
 public:
-    PlantedLibrary(const std::wstring& folder, const wchar_t* name) : path_(folder + L"\\" + name) {
+    PlantedLibrary(const std::wstring& folder, const wchar_t* name) : path_(folder + L"\\" + name)
+    {
         copied_ = CopyFileW((ProgramFolder() + L"\\dll_search_probe.dll").c_str(), path_.c_str(), FALSE) != 0;
     }
     ~PlantedLibrary() { DeleteFileW(path_.c_str()); }
@@ -32,14 +34,16 @@ private:
     bool copied_;
 };
 
-bool Loads(const wchar_t* name) {
+bool Loads(const wchar_t* name)
+{
     HMODULE module = LoadLibraryW(name);
     if (module == nullptr) return false;
     FreeLibrary(module);
     return true;
 }
 
-TEST(RestrictDllSearchPath, LibrariesBesideTheProgramOrInTheCurrentFolderNoLongerLoad) {
+TEST(RestrictDllSearchPath, LibrariesBesideTheProgramOrInTheCurrentFolderNoLongerLoad)
+{
     wchar_t temp[MAX_PATH];
     ASSERT_GT(GetTempPathW(MAX_PATH, temp), 0u);
     const std::wstring currentFolder = std::wstring(temp) + L"zentaro-dll-search";
@@ -63,4 +67,4 @@ TEST(RestrictDllSearchPath, LibrariesBesideTheProgramOrInTheCurrentFolderNoLonge
     RemoveDirectoryW(currentFolder.c_str());
 }
 
-}  // namespace
+} // namespace

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr UINT WM_BOTH = WM_APP + 1;       // handled by base and derived
-constexpr UINT WM_BASE_ONLY = WM_APP + 2;  // handled by the base table only
+constexpr UINT WM_BOTH = WM_APP + 1;      // handled by base and derived
+constexpr UINT WM_BASE_ONLY = WM_APP + 2; // handled by the base table only
 constexpr UINT WM_INTERCEPTED = WM_APP + 3;
 
 // A top-level window of our own class whose handlers write what ran into a log.
@@ -22,9 +22,18 @@ public:
     {
         return CreateEx(0, nullptr, L"probe", WS_OVERLAPPED, 0, 0, 200, 100, nullptr, nullptr);
     }
+
 protected:
-    LRESULT OnBoth(WPARAM, LPARAM) { log.push_back("base both"); return 1; }
-    LRESULT OnBaseOnly(WPARAM, LPARAM) { log.push_back("base only"); return 2; }
+    LRESULT OnBoth(WPARAM, LPARAM)
+    {
+        log.push_back("base both");
+        return 1;
+    }
+    LRESULT OnBaseOnly(WPARAM, LPARAM)
+    {
+        log.push_back("base only");
+        return 2;
+    }
     void OnTimer(UINT_PTR nIDEvent) { log.push_back("base timer " + std::to_string(nIDEvent)); }
     DECLARE_MESSAGE_MAP()
 };
@@ -39,12 +48,16 @@ class CDerivedWnd : public CBaseWnd {
 public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        if (message == WM_INTERCEPTED)
-            return 77;
+        if (message == WM_INTERCEPTED) return 77;
         return CBaseWnd::WindowProc(message, wParam, lParam);
     }
+
 protected:
-    LRESULT OnBothDerived(WPARAM, LPARAM) { log.push_back("derived both"); return 10; }
+    LRESULT OnBothDerived(WPARAM, LPARAM)
+    {
+        log.push_back("derived both");
+        return 10;
+    }
     // Adds to the default handling: the original procedure's answer plus 100.
     LRESULT OnTextLength(WPARAM, LPARAM) { return Default() + 100; }
     void OnCommandRange(UINT id) { log.push_back("range " + std::to_string(id)); }
@@ -97,7 +110,7 @@ TEST_F(MessageMapTest, DerivedEntryWinsAndBaseEntriesStillApply)
 
 TEST_F(MessageMapTest, UnmappedMessagesGetTheDefaultHandling)
 {
-    wnd.SetWindowText(L"hello");   // WM_SETTEXT is in no table
+    wnd.SetWindowText(L"hello"); // WM_SETTEXT is in no table
     EXPECT_EQ(L"hello", wnd.GetWindowText());
     // A handler can build on the default handling.
     EXPECT_EQ(5 + 100, wnd.SendMessage(WM_GETTEXTLENGTH));
@@ -113,8 +126,8 @@ TEST_F(MessageMapTest, WindowProcSeesMessagesBeforeTheTables)
 struct CommandCase {
     WORD code;
     WORD id;
-    bool fromControl;          // lParam carries a (foreign) control window
-    const char* expected;      // null: no table entry, default handling
+    bool fromControl;     // lParam carries a (foreign) control window
+    const char* expected; // null: no table entry, default handling
 };
 
 class CommandRoutingTest : public MessageMapTest, public ::testing::WithParamInterface<CommandCase> {};
@@ -122,7 +135,7 @@ class CommandRoutingTest : public MessageMapTest, public ::testing::WithParamInt
 TEST_P(CommandRoutingTest, RoutesByCodeAndControlId)
 {
     const CommandCase& c = GetParam();
-    testkit::HostWindow other(50, 50, false);   // a window without an object, as the sender
+    testkit::HostWindow other(50, 50, false); // a window without an object, as the sender
     LPARAM sender = c.fromControl ? reinterpret_cast<LPARAM>(other.hwnd()) : 0;
     wnd.SendMessage(WM_COMMAND, MAKEWPARAM(c.id, c.code), sender);
     if (c.expected)
@@ -131,17 +144,14 @@ TEST_P(CommandRoutingTest, RoutesByCodeAndControlId)
         EXPECT_TRUE(wnd.log.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, CommandRoutingTest, ::testing::Values(
-    CommandCase{BN_CLICKED, 5, true, "clicked 5"},
-    CommandCase{EN_CHANGE, 5, true, "changed 5"},
-    CommandCase{EN_KILLFOCUS, 5, true, nullptr},
-    CommandCase{BN_CLICKED, 6, true, nullptr},
-    CommandCase{0, 7, false, "menu 7"},
-    CommandCase{1, 7, false, "menu 7"},        // accelerator
-    CommandCase{BN_CLICKED, 200, true, "range 200"},
-    CommandCase{BN_CLICKED, 210, true, "range 210"},
-    CommandCase{BN_CLICKED, 211, true, nullptr},
-    CommandCase{EN_CHANGE, 205, true, nullptr}),
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CommandRoutingTest,
+    ::testing::Values(
+        CommandCase{BN_CLICKED, 5, true, "clicked 5"}, CommandCase{EN_CHANGE, 5, true, "changed 5"},
+        CommandCase{EN_KILLFOCUS, 5, true, nullptr}, CommandCase{BN_CLICKED, 6, true, nullptr},
+        CommandCase{0, 7, false, "menu 7"}, CommandCase{1, 7, false, "menu 7"}, // accelerator
+        CommandCase{BN_CLICKED, 200, true, "range 200"}, CommandCase{BN_CLICKED, 210, true, "range 210"},
+        CommandCase{BN_CLICKED, 211, true, nullptr}, CommandCase{EN_CHANGE, 205, true, nullptr}),
     [](const ::testing::TestParamInfo<CommandCase>& info) {
         return "code" + std::to_string(info.param.code) + "_id" + std::to_string(info.param.id) +
                (info.param.fromControl ? "_control" : "_menu");
@@ -166,7 +176,8 @@ TEST_F(MessageMapTest, CtlColorEntryTakesEveryKindOfColourRequest)
     testkit::HostWindow other(50, 50, false);
     HDC dc = GetDC(wnd.m_hWnd);
     for (UINT message : {WM_CTLCOLOREDIT, WM_CTLCOLORBTN, WM_CTLCOLORSTATIC}) {
-        LRESULT brush = wnd.SendMessage(message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(other.hwnd()));
+        LRESULT brush =
+            wnd.SendMessage(message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(other.hwnd()));
         EXPECT_EQ(reinterpret_cast<LRESULT>(GetStockObject(BLACK_BRUSH)), brush);
     }
     ReleaseDC(wnd.m_hWnd, dc);

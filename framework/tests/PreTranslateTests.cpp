@@ -19,8 +19,7 @@ class CRecordingEdit : public CEdit {
 public:
     BOOL PreTranslateMessage(MSG* pMsg) override
     {
-        if (pMsg->message == WM_CHAR)
-            g_walk.push_back("edit");
+        if (pMsg->message == WM_CHAR) g_walk.push_back("edit");
         return FALSE;
     }
 };
@@ -29,9 +28,8 @@ class CPage : public CDialog {
 public:
     BOOL PreTranslateMessage(MSG* pMsg) override
     {
-        if (pMsg->message == WM_CHAR)
-            g_walk.push_back("page");
-        return CWnd::PreTranslateMessage(pMsg);   // leaves keys to the dialog above
+        if (pMsg->message == WM_CHAR) g_walk.push_back("page");
+        return CWnd::PreTranslateMessage(pMsg); // leaves keys to the dialog above
     }
 };
 
@@ -51,9 +49,9 @@ public:
     }
     BOOL PreTranslateMessage(MSG* pMsg) override
     {
-        if (pMsg->message == WM_CHAR)
-            g_walk.push_back("dialog");
-        if (swallowKeys && (pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN || pMsg->message == WM_CHAR))
+        if (pMsg->message == WM_CHAR) g_walk.push_back("dialog");
+        if (swallowKeys &&
+            (pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN || pMsg->message == WM_CHAR))
             return TRUE;
         return CDialog::PreTranslateMessage(pMsg);
     }
@@ -70,10 +68,16 @@ TEST_F(PreTranslateTest, DialogSwallowsAKeyAimedAtAControlOfItsChildPage)
     dialog.swallowKeys = true;
     std::wstring text = L"unread";
     bool timedOut = false;
-    testkit::RunModal(dialog, {
-        {milliseconds(20), [&] { dialog.pageEdit.PostMessage(WM_CHAR, L'x', 1); }},
-        {milliseconds(50), [&] { text = dialog.pageEdit.GetWindowText(); dialog.EndDialog(IDOK); }},
-    }, milliseconds(3000), &timedOut);
+    testkit::RunModal(dialog,
+                      {
+                          {milliseconds(20), [&] { dialog.pageEdit.PostMessage(WM_CHAR, L'x', 1); }},
+                          {milliseconds(50),
+                           [&] {
+                               text = dialog.pageEdit.GetWindowText();
+                               dialog.EndDialog(IDOK);
+                           }},
+                      },
+                      milliseconds(3000), &timedOut);
     EXPECT_FALSE(timedOut);
     EXPECT_EQ(L"", text);
     EXPECT_EQ((std::vector<std::string>{"edit", "page", "dialog"}), g_walk);
@@ -83,16 +87,20 @@ TEST_F(PreTranslateTest, KeyNotSwallowedReachesTheControl)
 {
     std::wstring text;
     testkit::RunModal(dialog, {
-        {milliseconds(20), [&] { dialog.pageEdit.PostMessage(WM_CHAR, L'x', 1); }},
-        {milliseconds(50), [&] { text = dialog.pageEdit.GetWindowText(); dialog.EndDialog(IDOK); }},
-    });
+                                  {milliseconds(20), [&] { dialog.pageEdit.PostMessage(WM_CHAR, L'x', 1); }},
+                                  {milliseconds(50),
+                                   [&] {
+                                       text = dialog.pageEdit.GetWindowText();
+                                       dialog.EndDialog(IDOK);
+                                   }},
+                              });
     EXPECT_EQ(L"x", text);
 }
 
 struct KeyCase {
     bool swallow;
     WORD key;
-    INT_PTR expected;   // 55: still open when the script ended it
+    INT_PTR expected; // 55: still open when the script ended it
 };
 
 class DialogKeyTest : public PreTranslateTest, public ::testing::WithParamInterface<KeyCase> {};
@@ -102,24 +110,24 @@ TEST_P(DialogKeyTest, EnterAndEscapeCloseTheDialogUnlessSwallowed)
     const KeyCase& c = GetParam();
     dialog.swallowKeys = c.swallow;
     INT_PTR result = testkit::RunModal(dialog, {
-        {milliseconds(20), [&] {
-            HWND ok = ::GetDlgItem(dialog.m_hWnd, IDOK);
-            ::PostMessageW(ok, WM_KEYDOWN, c.key, 1);
-            ::PostMessageW(ok, WM_KEYUP, c.key, 0xC0000001);
-        }},
-        {milliseconds(100), [&] { dialog.EndDialog(55); }},
-    });
+                                                   {milliseconds(20),
+                                                    [&] {
+                                                        HWND ok = ::GetDlgItem(dialog.m_hWnd, IDOK);
+                                                        ::PostMessageW(ok, WM_KEYDOWN, c.key, 1);
+                                                        ::PostMessageW(ok, WM_KEYUP, c.key, 0xC0000001);
+                                                    }},
+                                                   {milliseconds(100), [&] { dialog.EndDialog(55); }},
+                                               });
     EXPECT_EQ(c.expected, result);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, DialogKeyTest, ::testing::Values(
-    KeyCase{false, VK_RETURN, IDOK},
-    KeyCase{false, VK_ESCAPE, IDCANCEL},
-    KeyCase{true, VK_RETURN, 55},
-    KeyCase{true, VK_ESCAPE, 55}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) {
-        return std::string(info.param.swallow ? "Swallowed" : "Handled") +
-               (info.param.key == VK_RETURN ? "Enter" : "Escape");
-    });
+INSTANTIATE_TEST_SUITE_P(Keys, DialogKeyTest,
+                         ::testing::Values(KeyCase{false, VK_RETURN, IDOK},
+                                           KeyCase{false, VK_ESCAPE, IDCANCEL}, KeyCase{true, VK_RETURN, 55},
+                                           KeyCase{true, VK_ESCAPE, 55}),
+                         [](const ::testing::TestParamInfo<KeyCase>& info) {
+                             return std::string(info.param.swallow ? "Swallowed" : "Handled") +
+                                    (info.param.key == VK_RETURN ? "Enter" : "Escape");
+                         });
 
 } // namespace

@@ -17,17 +17,21 @@ public:
     {
         return CreateEx(0, nullptr, L"parent", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200, nullptr, nullptr);
     }
+
 protected:
     void OnDrawItem(int, LPDRAWITEMSTRUCT) { g_log.push_back("parent drawitem"); }
     void OnMeasureItem(int, LPMEASUREITEMSTRUCT) { g_log.push_back("parent measureitem"); }
     void OnClicked11() { g_log.push_back("parent clicked 11"); }
     void OnClicked12() { g_log.push_back("parent clicked 12"); }
-    void OnNotifyClick(NMHDR*, LRESULT* result) { g_log.push_back("parent notify"); *result = 9; }
+    void OnNotifyClick(NMHDR*, LRESULT* result)
+    {
+        g_log.push_back("parent notify");
+        *result = 9;
+    }
     // Buttons ask for their colours while painting; only static-text requests are logged.
     HBRUSH OnCtlColor(CDC*, CWnd*, UINT nCtlColor)
     {
-        if (nCtlColor == CTLCOLOR_STATIC)
-            g_log.push_back("parent ctlcolor");
+        if (nCtlColor == CTLCOLOR_STATIC) g_log.push_back("parent ctlcolor");
         return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     }
     DECLARE_MESSAGE_MAP()
@@ -75,7 +79,11 @@ END_MESSAGE_MAP()
 
 class CClickWatcher : public CButton {
 protected:
-    BOOL OnReflectedClick() { g_log.push_back("child saw click"); return FALSE; }
+    BOOL OnReflectedClick()
+    {
+        g_log.push_back("child saw click");
+        return FALSE;
+    }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -86,12 +94,17 @@ END_MESSAGE_MAP()
 LRESULT NotifyParent(CWnd& child, UINT code)
 {
     NMHDR header{child.m_hWnd, static_cast<UINT_PTR>(child.GetDlgCtrlID()), code};
-    return ::SendMessageW(::GetParent(child.m_hWnd), WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+    return ::SendMessageW(::GetParent(child.m_hWnd), WM_NOTIFY, header.idFrom,
+                          reinterpret_cast<LPARAM>(&header));
 }
 
 class CNotifier : public CWnd {
 protected:
-    void OnReflectedClick(NMHDR*, LRESULT* result) { g_log.push_back("child notify"); *result = 5; }
+    void OnReflectedClick(NMHDR*, LRESULT* result)
+    {
+        g_log.push_back("child notify");
+        *result = 5;
+    }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -102,8 +115,13 @@ END_MESSAGE_MAP()
 class CCustomDrawnList : public CListCtrl {
 public:
     int customDrawCount = 0;
+
 protected:
-    void OnCustomDraw(NMHDR*, LRESULT* result) { ++customDrawCount; *result = CDRF_DODEFAULT; }
+    void OnCustomDraw(NMHDR*, LRESULT* result)
+    {
+        ++customDrawCount;
+        *result = CDRF_DODEFAULT;
+    }
     DECLARE_MESSAGE_MAP()
 };
 
@@ -115,6 +133,7 @@ class CColoredStatic : public CStatic {
 public:
     bool colours = true;
     CBrush brush{RGB(0, 0, 255)};
+
 protected:
     HBRUSH CtlColor(CDC*, UINT) { return colours ? static_cast<HBRUSH>(brush) : nullptr; }
     DECLARE_MESSAGE_MAP()
@@ -151,7 +170,8 @@ TEST_F(ReflectionTest, DrawItemReachesTheOwnerDrawnChild)
 TEST_F(ReflectionTest, MeasureItemReachesTheChildDuringItsCreation)
 {
     CMeasuredList list;
-    ASSERT_TRUE(list.Create(WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(10, 50, 110, 150), &parent, 14));
+    ASSERT_TRUE(
+        list.Create(WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(10, 50, 110, 150), &parent, 14));
     EXPECT_GT(list.measureCount, 0);
     EXPECT_EQ(23, list.GetItemHeight(0));
     EXPECT_TRUE(g_log.empty());
@@ -171,7 +191,7 @@ TEST_F(ReflectionTest, ReflectedCommandStopsAtTheChildUnlessItPassesItOn)
 TEST_F(ReflectionTest, ReflectedNotifyAnswersForTheParent)
 {
     CNotifier notifier;
-    CWnd plain;   // an object without reflected entries
+    CWnd plain; // an object without reflected entries
     ASSERT_TRUE(notifier.Create(nullptr, nullptr, WS_VISIBLE, CRect(0, 0, 20, 20), &parent, 13));
     ASSERT_TRUE(plain.Create(nullptr, nullptr, WS_VISIBLE, CRect(30, 0, 50, 20), &parent, 13));
     EXPECT_EQ(5, NotifyParent(notifier, static_cast<UINT>(NM_CLICK)));
@@ -195,9 +215,11 @@ TEST_F(ReflectionTest, ColourRequestGoesToTheParentOnlyWhenTheChildDeclines)
     CColoredStatic label;
     ASSERT_TRUE(label.Create(L"text", WS_VISIBLE, CRect(10, 10, 100, 30), &parent));
     HDC dc = GetDC(parent.m_hWnd);
-    LRESULT fromChild = parent.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(label.m_hWnd));
+    LRESULT fromChild = parent.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                           reinterpret_cast<LPARAM>(label.m_hWnd));
     label.colours = false;
-    LRESULT fromParent = parent.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(label.m_hWnd));
+    LRESULT fromParent = parent.SendMessage(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                            reinterpret_cast<LPARAM>(label.m_hWnd));
     ReleaseDC(parent.m_hWnd, dc);
     EXPECT_EQ(reinterpret_cast<LRESULT>(static_cast<HBRUSH>(label.brush)), fromChild);
     EXPECT_EQ(reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH)), fromParent);

@@ -16,8 +16,7 @@ TEST(GdiWrappers, DcPutsBackWhatItFoundSelected)
     HDC raw = CreateCompatibleDC(nullptr);
     const UINT kinds[] = {OBJ_PEN, OBJ_BRUSH, OBJ_FONT, OBJ_BITMAP};
     HGDIOBJ before[4];
-    for (int i = 0; i < 4; ++i)
-        before[i] = GetCurrentObject(raw, kinds[i]);
+    for (int i = 0; i < 4; ++i) before[i] = GetCurrentObject(raw, kinds[i]);
     {
         CPen pen(PS_SOLID, 2, RGB(255, 0, 0));
         CBrush brush(RGB(0, 255, 0));
@@ -31,12 +30,11 @@ TEST(GdiWrappers, DcPutsBackWhatItFoundSelected)
         dc.SelectObject(&brush);
         dc.SelectObject(&font);
         dc.SelectObject(&bitmap);
-        dc.SelectStockObject(BLACK_PEN);   // a second selection of a kind keeps the first original
+        dc.SelectStockObject(BLACK_PEN); // a second selection of a kind keeps the first original
         EXPECT_EQ(static_cast<HGDIOBJ>(bitmap), GetCurrentObject(raw, OBJ_BITMAP));
         dc.Detach();
     }
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(before[i], GetCurrentObject(raw, kinds[i])) << "kind " << kinds[i];
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(before[i], GetCurrentObject(raw, kinds[i])) << "kind " << kinds[i];
     DeleteDC(raw);
 }
 
@@ -139,6 +137,7 @@ public:
     CPainter painter;
     CComboBox combo;
     CBitmap bitmap;
+
 protected:
     BOOL OnInitDialog() override
     {
@@ -152,7 +151,7 @@ protected:
         combo.Create(WS_VISIBLE | CBS_DROPDOWNLIST, CRect(5, 150, 150, 250), this, 3003);
         combo.AddString(L"one");
         bitmap.CreateCompatibleBitmap(nullptr, 32, 32);
-        bitmap.CreateCompatibleBitmap(nullptr, 16, 16);   // replaces the first one
+        bitmap.CreateCompatibleBitmap(nullptr, 16, 16); // replaces the first one
         return TRUE;
     }
 };
@@ -163,17 +162,21 @@ TEST(HandleRelease, CountsStayFlatOverManyDialogsWindowsAndPaints)
     auto cycle = [] {
         CRichDialog dialog;
         testkit::RunModal(dialog, {
-            {milliseconds(0), [&] { dialog.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE); }},
-            {milliseconds(0), [&] { dialog.EndDialog(IDOK); }},
-        });
+                                      {milliseconds(0),
+                                       [&] {
+                                           dialog.RedrawWindow(
+                                               nullptr, nullptr,
+                                               RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_ERASE);
+                                       }},
+                                      {milliseconds(0), [&] { dialog.EndDialog(IDOK); }},
+                                  });
     };
-    cycle();   // warm-up: classes, caches and fonts the system keeps
+    cycle(); // warm-up: classes, caches and fonts the system keeps
     cycle();
     testkit::HandleCounts before = testkit::CountHandles();
     ASSERT_GT(before.gdi, 0u);
-    const int rounds = 12;   // a leak of one object per round shows as 12
-    for (int i = 0; i < rounds; ++i)
-        cycle();
+    const int rounds = 12; // a leak of one object per round shows as 12
+    for (int i = 0; i < rounds; ++i) cycle();
     testkit::PumpFor(milliseconds(50));
     testkit::HandleCounts after = testkit::CountHandles();
     EXPECT_EQ(before.gdi, after.gdi);

@@ -20,8 +20,10 @@ public:
     int clicks = 0;
     BOOL CreateTopLevel(int x, int y)
     {
-        return CreateEx(WS_EX_TOPMOST, nullptr, L"solid", WS_POPUP | WS_VISIBLE, x, y, 120, 80, nullptr, nullptr);
+        return CreateEx(WS_EX_TOPMOST, nullptr, L"solid", WS_POPUP | WS_VISIBLE, x, y, 120, 80, nullptr,
+                        nullptr);
     }
+
 protected:
     void OnPaint()
     {
@@ -100,7 +102,7 @@ TEST(Pictures, ScreenshotIsWrittenAsBmpOfTheWindowSize)
     EXPECT_EQ(0x4D42, header.bfType);
     EXPECT_EQ(120, info.biWidth);
     EXPECT_EQ(80, info.biHeight);
-    EXPECT_EQ(255, firstPixel[0]);   // blue, stored B, G, R
+    EXPECT_EQ(255, firstPixel[0]); // blue, stored B, G, R
     EXPECT_EQ(0, firstPixel[2]);
     DeleteFileW(path.c_str());
 }
@@ -114,7 +116,7 @@ TEST(Regions, WindowRegionIsReported)
     left.CreateRectRgn(10, 10, 50, 70);
     right.CreateRectRgn(70, 10, 110, 70);
     shape.CombineRgn(&left, &right, RGN_OR);
-    wnd.SetWindowRgn(static_cast<HRGN>(shape.Detach()), TRUE);   // the window owns it now
+    wnd.SetWindowRgn(static_cast<HRGN>(shape.Detach()), TRUE); // the window owns it now
     EXPECT_TRUE(testkit::HasWindowRegion(wnd.m_hWnd));
     EXPECT_TRUE(testkit::PointInWindowRegion(wnd.m_hWnd, POINT{20, 40}));
     EXPECT_TRUE(testkit::PointInWindowRegion(wnd.m_hWnd, POINT{100, 40}));
@@ -140,13 +142,18 @@ TEST(Input, KeyReachesTheFocusedControl)
     CDialog dialog(IDD_MODAL);
     std::wstring text;
     testkit::RunModal(dialog, {
-        {milliseconds(50), [&] {
-            dialog.SetForegroundWindow();
-            ::SetFocus(::GetDlgItem(dialog.m_hWnd, IDC_EDIT));
-        }},
-        {milliseconds(20), [&] { testkit::PressKey('K'); }},
-        {milliseconds(100), [&] { text = dialog.GetDlgItemText(IDC_EDIT); dialog.EndDialog(IDOK); }},
-    });
+                                  {milliseconds(50),
+                                   [&] {
+                                       dialog.SetForegroundWindow();
+                                       ::SetFocus(::GetDlgItem(dialog.m_hWnd, IDC_EDIT));
+                                   }},
+                                  {milliseconds(20), [&] { testkit::PressKey('K'); }},
+                                  {milliseconds(100),
+                                   [&] {
+                                       text = dialog.GetDlgItemText(IDC_EDIT);
+                                       dialog.EndDialog(IDOK);
+                                   }},
+                              });
     EXPECT_EQ(L"k", text);
 }
 
@@ -155,8 +162,7 @@ TEST(HandleCounts, FollowCreatedObjects)
     testkit::HandleCounts before = testkit::CountHandles();
     {
         CBrush brushes[10];
-        for (auto& brush : brushes)
-            brush.CreateSolidBrush(RGB(1, 2, 3));
+        for (auto& brush : brushes) brush.CreateSolidBrush(RGB(1, 2, 3));
         testkit::HostWindow host(50, 50, false);
         testkit::HandleCounts during = testkit::CountHandles();
         EXPECT_EQ(before.gdi + 10, during.gdi);

@@ -14,114 +14,125 @@
 
 namespace {
 
-std::string CardDrives() {
-  const char* drives = std::getenv("ZENTARO_CARD_DRIVES");
-  return drives ? drives : "";
+std::string CardDrives()
+{
+    const char* drives = std::getenv("ZENTARO_CARD_DRIVES");
+    return drives ? drives : "";
 }
 
 // Prepares the parameter folder with the program on a drive and removes it again.
 class PreparedCard {
- public:
-  explicit PreparedCard(char letter) : folder_(std::string(1, letter) + ":\\ZENTARO_Parameter") {
-    std::filesystem::create_directories(folder_);
-    std::ofstream(folder_ + "\\ZENTARO_Settings.exe") << "program";
-  }
-  ~PreparedCard() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
+public:
+    explicit PreparedCard(char letter) : folder_(std::string(1, letter) + ":\\ZENTARO_Parameter")
+    {
+        std::filesystem::create_directories(folder_);
+        std::ofstream(folder_ + "\\ZENTARO_Settings.exe") << "program";
+    }
+    ~PreparedCard()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
 
- private:
-  std::string folder_;
+private:
+    std::string folder_;
 };
 
 // Captures what the eject prints, and refuses to wait.
 class RecordingVolume : public VolumeControl {
- public:
-  std::string printed;
-  std::wstring shown;
-  UINT DriveType(const std::wstring& root) override { return real.DriveType(root); }
-  HANDLE OpenVolume(const std::wstring& device, DWORD access) override {
-    return real.OpenVolume(device, access);
-  }
-  bool Request(HANDLE volume, DWORD code, void* input, DWORD size) override {
-    return real.Request(volume, code, input, size);
-  }
-  bool Close(HANDLE volume) override { return real.Close(volume); }
-  DWORD LastError() override { return real.LastError(); }
-  void ShowMessage(const std::wstring& text) override { shown += text; }
-  void Sleep(DWORD) override {}
-  void Print(const std::string& line) override { printed += line; }
+public:
+    std::string printed;
+    std::wstring shown;
+    UINT DriveType(const std::wstring& root) override { return real.DriveType(root); }
+    HANDLE OpenVolume(const std::wstring& device, DWORD access) override
+    {
+        return real.OpenVolume(device, access);
+    }
+    bool Request(HANDLE volume, DWORD code, void* input, DWORD size) override
+    {
+        return real.Request(volume, code, input, size);
+    }
+    bool Close(HANDLE volume) override { return real.Close(volume); }
+    DWORD LastError() override { return real.LastError(); }
+    void ShowMessage(const std::wstring& text) override { shown += text; }
+    void Sleep(DWORD) override {}
+    void Print(const std::string& line) override { printed += line; }
 
- private:
-  VolumeControl& real = SystemVolumeControl();
+private:
+    VolumeControl& real = SystemVolumeControl();
 };
 
-}  // namespace
+} // namespace
 
-TEST(CardDrives, TwoPreparedCardsGiveTheLowerLetter) {
-  const std::string drives = CardDrives();
-  ASSERT_GE(drives.size(), 2u) << "run inside the test session (tools/wine-ctest.sh)";
-  PreparedCard higher(drives[1]);
-  PreparedCard lower(drives[0]);
-  CardPaths paths;
-  LocateCard(paths, SystemPlatform());
-  EXPECT_EQ(paths.driveLetter, drives[0]);
-  EXPECT_EQ(paths.configPath, std::string(1, drives[0]) + ":\\ZENTARO_Parameter\\config.txt");
+TEST(CardDrives, TwoPreparedCardsGiveTheLowerLetter)
+{
+    const std::string drives = CardDrives();
+    ASSERT_GE(drives.size(), 2u) << "run inside the test session (tools/wine-ctest.sh)";
+    PreparedCard higher(drives[1]);
+    PreparedCard lower(drives[0]);
+    CardPaths paths;
+    LocateCard(paths, SystemPlatform());
+    EXPECT_EQ(paths.driveLetter, drives[0]);
+    EXPECT_EQ(paths.configPath, std::string(1, drives[0]) + ":\\ZENTARO_Parameter\\config.txt");
 }
 
-TEST(CardDrives, SavesOntoTheCardAndReadsItBack) {
-  const std::string drives = CardDrives();
-  ASSERT_FALSE(drives.empty());
-  PreparedCard card(drives[0]);
-  CardPaths paths;
-  LocateCard(paths, SystemPlatform());
-  SettingsRecord record;
-  SetDefaultSettings(record);
-  record[kResolution] = 2;
-  ASSERT_TRUE(WriteConfigFile(record, kConfigKeyTable, paths, SystemPlatform()));
-  EXPECT_EQ(VerifyConfigFile(kConfigKeyTable, paths), 0);
+TEST(CardDrives, SavesOntoTheCardAndReadsItBack)
+{
+    const std::string drives = CardDrives();
+    ASSERT_FALSE(drives.empty());
+    PreparedCard card(drives[0]);
+    CardPaths paths;
+    LocateCard(paths, SystemPlatform());
+    SettingsRecord record;
+    SetDefaultSettings(record);
+    record[kResolution] = 2;
+    ASSERT_TRUE(WriteConfigFile(record, kConfigKeyTable, paths, SystemPlatform()));
+    EXPECT_EQ(VerifyConfigFile(kConfigKeyTable, paths), 0);
 
-  SettingsRecord reread;
-  SetDefaultSettings(reread);
-  ReadConfigFile(reread, kConfigKeyTable, paths);
-  EXPECT_EQ(reread, record);
+    SettingsRecord reread;
+    SetDefaultSettings(reread);
+    ReadConfigFile(reread, kConfigKeyTable, paths);
+    EXPECT_EQ(reread, record);
 
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  std::ifstream clock(paths.clockPath, std::ios::binary);
-  std::string line;
-  std::getline(clock, line);
-  char year[5];
-  std::snprintf(year, sizeof year, "%04d", now.wYear);
-  EXPECT_EQ(line.rfind(std::string("RTC Time Setting=") + year, 0), 0u) << line;
-  EXPECT_EQ(line.size(), 17u + 14u + 1u);  // key, '=', 14 digits, CR
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    std::ifstream clock(paths.clockPath, std::ios::binary);
+    std::string line;
+    std::getline(clock, line);
+    char year[5];
+    std::snprintf(year, sizeof year, "%04d", now.wYear);
+    EXPECT_EQ(line.rfind(std::string("RTC Time Setting=") + year, 0), 0u) << line;
+    EXPECT_EQ(line.size(), 17u + 14u + 1u); // key, '=', 14 digits, CR
 }
 
-TEST(CardDrives, ResetAttributesAndDeleteRemovesAReadOnlyFile) {
-  const std::string drives = CardDrives();
-  ASSERT_FALSE(drives.empty());
-  PreparedCard card(drives[0]);
-  CardPaths paths;
-  LocateCard(paths, SystemPlatform());
-  std::ofstream(paths.configPath) << "Resolution=2\n";
-  ASSERT_TRUE(SetFileAttributesA(paths.configPath.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
-  ASSERT_FALSE(DeleteFileA(paths.configPath.c_str())) << "a read-only file must refuse deletion";
-  SystemPlatform().ResetAttributesAndDelete(paths.configPath);
-  EXPECT_EQ(GetFileAttributesA(paths.configPath.c_str()), INVALID_FILE_ATTRIBUTES);
+TEST(CardDrives, ResetAttributesAndDeleteRemovesAReadOnlyFile)
+{
+    const std::string drives = CardDrives();
+    ASSERT_FALSE(drives.empty());
+    PreparedCard card(drives[0]);
+    CardPaths paths;
+    LocateCard(paths, SystemPlatform());
+    std::ofstream(paths.configPath) << "Resolution=2\n";
+    ASSERT_TRUE(
+        SetFileAttributesA(paths.configPath.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
+    ASSERT_FALSE(DeleteFileA(paths.configPath.c_str())) << "a read-only file must refuse deletion";
+    SystemPlatform().ResetAttributesAndDelete(paths.configPath);
+    EXPECT_EQ(GetFileAttributesA(paths.configPath.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
-TEST(CardDrives, EjectOfARemovableDriveLocksButCannotDismount) {
-  const std::string drives = CardDrives();
-  ASSERT_FALSE(drives.empty());
-  RecordingVolume volume;
-  EXPECT_EQ(EjectCard(drives[0], L"\\\\.\\%c:", L"%c:\\", volume), 1);
-  EXPECT_EQ(volume.printed, "");
-  EXPECT_EQ(volume.shown, L"");
+TEST(CardDrives, EjectOfARemovableDriveLocksButCannotDismount)
+{
+    const std::string drives = CardDrives();
+    ASSERT_FALSE(drives.empty());
+    RecordingVolume volume;
+    EXPECT_EQ(EjectCard(drives[0], L"\\\\.\\%c:", L"%c:\\", volume), 1);
+    EXPECT_EQ(volume.printed, "");
+    EXPECT_EQ(volume.shown, L"");
 }
 
-TEST(CardDrives, EjectOfTheSystemDriveIsRefused) {
-  RecordingVolume volume;
-  EXPECT_EQ(EjectCard(L'C', L"\\\\.\\%c:", L"%c:\\", volume), 0);
-  EXPECT_EQ(volume.printed, "Cannot eject.  Drive type is incorrect.\n");
+TEST(CardDrives, EjectOfTheSystemDriveIsRefused)
+{
+    RecordingVolume volume;
+    EXPECT_EQ(EjectCard(L'C', L"\\\\.\\%c:", L"%c:\\", volume), 0);
+    EXPECT_EQ(volume.printed, "Cannot eject.  Drive type is incorrect.\n");
 }

@@ -17,257 +17,287 @@ const char kDefaultConfigBytes[] =
     "MIC Volume=2\r\nGPS Speed Display=1\r\nReverse=0\r\nVideo OUT=0\r\n"
     "Video Out Standard=0\r\nMemory Partition=0\r\nPartition Territory=4\r\nTime zone=21\r\n";
 
-SettingsRecord Defaults() {
-  SettingsRecord record;
-  SetDefaultSettings(record);
-  return record;
+SettingsRecord Defaults()
+{
+    SettingsRecord record;
+    SetDefaultSettings(record);
+    return record;
 }
 
-SettingsRecord ReadConfig(const TestCard& card) {
-  SettingsRecord record = Defaults();
-  ReadConfigFile(record, kConfigKeyTable, card.paths);
-  return record;
+SettingsRecord ReadConfig(const TestCard& card)
+{
+    SettingsRecord record = Defaults();
+    ReadConfigFile(record, kConfigKeyTable, card.paths);
+    return record;
 }
 
-void MakeReadOnly(const std::filesystem::path& file) {
-  std::filesystem::permissions(file,
-                               std::filesystem::perms::owner_write |
-                                   std::filesystem::perms::group_write |
-                                   std::filesystem::perms::others_write,
-                               std::filesystem::perm_options::remove);
+void MakeReadOnly(const std::filesystem::path& file)
+{
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
 }
 
-}  // namespace
+} // namespace
 
-TEST(ParseTrailingNumber, TakesTheDigitsThatEndTheLine) {
-  struct Case {
-    const char* line;
-    int value;
-  };
-  const Case cases[] = {
-      {"Time zone=-3", -3},   {"Resolution=12", 12},  {"Date=1 ", 0},
-      {"Resolution=ab7", 7},  {"Time zone=- 3", 3},   {"Bit rate=+5", 5},
-      {"Sharpness", 0},       {"", 0},                {"-", 0},
-      {"7", 7},               {"-42", -42},           {"Key=1=2", 2},
-      {"Key=--4", -4},        {"Key=2147483647", 2147483647},
-      {"Key=007", 7},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ParseTrailingNumber(c.line), c.value) << '"' << c.line << '"';
+TEST(ParseTrailingNumber, TakesTheDigitsThatEndTheLine)
+{
+    struct Case {
+        const char* line;
+        int value;
+    };
+    const Case cases[] = {
+        {"Time zone=-3", -3},
+        {"Resolution=12", 12},
+        {"Date=1 ", 0},
+        {"Resolution=ab7", 7},
+        {"Time zone=- 3", 3},
+        {"Bit rate=+5", 5},
+        {"Sharpness", 0},
+        {"", 0},
+        {"-", 0},
+        {"7", 7},
+        {"-42", -42},
+        {"Key=1=2", 2},
+        {"Key=--4", -4},
+        {"Key=2147483647", 2147483647},
+        {"Key=007", 7},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseTrailingNumber(c.line), c.value) << '"' << c.line << '"';
 }
 
-TEST(ReadCardLine, SplitsLongLinesAndDropsCrBeforeLf) {
-  TestCard card;
-  const std::string longLine(1200, 'x');
-  card.Put("lines.txt", longLine + "\nab\r\nc\rd\n\nafter-blank\n");
-  std::FILE* file = std::fopen(card.file("lines.txt").string().c_str(), "rb");
-  ASSERT_NE(file, nullptr);
-  char buffer[kCardLineBuffer];
-  EXPECT_EQ(ReadCardLine(file, buffer), 999);
-  EXPECT_EQ(std::string(buffer), std::string(999, 'x'));
-  EXPECT_EQ(ReadCardLine(file, buffer), 201);
-  EXPECT_EQ(ReadCardLine(file, buffer), 2);
-  EXPECT_STREQ(buffer, "ab");
-  EXPECT_EQ(ReadCardLine(file, buffer), 3);  // a lone CR stays in the line
-  EXPECT_STREQ(buffer, "c\rd");
-  EXPECT_EQ(ReadCardLine(file, buffer), 0);
-  std::fclose(file);
+TEST(ReadCardLine, SplitsLongLinesAndDropsCrBeforeLf)
+{
+    TestCard card;
+    const std::string longLine(1200, 'x');
+    card.Put("lines.txt", longLine + "\nab\r\nc\rd\n\nafter-blank\n");
+    std::FILE* file = std::fopen(card.file("lines.txt").string().c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    char buffer[kCardLineBuffer];
+    EXPECT_EQ(ReadCardLine(file, buffer), 999);
+    EXPECT_EQ(std::string(buffer), std::string(999, 'x'));
+    EXPECT_EQ(ReadCardLine(file, buffer), 201);
+    EXPECT_EQ(ReadCardLine(file, buffer), 2);
+    EXPECT_STREQ(buffer, "ab");
+    EXPECT_EQ(ReadCardLine(file, buffer), 3); // a lone CR stays in the line
+    EXPECT_STREQ(buffer, "c\rd");
+    EXPECT_EQ(ReadCardLine(file, buffer), 0);
+    std::fclose(file);
 }
 
-TEST(ReadConfigFile, AppliesKnownKeysUntilTheFirstBlankLine) {
-  TestCard card;
-  card.Put("config.txt",
-           "Resolution=2\r\n"
-           "Resolution = 1\r\n"        // key ends in a space: unknown
-           "bit rate=2\r\n"            // wrong case: unknown
-           "Sharpness\r\n"             // known key without '=': 0
-           "Date=1 \r\n"               // trailing space: 0
-           "Time zone=-3\r\n"
-           "Display MISC=7\r\n"
-           "Unknown=5\r\n"
-           "Bit rate=1\r\n"
-           "Bit rate=2\r\n"            // the later duplicate wins
-           "\r\n"
-           "Night Bright=0\r\n");      // after the blank line: never read
-  SettingsRecord expected = Defaults();
-  expected[kResolution] = 2;
-  expected[kSharpness] = 0;
-  expected[kDate] = 0;
-  expected[kTimeZone] = -3;
-  expected[kDisplayMisc] = 7;
-  expected[kBitRate] = 2;
-  EXPECT_EQ(ReadConfig(card), expected);
+TEST(ReadConfigFile, AppliesKnownKeysUntilTheFirstBlankLine)
+{
+    TestCard card;
+    card.Put("config.txt",
+             "Resolution=2\r\n"
+             "Resolution = 1\r\n" // key ends in a space: unknown
+             "bit rate=2\r\n"     // wrong case: unknown
+             "Sharpness\r\n"      // known key without '=': 0
+             "Date=1 \r\n"        // trailing space: 0
+             "Time zone=-3\r\n"
+             "Display MISC=7\r\n"
+             "Unknown=5\r\n"
+             "Bit rate=1\r\n"
+             "Bit rate=2\r\n" // the later duplicate wins
+             "\r\n"
+             "Night Bright=0\r\n"); // after the blank line: never read
+    SettingsRecord expected = Defaults();
+    expected[kResolution] = 2;
+    expected[kSharpness] = 0;
+    expected[kDate] = 0;
+    expected[kTimeZone] = -3;
+    expected[kDisplayMisc] = 7;
+    expected[kBitRate] = 2;
+    EXPECT_EQ(ReadConfig(card), expected);
 }
 
-TEST(ReadConfigFile, MissingFileGivesTheDefaultSet) {
-  TestCard card;
-  SettingsRecord record;
-  record.fill(77);
-  ReadConfigFile(record, kConfigKeyTable, card.paths);
-  EXPECT_EQ(record, Defaults());
+TEST(ReadConfigFile, MissingFileGivesTheDefaultSet)
+{
+    TestCard card;
+    SettingsRecord record;
+    record.fill(77);
+    ReadConfigFile(record, kConfigKeyTable, card.paths);
+    EXPECT_EQ(record, Defaults());
 }
 
-TEST(ReadConfigFile, KeepsValuesOfKeysTheFileLacks) {
-  TestCard card;
-  card.Put("config.txt", "Resolution=2\r\n");
-  SettingsRecord expected = Defaults();
-  expected[kResolution] = 2;
-  EXPECT_EQ(ReadConfig(card), expected);
+TEST(ReadConfigFile, KeepsValuesOfKeysTheFileLacks)
+{
+    TestCard card;
+    card.Put("config.txt", "Resolution=2\r\n");
+    SettingsRecord expected = Defaults();
+    expected[kResolution] = 2;
+    EXPECT_EQ(ReadConfig(card), expected);
 }
 
-TEST(ReadVersionFile, ReadsModelAndVersionAndDropsExtraEquals) {
-  TestCard card;
-  card.Put("ver.txt", "Model=ZT-700\r\nOther=x\r\nVersion=1.0=2\r\nmodel=lower\r\n");
-  VersionInfo info;
-  ReadVersionFile(info, card.paths);
-  EXPECT_EQ(info.modelText, "ZT-700");
-  EXPECT_EQ(info.versionText, "1.02");
+TEST(ReadVersionFile, ReadsModelAndVersionAndDropsExtraEquals)
+{
+    TestCard card;
+    card.Put("ver.txt", "Model=ZT-700\r\nOther=x\r\nVersion=1.0=2\r\nmodel=lower\r\n");
+    VersionInfo info;
+    ReadVersionFile(info, card.paths);
+    EXPECT_EQ(info.modelText, "ZT-700");
+    EXPECT_EQ(info.versionText, "1.02");
 }
 
-TEST(ReadVersionFile, KeepsTextsTheFileLacksAndResetsWhenMissing) {
-  TestCard card;
-  card.Put("ver.txt", "Version=2.5\r\n\r\nModel=late\r\n");
-  VersionInfo info;
-  ReadVersionFile(info, card.paths);
-  EXPECT_EQ(info.modelText, "ZENTARO");
-  EXPECT_EQ(info.versionText, "2.5");
+TEST(ReadVersionFile, KeepsTextsTheFileLacksAndResetsWhenMissing)
+{
+    TestCard card;
+    card.Put("ver.txt", "Version=2.5\r\n\r\nModel=late\r\n");
+    VersionInfo info;
+    ReadVersionFile(info, card.paths);
+    EXPECT_EQ(info.modelText, "ZENTARO");
+    EXPECT_EQ(info.versionText, "2.5");
 
-  std::filesystem::remove(card.file("ver.txt"));
-  ReadVersionFile(info, card.paths);
-  EXPECT_EQ(info.versionText, "######");
+    std::filesystem::remove(card.file("ver.txt"));
+    ReadVersionFile(info, card.paths);
+    EXPECT_EQ(info.versionText, "######");
 }
 
-TEST(WriteConfigFile, WritesTheDefaultRecordByteForByte) {
-  TestCard card;
-  card.Put("config.txt", "Old=1\r\nResolution=2\r\n" + std::string(5000, 'z'));
-  ASSERT_TRUE(WriteConfigFile(Defaults(), kConfigKeyTable, card.paths, card.platform));
-  EXPECT_EQ(card.Get("config.txt"), kDefaultConfigBytes);
-  EXPECT_EQ(card.Get("RTC_time.ini"), "RTC Time Setting=20260304050607\r\n");
-  EXPECT_EQ(VerifyConfigFile(kConfigKeyTable, card.paths), 0);
+TEST(WriteConfigFile, WritesTheDefaultRecordByteForByte)
+{
+    TestCard card;
+    card.Put("config.txt", "Old=1\r\nResolution=2\r\n" + std::string(5000, 'z'));
+    ASSERT_TRUE(WriteConfigFile(Defaults(), kConfigKeyTable, card.paths, card.platform));
+    EXPECT_EQ(card.Get("config.txt"), kDefaultConfigBytes);
+    EXPECT_EQ(card.Get("RTC_time.ini"), "RTC Time Setting=20260304050607\r\n");
+    EXPECT_EQ(VerifyConfigFile(kConfigKeyTable, card.paths), 0);
 }
 
-TEST(WriteConfigFile, RoundTripsValuesNoPageShows) {
-  TestCard card;
-  card.Put("config.txt", "Display MISC=7\r\nSpeaker Volume=7\r\nTime zone=-12\r\n");
-  ASSERT_TRUE(WriteConfigFile(ReadConfig(card), kConfigKeyTable, card.paths, card.platform));
-  const std::string written = card.Get("config.txt");
-  EXPECT_NE(written.find("\r\nDisplay MISC=7\r\n"), std::string::npos);
-  EXPECT_NE(written.find("\r\nSpeaker Volume=7\r\n"), std::string::npos);
-  EXPECT_NE(written.find("\r\nTime zone=-12\r\n"), std::string::npos);
+TEST(WriteConfigFile, RoundTripsValuesNoPageShows)
+{
+    TestCard card;
+    card.Put("config.txt", "Display MISC=7\r\nSpeaker Volume=7\r\nTime zone=-12\r\n");
+    ASSERT_TRUE(WriteConfigFile(ReadConfig(card), kConfigKeyTable, card.paths, card.platform));
+    const std::string written = card.Get("config.txt");
+    EXPECT_NE(written.find("\r\nDisplay MISC=7\r\n"), std::string::npos);
+    EXPECT_NE(written.find("\r\nSpeaker Volume=7\r\n"), std::string::npos);
+    EXPECT_NE(written.find("\r\nTime zone=-12\r\n"), std::string::npos);
 }
 
-TEST(WriteConfigFile, ReplacesAReadOnlyFile) {
-  TestCard card;
-  card.Put("config.txt", "Resolution=2\r\n");
-  MakeReadOnly(card.file("config.txt"));
-  ASSERT_TRUE(WriteConfigFile(Defaults(), kConfigKeyTable, card.paths, card.platform));
-  EXPECT_EQ(card.Get("config.txt"), kDefaultConfigBytes);
+TEST(WriteConfigFile, ReplacesAReadOnlyFile)
+{
+    TestCard card;
+    card.Put("config.txt", "Resolution=2\r\n");
+    MakeReadOnly(card.file("config.txt"));
+    ASSERT_TRUE(WriteConfigFile(Defaults(), kConfigKeyTable, card.paths, card.platform));
+    EXPECT_EQ(card.Get("config.txt"), kDefaultConfigBytes);
 }
 
-TEST(WriteConfigFile, ResetsAndRetriesAFileThatRefusesTheOpen) {
-  TestCard card;
-  std::filesystem::create_directory(card.file("config.txt"));  // refuses even privileged opens
-  card.platform.clearObstacle = true;
-  ASSERT_TRUE(WriteConfigFile(Defaults(), kConfigKeyTable, card.paths, card.platform));
-  EXPECT_EQ(card.platform.resetPaths, std::vector<std::string>{card.paths.configPath});
-  EXPECT_EQ(card.Get("config.txt"), kDefaultConfigBytes);
+TEST(WriteConfigFile, ResetsAndRetriesAFileThatRefusesTheOpen)
+{
+    TestCard card;
+    std::filesystem::create_directory(card.file("config.txt")); // refuses even privileged opens
+    card.platform.clearObstacle = true;
+    ASSERT_TRUE(WriteConfigFile(Defaults(), kConfigKeyTable, card.paths, card.platform));
+    EXPECT_EQ(card.platform.resetPaths, std::vector<std::string>{card.paths.configPath});
+    EXPECT_EQ(card.Get("config.txt"), kDefaultConfigBytes);
 }
 
-TEST(WriteConfigFile, FailsWhenTheRetryIsRefusedToo) {
-  TestCard card;
-  std::filesystem::create_directory(card.file("config.txt"));
-  card.Put("config.txt/keep", "a folder that no reset removes");
-  EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, card.paths, card.platform));
-  EXPECT_EQ(card.platform.resetPaths.size(), 1u);
-  EXPECT_FALSE(std::filesystem::exists(card.file("RTC_time.ini")));
+TEST(WriteConfigFile, FailsWhenTheRetryIsRefusedToo)
+{
+    TestCard card;
+    std::filesystem::create_directory(card.file("config.txt"));
+    card.Put("config.txt/keep", "a folder that no reset removes");
+    EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, card.paths, card.platform));
+    EXPECT_EQ(card.platform.resetPaths.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(card.file("RTC_time.ini")));
 }
 
-TEST(WriteConfigFile, FailsWithoutACardAndWritesNoClock) {
-  TestCard card;
-  std::filesystem::remove_all(card.file(""));
-  EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, card.paths, card.platform));
-  EXPECT_FALSE(std::filesystem::exists(card.file("RTC_time.ini")));
+TEST(WriteConfigFile, FailsWithoutACardAndWritesNoClock)
+{
+    TestCard card;
+    std::filesystem::remove_all(card.file(""));
+    EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, card.paths, card.platform));
+    EXPECT_FALSE(std::filesystem::exists(card.file("RTC_time.ini")));
 }
 
-TEST(WriteClockFile, FailsWhenTheClockFileCannotBeOpened) {
-  TestCard card;
-  std::filesystem::create_directory(card.file("RTC_time.ini"));  // a folder in its place
-  EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, card.paths, card.platform));
-  EXPECT_EQ(card.Get("config.txt"), kDefaultConfigBytes);
+TEST(WriteClockFile, FailsWhenTheClockFileCannotBeOpened)
+{
+    TestCard card;
+    std::filesystem::create_directory(card.file("RTC_time.ini")); // a folder in its place
+    EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, card.paths, card.platform));
+    EXPECT_EQ(card.Get("config.txt"), kDefaultConfigBytes);
 }
 
 #ifndef _WIN32
 // Files whose bytes never safely reach the card, in place of config.txt or RTC_time.ini:
 // /dev/full refuses every write once the buffer is flushed; /dev/null takes every byte but
 // cannot be synced, so a card pulled right after saving could still lose them.
-TEST(WriteConfigFile, ReportsBytesThatDoNotReachTheCardAsFailure) {
-  for (const char* device : {"/dev/full", "/dev/null"}) {
-    SCOPED_TRACE(device);
-    TestCard card;
-    CardPaths paths = card.paths;
-    paths.configPath = device;
-    EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, paths, card.platform));
-    paths = card.paths;
-    paths.clockPath = device;
-    EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, paths, card.platform));
-  }
+TEST(WriteConfigFile, ReportsBytesThatDoNotReachTheCardAsFailure)
+{
+    for (const char* device : {"/dev/full", "/dev/null"}) {
+        SCOPED_TRACE(device);
+        TestCard card;
+        CardPaths paths = card.paths;
+        paths.configPath = device;
+        EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, paths, card.platform));
+        paths = card.paths;
+        paths.clockPath = device;
+        EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, paths, card.platform));
+    }
 }
 #endif
 
-TEST(VerifyConfigFile, JudgesByTheLastLineRead) {
-  struct Case {
-    const char* bytes;
-    int result;
-  };
-  const Case cases[] = {
-      {"Resolution=0\r\nTime zone=21\r\n", 0},
-      {"Resolution=0\r\nGarbage=1\r\n", 1},
-      {"Garbage=1\r\nTime zone=21\r\n", 0},
-      {"Resolution=0\r\n\r\nGarbage=1\r\n", 0},  // reading ends at the blank line
-      {"", 0},
-  };
-  for (const Case& c : cases) {
+TEST(VerifyConfigFile, JudgesByTheLastLineRead)
+{
+    struct Case {
+        const char* bytes;
+        int result;
+    };
+    const Case cases[] = {
+        {"Resolution=0\r\nTime zone=21\r\n", 0},
+        {"Resolution=0\r\nGarbage=1\r\n", 1},
+        {"Garbage=1\r\nTime zone=21\r\n", 0},
+        {"Resolution=0\r\n\r\nGarbage=1\r\n", 0}, // reading ends at the blank line
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        TestCard card;
+        card.Put("config.txt", c.bytes);
+        EXPECT_EQ(VerifyConfigFile(kConfigKeyTable, card.paths), c.result) << c.bytes;
+    }
+    TestCard missing;
+    EXPECT_EQ(VerifyConfigFile(kConfigKeyTable, missing.paths), 1);
+}
+
+TEST(LocateCard, TakesTheFirstRootHoldingTheProgram)
+{
+    TestCard first, second;
+    TestPlatform platform;
+    std::filesystem::remove(first.file("ZENTARO_Settings.exe"));
+    first.Put("config.txt", "Resolution=1\r\n"); // config.txt alone does not make a card
+    platform.roots = {first.root(), second.root()};
+    CardPaths paths;
+    LocateCard(paths, platform);
+    EXPECT_EQ(paths.configPath, second.paths.configPath);
+
+    second.Put("ZENTARO_Settings.exe", "x");
+    first.Put("ZENTARO_Settings.exe", "x");
+    LocateCard(paths, platform);
+    EXPECT_EQ(paths.configPath, first.paths.configPath);
+}
+
+TEST(LocateCard, FallsBackToDriveAWithoutACard)
+{
+    TestPlatform platform;
+    CardPaths paths;
+    LocateCard(paths, platform);
+    const std::string sep(1, platform.PathSeparator());
+    EXPECT_EQ(paths.folder, "A:" + sep + "ZENTARO_Parameter");
+    EXPECT_EQ(paths.programPath, paths.folder + sep + "ZENTARO_Settings.exe");
+    EXPECT_EQ(paths.configPath, paths.folder + sep + "config.txt");
+    EXPECT_EQ(paths.clockPath, paths.folder + sep + "RTC_time.ini");
+    EXPECT_EQ(paths.versionPath, paths.folder + sep + "ver.txt");
+    EXPECT_EQ(paths.driveLetter, 'A');
+}
+
+TEST(LocateCard, RefusesRootsWhosePathsWouldExceedTheLimit)
+{
     TestCard card;
-    card.Put("config.txt", c.bytes);
-    EXPECT_EQ(VerifyConfigFile(kConfigKeyTable, card.paths), c.result) << c.bytes;
-  }
-  TestCard missing;
-  EXPECT_EQ(VerifyConfigFile(kConfigKeyTable, missing.paths), 1);
-}
-
-TEST(LocateCard, TakesTheFirstRootHoldingTheProgram) {
-  TestCard first, second;
-  TestPlatform platform;
-  std::filesystem::remove(first.file("ZENTARO_Settings.exe"));
-  first.Put("config.txt", "Resolution=1\r\n");  // config.txt alone does not make a card
-  platform.roots = {first.root(), second.root()};
-  CardPaths paths;
-  LocateCard(paths, platform);
-  EXPECT_EQ(paths.configPath, second.paths.configPath);
-
-  second.Put("ZENTARO_Settings.exe", "x");
-  first.Put("ZENTARO_Settings.exe", "x");
-  LocateCard(paths, platform);
-  EXPECT_EQ(paths.configPath, first.paths.configPath);
-}
-
-TEST(LocateCard, FallsBackToDriveAWithoutACard) {
-  TestPlatform platform;
-  CardPaths paths;
-  LocateCard(paths, platform);
-  const std::string sep(1, platform.PathSeparator());
-  EXPECT_EQ(paths.folder, "A:" + sep + "ZENTARO_Parameter");
-  EXPECT_EQ(paths.programPath, paths.folder + sep + "ZENTARO_Settings.exe");
-  EXPECT_EQ(paths.configPath, paths.folder + sep + "config.txt");
-  EXPECT_EQ(paths.clockPath, paths.folder + sep + "RTC_time.ini");
-  EXPECT_EQ(paths.versionPath, paths.folder + sep + "ver.txt");
-  EXPECT_EQ(paths.driveLetter, 'A');
-}
-
-TEST(LocateCard, RefusesRootsWhosePathsWouldExceedTheLimit) {
-  TestCard card;
-  TestPlatform platform;
-  platform.roots = {std::string(990, 'r'), card.root()};
-  CardPaths paths;
-  LocateCard(paths, platform);
-  EXPECT_EQ(paths.configPath, card.paths.configPath);
+    TestPlatform platform;
+    platform.roots = {std::string(990, 'r'), card.root()};
+    CardPaths paths;
+    LocateCard(paths, platform);
+    EXPECT_EQ(paths.configPath, card.paths.configPath);
 }

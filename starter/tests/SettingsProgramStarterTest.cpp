@@ -11,7 +11,8 @@
 
 namespace {
 
-std::string Narrow(const std::wstring& text) {
+std::string Narrow(const std::wstring& text)
+{
     int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
     std::string out(size > 0 ? size - 1 : 0, '\0');
     if (size > 1) WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out.data(), size, nullptr, nullptr);
@@ -30,7 +31,8 @@ public:
 
     std::wstring CurrentDirectory() override { return currentDirectory; }
     std::wstring DesktopFolder() override { return desktopFolder; }
-    void OpenProgram(const std::wstring& path, const std::wstring& workingFolder) override {
+    void OpenProgram(const std::wstring& path, const std::wstring& workingFolder) override
+    {
         opened.push_back(path);
         openedIn.push_back(workingFolder);
     }
@@ -42,7 +44,8 @@ const char kProgramBytes[] = "MZ settings program\r\n";
 
 class StarterTest : public testing::Test {
 protected:
-    StarterTest() {
+    StarterTest()
+    {
         CreateDirectoryW(Card().c_str(), nullptr);
         CreateDirectoryW(Desktop().c_str(), nullptr);
         system_.currentDirectory = Card();
@@ -54,19 +57,22 @@ protected:
     std::wstring ParameterFolder() const { return Card() + L"\\ZENTARO_Parameter"; }
     std::wstring DesktopProgram() const { return Desktop() + L"\\ZENTARO_Settings.exe"; }
 
-    void MakeParameterFolder(const std::vector<std::wstring>& files) {
+    void MakeParameterFolder(const std::vector<std::wstring>& files)
+    {
         CreateDirectoryW(ParameterFolder().c_str(), nullptr);
         for (const auto& name : files) WriteFileText(ParameterFolder() + L"\\" + name, kProgramBytes);
     }
 
-    void RunStarter() {
+    void RunStarter()
+    {
         SettingsProgramStarter starter(system_);
         starter.Run();
     }
 
     std::string Output() const { return Narrow(system_.output); }
 
-    std::string Lines(bool copied) const {
+    std::string Lines(bool copied) const
+    {
         std::string lines = "RestoreUserData - Start...\r\n";
         lines += "COPY Folder : \"" + Narrow(ParameterFolder()) + "\" --> \"" + Narrow(Desktop()) + "\"\r\n";
         if (copied) lines += "UserFolderCopy() - Copy File (\"ZENTARO_Settings.exe\")\r\n";
@@ -74,7 +80,8 @@ protected:
         return lines;
     }
 
-    void ExpectDesktopCopyOpened() {
+    void ExpectDesktopCopyOpened()
+    {
         ASSERT_EQ(system_.opened.size(), 1u);
         EXPECT_EQ(Narrow(system_.opened[0]), Narrow(DesktopProgram()));
         EXPECT_EQ(Narrow(system_.openedIn[0]), Narrow(Desktop()));
@@ -84,7 +91,8 @@ protected:
     RecordingSystem system_;
 };
 
-TEST_F(StarterTest, CopiesOnlyTheSettingsProgramAndOpensTheDesktopCopy) {
+TEST_F(StarterTest, CopiesOnlyTheSettingsProgramAndOpensTheDesktopCopy)
+{
     MakeParameterFolder({L"ZENTARO_Settings.exe", L"config.txt", L"RTC_time.ini", L"ver.txt"});
 
     RunStarter();
@@ -97,7 +105,8 @@ TEST_F(StarterTest, CopiesOnlyTheSettingsProgramAndOpensTheDesktopCopy) {
     EXPECT_EQ(system_.pauses, std::vector<DWORD>{50});
 }
 
-TEST_F(StarterTest, OverwritesAnEarlierDesktopCopy) {
+TEST_F(StarterTest, OverwritesAnEarlierDesktopCopy)
+{
     MakeParameterFolder({L"ZENTARO_Settings.exe"});
     WriteFileText(DesktopProgram(), "an older settings program of another size");
 
@@ -107,17 +116,19 @@ TEST_F(StarterTest, OverwritesAnEarlierDesktopCopy) {
     EXPECT_EQ(ReadFileText(DesktopProgram()), kProgramBytes);
 }
 
-TEST_F(StarterTest, IgnoresTheProgramUnderAnotherLetterCase) {
+TEST_F(StarterTest, IgnoresTheProgramUnderAnotherLetterCase)
+{
     MakeParameterFolder({L"zentaro_settings.EXE"});
 
     RunStarter();
 
     EXPECT_EQ(Output(), Lines(false));
     EXPECT_FALSE(IsFile(DesktopProgram()));
-    ExpectDesktopCopyOpened();  // whatever copy the Desktop has, or nothing
+    ExpectDesktopCopyOpened(); // whatever copy the Desktop has, or nothing
 }
 
-TEST_F(StarterTest, SkipsAFolderNamedLikeTheProgram) {
+TEST_F(StarterTest, SkipsAFolderNamedLikeTheProgram)
+{
     MakeParameterFolder({});
     CreateDirectoryW((ParameterFolder() + L"\\ZENTARO_Settings.exe").c_str(), nullptr);
 
@@ -128,18 +139,21 @@ TEST_F(StarterTest, SkipsAFolderNamedLikeTheProgram) {
     EXPECT_FALSE(IsFolder(DesktopProgram()));
 }
 
-TEST_F(StarterTest, WithoutParameterFolderWritesOnlyStartFolderAndEndLines) {
+TEST_F(StarterTest, WithoutParameterFolderWritesOnlyStartFolderAndEndLines)
+{
     RunStarter();
 
     EXPECT_EQ(Output(), Lines(false));
     ExpectDesktopCopyOpened();
 }
 
-TEST_F(StarterTest, ReportsACopyThatFailsAndStillOpensTheDesktopPath) {
+TEST_F(StarterTest, ReportsACopyThatFailsAndStillOpensTheDesktopPath)
+{
     MakeParameterFolder({L"ZENTARO_Settings.exe"});
     WriteFileText(DesktopProgram(), "running copy");
     // A running settings program keeps its file open without sharing.
-    HANDLE locked = CreateFileW(DesktopProgram().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE locked =
+        CreateFileW(DesktopProgram().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(locked, INVALID_HANDLE_VALUE);
 
     RunStarter();
@@ -154,7 +168,8 @@ TEST_F(StarterTest, ReportsACopyThatFailsAndStillOpensTheDesktopPath) {
     ExpectDesktopCopyOpened();
 }
 
-TEST_F(StarterTest, CreatesAMissingTargetFolder) {
+TEST_F(StarterTest, CreatesAMissingTargetFolder)
+{
     MakeParameterFolder({L"ZENTARO_Settings.exe"});
     RemoveTree(Desktop());
 
@@ -164,7 +179,8 @@ TEST_F(StarterTest, CreatesAMissingTargetFolder) {
     EXPECT_EQ(ReadFileText(DesktopProgram()), kProgramBytes);
 }
 
-TEST_F(StarterTest, RefusesAProgramPathOfTheFullPathLimit) {
+TEST_F(StarterTest, RefusesAProgramPathOfTheFullPathLimit)
+{
     // A card folder whose parameter folder fits in 260 characters, but not the program in it.
     std::wstring deep = Card();
     while (deep.size() + 1 + 17 + 1 + 20 < MAX_PATH) {
@@ -176,7 +192,7 @@ TEST_F(StarterTest, RefusesAProgramPathOfTheFullPathLimit) {
     ASSERT_LT(parameter.size(), static_cast<size_t>(MAX_PATH));
     ASSERT_GE(parameter.size() + 1 + 20, static_cast<size_t>(MAX_PATH));
     CreateDirectoryW(parameter.c_str(), nullptr);
-    WriteFileText(L"\\\\?\\" + parameter + L"\\ZENTARO_Settings.exe", kProgramBytes);  // past the limit
+    WriteFileText(L"\\\\?\\" + parameter + L"\\ZENTARO_Settings.exe", kProgramBytes); // past the limit
 
     RunStarter();
 
@@ -189,7 +205,8 @@ TEST_F(StarterTest, RefusesAProgramPathOfTheFullPathLimit) {
     ExpectDesktopCopyOpened();
 }
 
-TEST_F(StarterTest, WithoutDesktopFolderCopiesAndOpensNothing) {
+TEST_F(StarterTest, WithoutDesktopFolderCopiesAndOpensNothing)
+{
     MakeParameterFolder({L"ZENTARO_Settings.exe"});
     system_.desktopFolder.clear();
 
@@ -205,19 +222,21 @@ struct JoinCase {
     bool fits;
 };
 
-TEST(StarterPaths, JoinedPathsStayBelowTheFullPathLimit) {
+TEST(StarterPaths, JoinedPathsStayBelowTheFullPathLimit)
+{
     const JoinCase cases[] = {
         {L"C:\\Users\\me\\Desktop", 20, true},
-        {L"", 20, false},  // no folder: never a path relative to the current drive
+        {L"", 20, false}, // no folder: never a path relative to the current drive
     };
     for (const auto& c : cases) {
         auto joined = SettingsProgramStarter::JoinPath(c.folder, std::wstring(c.nameLength, L'x'));
         EXPECT_EQ(joined.has_value(), c.fits) << Narrow(c.folder);
     }
-    std::wstring folder(MAX_PATH - 1 - 1 - 10, L'f');  // folder + "\" + 10 characters = 259
+    std::wstring folder(MAX_PATH - 1 - 1 - 10, L'f'); // folder + "\" + 10 characters = 259
     EXPECT_TRUE(SettingsProgramStarter::JoinPath(folder, std::wstring(10, L'x')));
     EXPECT_FALSE(SettingsProgramStarter::JoinPath(folder, std::wstring(11, L'x')));
-    EXPECT_EQ(Narrow(*SettingsProgramStarter::JoinPath(L"R:\\", L"ZENTARO_Parameter")), "R:\\\\ZENTARO_Parameter");
+    EXPECT_EQ(Narrow(*SettingsProgramStarter::JoinPath(L"R:\\", L"ZENTARO_Parameter")),
+              "R:\\\\ZENTARO_Parameter");
 }
 
-}  // namespace
+} // namespace

@@ -10,7 +10,8 @@
 
 namespace {
 
-std::string Narrow(const std::wstring& text) {
+std::string Narrow(const std::wstring& text)
+{
     int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
     std::string out(size > 0 ? size - 1 : 0, '\0');
     if (size > 1) WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out.data(), size, nullptr, nullptr);
@@ -18,20 +19,23 @@ std::string Narrow(const std::wstring& text) {
 }
 
 // Build outputs are named by their host paths; Wine shows the host's root as drive Z:.
-std::wstring HostPathToWindows(const char* hostPath) {
+std::wstring HostPathToWindows(const char* hostPath)
+{
     std::wstring path = L"Z:";
     for (const char* c = hostPath; *c; ++c) path.push_back(*c == '/' ? L'\\' : static_cast<wchar_t>(*c));
     return path;
 }
 
-std::wstring DesktopFolder() {
+std::wstring DesktopFolder()
+{
     wchar_t buffer[MAX_PATH] = {};
     SHGetFolderPathW(nullptr, CSIDL_DESKTOP, nullptr, SHGFP_TYPE_CURRENT, buffer);
     return buffer;
 }
 
 // The first removable card drive of the test session, else a folder of the test's own.
-std::wstring CardRoot(const TempFolder& temp) {
+std::wstring CardRoot(const TempFolder& temp)
+{
     wchar_t drives[16] = {};
     if (GetEnvironmentVariableW(L"ZENTARO_CARD_DRIVES", drives, 16) && drives[0])
         return std::wstring(1, drives[0]) + L":\\";
@@ -42,11 +46,14 @@ std::wstring CardRoot(const TempFolder& temp) {
 // Keeps a settings program that the user already has on the Desktop out of the way.
 class DesktopCopyGuard {
 public:
-    explicit DesktopCopyGuard(std::wstring path) : path_(std::move(path)), saved_(path_ + L".before-test") {
+    explicit DesktopCopyGuard(std::wstring path) : path_(std::move(path)), saved_(path_ + L".before-test")
+    {
         hadCopy_ = MoveFileExW(path_.c_str(), saved_.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
     }
-    ~DesktopCopyGuard() {
-        for (int attempt = 0; attempt < 50 && IsFile(path_) && !DeleteFileW(path_.c_str()); ++attempt) Sleep(100);
+    ~DesktopCopyGuard()
+    {
+        for (int attempt = 0; attempt < 50 && IsFile(path_) && !DeleteFileW(path_.c_str()); ++attempt)
+            Sleep(100);
         if (hadCopy_) MoveFileExW(saved_.c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING);
     }
     DesktopCopyGuard(const DesktopCopyGuard&) = delete;
@@ -58,7 +65,8 @@ private:
     bool hadCopy_ = false;
 };
 
-DWORD RunProgram(const std::wstring& program, const std::wstring& folder, HANDLE output) {
+DWORD RunProgram(const std::wstring& program, const std::wstring& folder, HANDLE output)
+{
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
@@ -66,26 +74,30 @@ DWORD RunProgram(const std::wstring& program, const std::wstring& folder, HANDLE
     startup.hStdError = output;
     PROCESS_INFORMATION process{};
     std::wstring commandLine = L"\"" + program + L"\"";
-    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(),
-                        &startup, &process))
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                        folder.c_str(), &startup, &process))
         return GetLastError() | 0x80000000u;
     DWORD exitCode = STILL_ACTIVE;
-    if (WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &exitCode);
+    if (WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0)
+        GetExitCodeProcess(process.hProcess, &exitCode);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return exitCode;
 }
 
-std::wstring ReadNote(const std::wstring& path) {
+std::wstring ReadNote(const std::wstring& path)
+{
     std::string bytes = ReadFileText(path);
     return std::wstring(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
 }
 
-bool SamePath(const std::wstring& a, const std::wstring& b) {
+bool SamePath(const std::wstring& a, const std::wstring& b)
+{
     return CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
 }
 
-TEST(StarterProgram, CopiesTheSettingsProgramFromTheCardRootToTheDesktopAndOpensIt) {
+TEST(StarterProgram, CopiesTheSettingsProgramFromTheCardRootToTheDesktopAndOpensIt)
+{
     TempFolder temp;
     const std::wstring card = CardRoot(temp);
     const std::wstring parameter = card + (card.back() == L'\\' ? L"" : L"\\") + L"ZENTARO_Parameter";
@@ -97,15 +109,16 @@ TEST(StarterProgram, CopiesTheSettingsProgramFromTheCardRootToTheDesktopAndOpens
     RemoveTree(parameter);
     ASSERT_TRUE(CreateDirectoryW(parameter.c_str(), nullptr)) << Narrow(parameter);
     const std::wstring stub = HostPathToWindows(OPENED_PROGRAM_STUB);
-    ASSERT_TRUE(CopyFileW(stub.c_str(), (parameter + L"\\ZENTARO_Settings.exe").c_str(), FALSE)) << Narrow(stub);
+    ASSERT_TRUE(CopyFileW(stub.c_str(), (parameter + L"\\ZENTARO_Settings.exe").c_str(), FALSE))
+        << Narrow(stub);
     WriteFileText(parameter + L"\\config.txt", "Resolution=0\n");
 
     const std::wstring marker = temp.Sub(L"opened.txt");
     SetEnvironmentVariableW(L"ZENTARO_STARTER_MARKER", marker.c_str());
     const std::wstring outputPath = temp.Sub(L"starter-output.txt");
     SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
-    HANDLE output = CreateFileW(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE output = CreateFileW(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inheritable,
+                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(output, INVALID_HANDLE_VALUE);
 
     DWORD exitCode = RunProgram(HostPathToWindows(STARTER_PROGRAM), card, output);
@@ -113,7 +126,7 @@ TEST(StarterProgram, CopiesTheSettingsProgramFromTheCardRootToTheDesktopAndOpens
     EXPECT_EQ(exitCode, 0u);
 
     for (int waited = 0; waited < 200 && !IsFile(marker); ++waited) Sleep(100);
-    Sleep(200);  // let the stand-in finish its note
+    Sleep(200); // let the stand-in finish its note
 
     EXPECT_EQ(ReadFileText(desktopCopy), ReadFileText(stub)) << "the Desktop copy is not the card's program";
     EXPECT_FALSE(IsFile(desktop + L"\\config.txt")) << "only the program leaves the card";
@@ -127,7 +140,8 @@ TEST(StarterProgram, CopiesTheSettingsProgramFromTheCardRootToTheDesktopAndOpens
 
     // Progress lines name the folders as joined from the current folder ("R:\" at a root).
     std::string expected = "RestoreUserData - Start...\r\n";
-    expected += "COPY Folder : \"" + Narrow(card + L"\\ZENTARO_Parameter") + "\" --> \"" + Narrow(desktop) + "\"\r\n";
+    expected +=
+        "COPY Folder : \"" + Narrow(card + L"\\ZENTARO_Parameter") + "\" --> \"" + Narrow(desktop) + "\"\r\n";
     expected += "UserFolderCopy() - Copy File (\"ZENTARO_Settings.exe\")\r\n";
     expected += "RestoreUserData - End...\r\n";
     EXPECT_EQ(ReadFileText(outputPath), expected);
@@ -135,4 +149,4 @@ TEST(StarterProgram, CopiesTheSettingsProgramFromTheCardRootToTheDesktopAndOpens
     RemoveTree(parameter);
 }
 
-}  // namespace
+} // namespace

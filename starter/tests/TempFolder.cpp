@@ -5,7 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-TempFolder::TempFolder() {
+TempFolder::TempFolder()
+{
     wchar_t temp[MAX_PATH] = {};
     GetTempPathW(MAX_PATH, temp);
     static unsigned counter = 0;
@@ -18,7 +19,8 @@ TempFolder::TempFolder() {
 
 TempFolder::~TempFolder() { RemoveTree(path_); }
 
-void RemoveTree(const std::wstring& path) {
+void RemoveTree(const std::wstring& path)
+{
     WIN32_FIND_DATAW entry{};
     HANDLE search = FindFirstFileW((path + L"\\*").c_str(), &entry);
     if (search != INVALID_HANDLE_VALUE) {
@@ -38,22 +40,26 @@ void RemoveTree(const std::wstring& path) {
     RemoveDirectoryW(path.c_str());
 }
 
-void WriteFileText(const std::wstring& path, const std::string& content) {
+void WriteFileText(const std::wstring& path, const std::string& content)
+{
     std::ofstream out(path.c_str(), std::ios::binary);
     out << content;
 }
 
-std::string ReadFileText(const std::wstring& path) {
+std::string ReadFileText(const std::wstring& path)
+{
     std::ifstream in(path.c_str(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool IsFile(const std::wstring& path) {
+bool IsFile(const std::wstring& path)
+{
     DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool IsFolder(const std::wstring& path) {
+bool IsFolder(const std::wstring& path)
+{
     DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }

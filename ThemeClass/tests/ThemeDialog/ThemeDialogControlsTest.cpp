@@ -9,7 +9,7 @@
 
 namespace {
 
-const RECT kPlace = {40, 40, 560, 340};   // 520 x 300
+const RECT kPlace = {40, 40, 560, 340}; // 520 x 300
 
 // The dialog itself stays hidden, so visibility is the control's own style bit.
 bool IsVisibleStyle(HWND hWnd) { return (::GetWindowLongW(hWnd, GWL_STYLE) & WS_VISIBLE) != 0; }
@@ -17,7 +17,7 @@ bool IsVisibleStyle(HWND hWnd) { return (::GetWindowLongW(hWnd, GWL_STYLE) & WS_
 struct SubclassCase {
     UINT nID;
     int kind;
-    bool replaced;   // a skin control exists for the kind now
+    bool replaced; // a skin control exists for the kind now
     bool keepsTemplate;
 };
 
@@ -26,20 +26,13 @@ TEST(SubclassThemeControl, EveryClassAndStyleOfTheTemplate)
     auto dialog = OpenTestDialog(IDD_ALL_KINDS, kPlace);
     ASSERT_TRUE(dialog);
     const SubclassCase cases[] = {
-        {IDC_PUSH, THEME_CTRL_BUTTON, true, false},
-        {IDC_CHECK, THEME_CTRL_CHECK, true, false},
-        {IDC_GROUP, THEME_CTRL_GROUP, false, false},
-        {IDC_RADIO, THEME_CTRL_RADIO, true, false},
-        {IDC_OWNERDRAW, THEME_CTRL_CHECK, true, false},
-        {IDC_TEXT, THEME_CTRL_STATIC, false, false},
-        {IDC_FRAME, THEME_CTRL_PICTURE, false, false},
-        {IDC_EDIT, THEME_CTRL_EDIT, false, false},
-        {IDC_LIST, THEME_CTRL_LISTBOX, false, false},
-        {IDC_COMBO, THEME_CTRL_COMBO, false, false},
-        {IDC_PROGRESS, THEME_CTRL_PROGRESS, false, false},
-        {IDC_SLIDER, THEME_CTRL_SLIDER, true, true},
-        {IDC_LISTVIEW, THEME_CTRL_LISTCTRL, false, false},
-        {IDC_SCROLL, THEME_CTRL_NONE, false, false},
+        {IDC_PUSH, THEME_CTRL_BUTTON, true, false},        {IDC_CHECK, THEME_CTRL_CHECK, true, false},
+        {IDC_GROUP, THEME_CTRL_GROUP, false, false},       {IDC_RADIO, THEME_CTRL_RADIO, true, false},
+        {IDC_OWNERDRAW, THEME_CTRL_CHECK, true, false},    {IDC_TEXT, THEME_CTRL_STATIC, false, false},
+        {IDC_FRAME, THEME_CTRL_PICTURE, false, false},     {IDC_EDIT, THEME_CTRL_EDIT, false, false},
+        {IDC_LIST, THEME_CTRL_LISTBOX, false, false},      {IDC_COMBO, THEME_CTRL_COMBO, false, false},
+        {IDC_PROGRESS, THEME_CTRL_PROGRESS, false, false}, {IDC_SLIDER, THEME_CTRL_SLIDER, true, true},
+        {IDC_LISTVIEW, THEME_CTRL_LISTCTRL, false, false}, {IDC_SCROLL, THEME_CTRL_NONE, false, false},
     };
     for (const SubclassCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "control " << c.nID);
@@ -106,7 +99,8 @@ TEST(SubclassThemeControl, TextNamesAndStylesGivenToTheWrappers)
     // The check box gets the template's style (here push-like) with its own bits added.
     EXPECT_TRUE(check->GetStyle() & BS_PUSHLIKE);
     EXPECT_TRUE(check->m_bPushLike);
-    EXPECT_EQ(static_cast<DWORD>(WS_CHILD | WS_VISIBLE | WS_TABSTOP), check->GetStyle() & (WS_CHILD | WS_VISIBLE | WS_TABSTOP));
+    EXPECT_EQ(static_cast<DWORD>(WS_CHILD | WS_VISIBLE | WS_TABSTOP),
+              check->GetStyle() & (WS_CHILD | WS_VISIBLE | WS_TABSTOP));
     // The push button gets a fixed style: the template's multi-line bit is not passed on.
     EXPECT_FALSE(push->GetStyle() & BS_MULTILINE);
 
@@ -128,7 +122,8 @@ TEST(SubclassThemeControl, FifthUnnamedButtonIsBtn4)
     int kind = 0;
     for (UINT nID = IDC_BUTTON_FIRST; nID < IDC_BUTTON_FIRST + 5; ++nID)
         ASSERT_NE(nullptr, dialog->SubclassThemeControl(nID, &kind, L"", nullptr));
-    auto* sixth = static_cast<CThemeButton*>(dialog->SubclassThemeControl(IDC_BUTTON_LAST, &kind, L"Apply", nullptr));
+    auto* sixth =
+        static_cast<CThemeButton*>(dialog->SubclassThemeControl(IDC_BUTTON_LAST, &kind, L"Apply", nullptr));
     ASSERT_EQ(6u, dialog->m_arrButton.size());
     EXPECT_EQ(L"Btn0", dialog->m_arrButton[0]->m_strName);
     EXPECT_EQ(L"Btn4", dialog->m_arrButton[4]->m_strName);
@@ -161,9 +156,9 @@ TEST_F(LayoutPass, MovesControlsFromTheirLayoutRectangles)
     const CRect untouched0 = PlaceOf(buttons[0]);
     const CRect untouched1 = PlaceOf(buttons[1]);
     buttons[0]->m_rcLayout = CRect(-1, -1, -1, -1);
-    buttons[1]->m_rcLayout = CRect(10, 10, 50, 30);                     // all plain: stays
-    buttons[2]->m_rcLayout = CRect(-286, 13, -28, 43);                  // from the right edge
-    buttons[3]->m_rcLayout = CRect(5000020, 5000000, 10000000, -10);    // per mille
+    buttons[1]->m_rcLayout = CRect(10, 10, 50, 30);                  // all plain: stays
+    buttons[2]->m_rcLayout = CRect(-286, 13, -28, 43);               // from the right edge
+    buttons[3]->m_rcLayout = CRect(5000020, 5000000, 10000000, -10); // per mille
     dialog->m_arrRadio[0]->m_rcLayout = CRect(0, -40, 100, -1);
     dialog->m_arrSlider[0]->m_rcLayout = CRect(-120, -60, -20, -40);
 
@@ -185,7 +180,7 @@ TEST_F(LayoutPass, SizesBelowEightLeaveControlsInPlace)
 {
     CThemeButton* button = dialog->m_arrButton[2];
     button->m_rcLayout = CRect(-286, 13, -28, 43);
-    Resize(520, 320);   // a new size: the pass runs on WM_SIZE only
+    Resize(520, 320); // a new size: the pass runs on WM_SIZE only
     ASSERT_EQ(CRect(234, 13, 492, 43), PlaceOf(button));
     Resize(7, 300);
     CRect rcClient;
@@ -201,7 +196,8 @@ TEST_F(LayoutPass, SizesBelowEightLeaveControlsInPlace)
 TEST_F(LayoutPass, UnskinnedEntriesAreLaidOutToo)
 {
     CWnd plain;
-    ASSERT_TRUE(plain.Create(L"STATIC", L"plain", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), dialog.get(), 1200));
+    ASSERT_TRUE(
+        plain.Create(L"STATIC", L"plain", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), dialog.get(), 1200));
     CThemeDialog::ST_NONE_THEME_CTRL entry;
     entry.pWnd = &plain;
     entry.rcLayout = CRect(-50, -30, -10, -5);
@@ -221,7 +217,8 @@ TEST(FloatingDialogs, FollowTheHostAfterCreationAndMoves)
     host->m_arrDialog.push_back(&floating);
 
     // The host's one settle tick, 10 ms after its creation, places it.
-    EXPECT_TRUE(testkit::PumpUntil([&] { return host->m_nSettleTicks > 0; }, std::chrono::milliseconds(2000)));
+    EXPECT_TRUE(
+        testkit::PumpUntil([&] { return host->m_nSettleTicks > 0; }, std::chrono::milliseconds(2000)));
     testkit::PumpFor(std::chrono::milliseconds(100));
     EXPECT_EQ(1, host->m_nSettleTicks) << "the settle timer ticks once";
     CRect rc;

@@ -41,7 +41,8 @@ public:
 
 // Opens the template as a hidden modeless dialog with its window at rc (screen coordinates;
 // the templates have no frame, so the client area is the window).
-inline std::unique_ptr<TestThemeDialog> OpenTestDialog(UINT nIDTemplate, const RECT& rc, CWnd* pParent = nullptr)
+inline std::unique_ptr<TestThemeDialog> OpenTestDialog(UINT nIDTemplate, const RECT& rc,
+                                                       CWnd* pParent = nullptr)
 {
     testkit::InitControls();
     auto dialog = std::make_unique<TestThemeDialog>(nIDTemplate);

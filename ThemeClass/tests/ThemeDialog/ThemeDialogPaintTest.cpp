@@ -93,7 +93,7 @@ TEST_F(Background, StretchedBitmapWithTheKeyShowingTheFill)
     ExpectPixel(kRed, 10, 10);
     ExpectPixel(kGreen, 190, 10);
     ExpectPixel(kBlue, 10, 90);
-    ExpectPixel(kBack, 190, 90);   // magenta left out: the fill shows
+    ExpectPixel(kBack, 190, 90); // magenta left out: the fill shows
 }
 
 TEST_F(Background, NineGridKeepsTheCornersAtTheirSize)
@@ -132,7 +132,7 @@ TEST_F(Background, AlignedBitmapKeepsItsSize)
     MakeBitmap(dialog->m_bmpBack, 20, 20, [](int, int) { return kGreen; });
     dialog->m_nBackMode = 2;
     dialog->m_nBackDrawMode = 3;
-    Erase();   // default alignment: vertically centred at the left edge
+    Erase(); // default alignment: vertically centred at the left edge
     EXPECT_EQ(CRect(0, 40, 20, 60), CRect(canvas.BoundsNot(kBack))) << "left, vertically centred";
 
     dialog->m_nBackAlign = DT_RIGHT | DT_BOTTOM;
@@ -156,15 +156,23 @@ TEST_F(Background, InactivePictureOnlyWhenInactiveAndLoaded)
     dialog->m_nBackMode = 2;
     dialog->m_nBackDrawMode = 1;
 
-    struct Case { BOOL active; BOOL hasInactive; COLORREF shown; };
+    struct Case {
+        BOOL active;
+        BOOL hasInactive;
+        COLORREF shown;
+    };
     const Case cases[] = {
-        {TRUE, TRUE, kRed}, {FALSE, TRUE, kBlue}, {FALSE, FALSE, kRed}, {TRUE, FALSE, kRed},
+        {TRUE, TRUE, kRed},
+        {FALSE, TRUE, kBlue},
+        {FALSE, FALSE, kRed},
+        {TRUE, FALSE, kRed},
     };
     for (const Case& c : cases) {
         dialog->m_bActive = c.active;
         dialog->m_bHasInactiveBack = c.hasInactive;
         Erase();
-        EXPECT_EQ(0, canvas.CountNot(c.shown, canvas.Whole())) << "active " << c.active << " inactive picture " << c.hasInactive;
+        EXPECT_EQ(0, canvas.CountNot(c.shown, canvas.Whole()))
+            << "active " << c.active << " inactive picture " << c.hasInactive;
     }
 }
 
@@ -177,7 +185,7 @@ TEST_F(Background, DeactivationRepaintsTheTopStripFromTheInactivePicture)
     dialog->m_bHasInactiveBack = TRUE;
     ASSERT_TRUE(dialog->m_bActive);
 
-    dialog->ShowWindow(SW_SHOWNOACTIVATE);   // hidden windows collect no update region
+    dialog->ShowWindow(SW_SHOWNOACTIVATE); // hidden windows collect no update region
     dialog->ValidateRect(nullptr);
     dialog->SendMessage(WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), 0);
     EXPECT_FALSE(dialog->m_bActive);

@@ -12,7 +12,7 @@
 
 namespace {
 
-const RECT kPlace = {100, 100, 300, 200};   // 200 x 100
+const RECT kPlace = {100, 100, 300, 200}; // 200 x 100
 
 // A plain window of the framework's class, to be the dialogs' parent.
 class ParentWindow : public CWnd {
@@ -73,7 +73,7 @@ TEST(DragMove, APressOutsideTheBandPostsACaptionPress)
     dialog->m_bDragMove = TRUE;
     dialog->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointParam(100, 40));
     dialog->SendMessage(WM_LBUTTONUP, 0, PointParam(100, 40));
-    dialog->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointParam(3, 40));   // in the border band
+    dialog->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointParam(3, 40)); // in the border band
     dialog->SendMessage(WM_LBUTTONUP, 0, PointParam(3, 40));
     testkit::PumpPending();
     ASSERT_EQ(1u, dialog->m_captionPresses.size());
@@ -126,12 +126,12 @@ TEST(BorderBand, HitCodesAndCursors)
     ASSERT_TRUE(dialog);
     dialog->m_bResizable = TRUE;
     const BorderCase cases[] = {
-        {0, 0, 5, IDC_SIZENWSE},     {7, 7, 5, IDC_SIZENWSE},    {193, 0, 6, IDC_SIZENESW},
-        {200, 7, 6, IDC_SIZENESW},   {0, 93, 7, IDC_SIZENESW},   {7, 100, 7, IDC_SIZENESW},
-        {193, 93, 8, IDC_SIZENWSE},  {200, 100, 8, IDC_SIZENWSE}, {3, 50, 1, IDC_SIZEWE},
-        {7, 8, 1, IDC_SIZEWE},       {100, 3, 2, IDC_SIZENS},    {8, 7, 2, IDC_SIZENS},
-        {197, 50, 3, IDC_SIZEWE},    {100, 97, 4, IDC_SIZENS},   {100, 50, 0, nullptr},
-        {8, 8, 0, nullptr},          {192, 92, 0, nullptr},
+        {0, 0, 5, IDC_SIZENWSE},    {7, 7, 5, IDC_SIZENWSE},     {193, 0, 6, IDC_SIZENESW},
+        {200, 7, 6, IDC_SIZENESW},  {0, 93, 7, IDC_SIZENESW},    {7, 100, 7, IDC_SIZENESW},
+        {193, 93, 8, IDC_SIZENWSE}, {200, 100, 8, IDC_SIZENWSE}, {3, 50, 1, IDC_SIZEWE},
+        {7, 8, 1, IDC_SIZEWE},      {100, 3, 2, IDC_SIZENS},     {8, 7, 2, IDC_SIZENS},
+        {197, 50, 3, IDC_SIZEWE},   {100, 97, 4, IDC_SIZENS},    {100, 50, 0, nullptr},
+        {8, 8, 0, nullptr},         {192, 92, 0, nullptr},
     };
     const HCURSOR hNone = ::LoadCursorW(nullptr, IDC_HAND);
     for (const BorderCase& c : cases) {
@@ -140,7 +140,7 @@ TEST(BorderBand, HitCodesAndCursors)
         dialog->SendMessage(WM_MOUSEMOVE, 0, PointParam(c.x, c.y));
         EXPECT_EQ(c.cursor ? ::LoadCursorW(nullptr, c.cursor) : hNone, ::GetCursor())
             << "the cursor changes only over the band";
-        dialog->m_bResizable = FALSE;   // a press only records the code
+        dialog->m_bResizable = FALSE; // a press only records the code
         dialog->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointParam(c.x, c.y));
         EXPECT_EQ(c.hit, dialog->m_nResizeHit);
         dialog->SendMessage(WM_LBUTTONUP, 0, PointParam(c.x, c.y));
@@ -275,7 +275,7 @@ TEST(ToolTip, TheDialogsToolFollowsItsClientAreaAndGoesWithIt)
     EXPECT_EQ(1, dialog->m_tip.GetToolCount());
     EXPECT_EQ(L"one\\ntwo", dialog->m_tip.GetText()) << "registered again with the same text";
 
-    dialog->MoveWindow(100, 100, 300, 7, TRUE);   // too small: no new registration
+    dialog->MoveWindow(100, 100, 300, 7, TRUE); // too small: no new registration
     EXPECT_EQ(CRect(0, 0, 300, 150), toolRect());
 }
 
@@ -283,8 +283,9 @@ TEST(ToolTip, TheDialogsToolFollowsItsClientAreaAndGoesWithIt)
 // the way the dialogs load skins into them.
 void SkinEveryControl(TestThemeDialog& dialog)
 {
-    const UINT ids[] = {IDC_PUSH, IDC_CHECK, IDC_GROUP, IDC_RADIO, IDC_OWNERDRAW, IDC_TEXT, IDC_FRAME, IDC_EDIT,
-                        IDC_LIST, IDC_COMBO, IDC_PROGRESS, IDC_SLIDER, IDC_LISTVIEW, IDC_SCROLL};
+    const UINT ids[] = {IDC_PUSH,     IDC_CHECK,  IDC_GROUP,    IDC_RADIO, IDC_OWNERDRAW,
+                        IDC_TEXT,     IDC_FRAME,  IDC_EDIT,     IDC_LIST,  IDC_COMBO,
+                        IDC_PROGRESS, IDC_SLIDER, IDC_LISTVIEW, IDC_SCROLL};
     for (UINT nID : ids) {
         int kind = 0;
         dialog.SubclassThemeControl(nID, &kind, L"", L"\uB3CB\uC6C0");
@@ -327,14 +328,14 @@ TEST(Soak, CreatePaintDestroyKeepsGdiAndUserCountsFlat)
         CClientDC screen(nullptr);
         dialog->m_bmpBack.CreateCompatibleBitmap(&screen, 30, 30);
         dialog->ShowWindow(SW_SHOWNOACTIVATE);
-        dialog->MoveWindow(120, 120, 500, 260, TRUE);   // a layout pass
+        dialog->MoveWindow(120, 120, 500, 260, TRUE); // a layout pass
         dialog->UpdateWindow();
         testkit::PumpPending();
         during = testkit::CountHandles();
         dialog->DestroyWindow();
         testkit::PumpPending();
     };
-    for (int i = 0; i < 3; ++i) cycle();   // caches filled once
+    for (int i = 0; i < 3; ++i) cycle(); // caches filled once
     const testkit::HandleCounts before = testkit::CountHandles();
     ASSERT_GT(before.gdi, 0u);
     ASSERT_GT(during.user, before.user) << "the count sees the dialog's windows";

@@ -16,7 +16,11 @@ TEST(SliderCentreFromPos, PageTrackPutsPositionPAt11PlusTrunc1Point6P)
 
 TEST(SliderCentreFromPos, DegenerateCasesPutTheCentreAtTheTrackStart)
 {
-    struct Case { const char* what; SliderTrack track; int pos; };
+    struct Case {
+        const char* what;
+        SliderTrack track;
+        int pos;
+    };
     const Case cases[] = {
         {"below the range", kPageTrack, -1},
         {"above the range", kPageTrack, 101},
@@ -58,7 +62,12 @@ TEST(SliderPosFromPoint, InvertsTheCentreOfEveryPosition)
 
 TEST(SliderPosFromPoint, ClampsAndDegenerateCases)
 {
-    struct Case { const char* what; SliderTrack track; int v; int expected; };
+    struct Case {
+        const char* what;
+        SliderTrack track;
+        int v;
+        int expected;
+    };
     const Case cases[] = {
         {"far left", kPageTrack, -1000, 0},
         {"far right", kPageTrack, 1000, 100},
@@ -79,7 +88,10 @@ TEST(SliderPosFromPoint, ClampsAndDegenerateCases)
 
 TEST(SliderDragThumbStart, FollowsTheMouseInsideTheClientArea)
 {
-    struct Case { int v; int expected; };
+    struct Case {
+        int v;
+        int expected;
+    };
     const Case cases[] = {{50, 39}, {11, 0}, {5, 0}, {-40, 0}, {171, 160}, {180, 160}, {500, 160}};
     for (const Case& c : cases) EXPECT_EQ(c.expected, SliderDragThumbStart(kPageTrack, c.v)) << "v = " << c.v;
 }

@@ -17,8 +17,9 @@ constexpr COLORREF kMagenta = RGB(255, 0, 255);
 COLORREF LowerRamp(int x) { return RGB(10 + 10 * x, 0, 200); }
 COLORREF UpperRamp(int x) { return RGB(10 + 10 * x, 0, 50); }
 constexpr COLORREF kLowerTop = RGB(0, 0, 100), kLowerBottom = RGB(0, 0, 120), kLowerLeft = RGB(0, 0, 140),
-                   kLowerRight = RGB(0, 0, 160), kLowerCentre = RGB(0, 0, 180), kLowerTopRight = RGB(0, 40, 220),
-                   kLowerBottomLeft = RGB(0, 60, 220), kLowerBottomRight = RGB(0, 80, 220);
+                   kLowerRight = RGB(0, 0, 160), kLowerCentre = RGB(0, 0, 180),
+                   kLowerTopRight = RGB(0, 40, 220), kLowerBottomLeft = RGB(0, 60, 220),
+                   kLowerBottomRight = RGB(0, 80, 220);
 constexpr COLORREF kUpperCentre = RGB(180, 0, 0), kUpperBottomRight = RGB(220, 80, 0);
 
 struct PixelCase {
@@ -70,18 +71,20 @@ TEST_F(SliderPaint, SplitPartFillsAnOffsetTallerRectangleAndNothingElse)
 {
     Canvas canvas(140, 50, kSentinel);
     DrawSplitPart(canvas.dc(), RECT{20, 10, 120, 40}, lower);
-    ExpectPixels(canvas, {
-        {"top-left corner", 20, 10, LowerRamp(0)},
-        {"end of the ramp", 31, 13, LowerRamp(11)},
-        {"left strip stretched down", 25, 35, kLowerLeft},
-        {"centre stretched both ways", 70, 25, kLowerCentre},
-        {"right strip", 119, 14, kLowerRight},
-        {"bottom-right corner", 119, 39, kLowerBottomRight},
-        {"left of it", 19, 20, kSentinel},
-        {"right of it", 120, 20, kSentinel},
-        {"above it", 70, 9, kSentinel},
-        {"below it", 70, 40, kSentinel},
-    }, "(20, 10, 120, 40)");
+    ExpectPixels(canvas,
+                 {
+                     {"top-left corner", 20, 10, LowerRamp(0)},
+                     {"end of the ramp", 31, 13, LowerRamp(11)},
+                     {"left strip stretched down", 25, 35, kLowerLeft},
+                     {"centre stretched both ways", 70, 25, kLowerCentre},
+                     {"right strip", 119, 14, kLowerRight},
+                     {"bottom-right corner", 119, 39, kLowerBottomRight},
+                     {"left of it", 19, 20, kSentinel},
+                     {"right of it", 120, 20, kSentinel},
+                     {"above it", 70, 9, kSentinel},
+                     {"below it", 70, 40, kSentinel},
+                 },
+                 "(20, 10, 120, 40)");
 }
 
 TEST_F(SliderPaint, SplitPartWithoutABitmapDrawsNothing)
@@ -100,25 +103,28 @@ TEST_F(SliderPaint, SplitBarDividesAtTheThumbCentreAndLeavesTheThumbStrip)
 {
     const SplitCase cases[] = {
         // Thumb 20 x 12 at 151..170: lower part up to its centre 161, upper part from 171.
-        {50, {{"lower ramp start", 0, 0, LowerRamp(0)},
-              {"lower ramp end", 11, 0, LowerRamp(11)},
-              {"lower top-right corner ends at the thumb centre", 160, 0, kMagenta},
-              {"lower top-right corner", 150, 2, kLowerTopRight},
-              {"lower centre", 80, 5, kLowerCentre},
-              {"lower bottom", 80, 10, kLowerBottom},
-              {"under the thumb, right of its centre", 161, 5, kSentinel},
-              {"under the thumb, its last column", 170, 5, kSentinel},
-              {"upper ramp starts at the thumb's right edge", 171, 0, UpperRamp(0)},
-              {"upper centre", 250, 5, kUpperCentre},
-              {"upper top-right corner", 322, 0, kMagenta},
-              {"upper bottom-right corner", 322, 11, kUpperBottomRight}}},
-        {0, {{"upper ramp after the thumb", 20, 0, UpperRamp(0)},
-             {"upper centre", 150, 6, kUpperCentre},
-             {"upper end", 322, 11, kUpperBottomRight}}},
-        {100, {{"lower ramp", 0, 0, LowerRamp(0)},
-               {"lower centre", 200, 6, kLowerCentre},
-               {"lower top-right corner", 302, 2, kLowerTopRight},
-               {"lower top-right corner under the thumb", 310, 0, kLowerTopRight}}},
+        {50,
+         {{"lower ramp start", 0, 0, LowerRamp(0)},
+          {"lower ramp end", 11, 0, LowerRamp(11)},
+          {"lower top-right corner ends at the thumb centre", 160, 0, kMagenta},
+          {"lower top-right corner", 150, 2, kLowerTopRight},
+          {"lower centre", 80, 5, kLowerCentre},
+          {"lower bottom", 80, 10, kLowerBottom},
+          {"under the thumb, right of its centre", 161, 5, kSentinel},
+          {"under the thumb, its last column", 170, 5, kSentinel},
+          {"upper ramp starts at the thumb's right edge", 171, 0, UpperRamp(0)},
+          {"upper centre", 250, 5, kUpperCentre},
+          {"upper top-right corner", 322, 0, kMagenta},
+          {"upper bottom-right corner", 322, 11, kUpperBottomRight}}},
+        {0,
+         {{"upper ramp after the thumb", 20, 0, UpperRamp(0)},
+          {"upper centre", 150, 6, kUpperCentre},
+          {"upper end", 322, 11, kUpperBottomRight}}},
+        {100,
+         {{"lower ramp", 0, 0, LowerRamp(0)},
+          {"lower centre", 200, 6, kLowerCentre},
+          {"lower top-right corner", 302, 2, kLowerTopRight},
+          {"lower top-right corner under the thumb", 310, 0, kLowerTopRight}}},
     };
     for (const SplitCase& c : cases) {
         auto slider = MakeSplitBar(parent, CRect(0, 0, 300, 20), c.pos);
@@ -142,11 +148,23 @@ TEST_F(SliderPaint, EachBackgroundKindUsesItsRoutine)
     const COLORREF light = RGB(200, 200, 200), dark = RGB(96, 96, 96);
     const KindCase cases[] = {
         {"bevel box", SLIDER_BACK_COLOR_BOX, 0, 0, {{"edge", 0, 0, 0xC8C8C8}, {"fill", 50, 10, 0xFFFFFF}}},
-        {"rounded box", SLIDER_BACK_COLOR_BOX, 0, 8, {{"cut corner", 0, 0, kSentinel}, {"fill", 50, 10, 0xFFFFFF}}},
+        {"rounded box",
+         SLIDER_BACK_COLOR_BOX,
+         0,
+         8,
+         {{"cut corner", 0, 0, kSentinel}, {"fill", 50, 10, 0xFFFFFF}}},
         {"nine-grid track", SLIDER_BACK_TRACK, 0, 0, {{"light", 50, 1, light}, {"corner", 0, 0, light}}},
         {"stretched track", SLIDER_BACK_TRACK, 1, 0, {{"light", 50, 1, light}, {"bottom", 50, 19, light}}},
-        {"tiled track", SLIDER_BACK_TRACK, 2, 0, {{"first row", 50, 1, light}, {"second tile's line", 50, 17, dark}}},
-        {"aligned track", SLIDER_BACK_TRACK, 3, 0, {{"above the centred image", 50, 3, kSentinel}, {"image", 50, 4, light}}},
+        {"tiled track",
+         SLIDER_BACK_TRACK,
+         2,
+         0,
+         {{"first row", 50, 1, light}, {"second tile's line", 50, 17, dark}}},
+        {"aligned track",
+         SLIDER_BACK_TRACK,
+         3,
+         0,
+         {{"above the centred image", 50, 3, kSentinel}, {"image", 50, 4, light}}},
         {"unknown draw mode", SLIDER_BACK_TRACK, 7, 0, {{"nothing", 50, 10, kSentinel}}},
     };
     for (const KindCase& c : cases) {

@@ -28,7 +28,7 @@ class SliderOnScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testkit::MoveMouse(POINT{1000, 740});   // away from every thumb: no hover look
+        testkit::MoveMouse(POINT{1000, 740}); // away from every thumb: no hover look
         ASSERT_TRUE(parent.Open(500, 300, true));
         testkit::PumpFor(milliseconds(50));
     }

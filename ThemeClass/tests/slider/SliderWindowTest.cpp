@@ -109,7 +109,13 @@ TEST_F(SliderWindow, ThumbBitmapThatDoesNotLoadChangesOnlyTheFillMode)
 
 TEST_F(SliderWindow, BackgroundBitmapsThatDoNotLoadLeaveTheColourBox)
 {
-    struct Case { const char* what; UINT track; UINT lower; UINT upper; int kind; };
+    struct Case {
+        const char* what;
+        UINT track;
+        UINT lower;
+        UINT upper;
+        int kind;
+    };
     const Case cases[] = {
         {"track", IDB_SLIDER_TRACK182, 0, 0, SLIDER_BACK_TRACK},
         {"missing track", IDB_SLIDER_MISSING, 0, 0, SLIDER_BACK_COLOR_BOX},
@@ -128,9 +134,9 @@ TEST_F(SliderWindow, BackgroundBitmapsThatDoNotLoadLeaveTheColourBox)
 
 struct ResizeCase {
     const char* what;
-    int kind;          // background set up before the thumb bitmap
+    int kind; // background set up before the thumb bitmap
     CSize newSize;
-    CSize thumb;       // expected thumb size afterwards
+    CSize thumb; // expected thumb size afterwards
 };
 
 TEST_F(SliderWindow, ResizeResetsTheThumbUnlessATrackBitmapIsSet)
@@ -146,7 +152,8 @@ TEST_F(SliderWindow, ResizeResetsTheThumbUnlessATrackBitmapIsSet)
         auto slider = MakeSlider(parent, CRect(0, 0, 182, 12));
         ASSERT_TRUE(slider);
         if (c.kind == SLIDER_BACK_TRACK) slider->SetTrackBitmap(IDB_SLIDER_TRACK182);
-        if (c.kind == SLIDER_BACK_SPLIT) slider->SetSplitBitmaps(IDB_SLIDER_SPLIT_LOWER, IDB_SLIDER_SPLIT_UPPER);
+        if (c.kind == SLIDER_BACK_SPLIT)
+            slider->SetSplitBitmaps(IDB_SLIDER_SPLIT_LOWER, IDB_SLIDER_SPLIT_UPPER);
         ASSERT_TRUE(slider->SetThumbBitmap(IDB_SLIDER_THUMB22)) << c.what;
         slider->SetPos(50);
         const CRect before = ThumbRect(*slider);
@@ -208,7 +215,12 @@ std::wstring WriteBmpFile(const wchar_t* name, int width, int height)
 TEST_F(SliderWindow, MeasureThumbReadsAPictureFileWhenNoResourceIsSet)
 {
     const std::wstring path = WriteBmpFile(L"slider_thumb_120x14.bmp", 120, 14);
-    struct Case { const char* what; std::wstring file; int frames; CSize expected; };
+    struct Case {
+        const char* what;
+        std::wstring file;
+        int frames;
+        CSize expected;
+    };
     const Case cases[] = {
         {"four frames", path, 4, CSize(30, 14)},
         {"three frames", path, 3, CSize(40, 14)},
@@ -251,15 +263,16 @@ protected:
 
 TEST_F(SliderDrag, ReportsEveryMoveAndTheReleaseOnce)
 {
-    struct Step { UINT message; int x; int pos; int thumbLeft; };
+    struct Step {
+        UINT message;
+        int x;
+        int pos;
+        int thumbLeft;
+    };
     // Beyond either end the position clamps and the thumb stays inside the 182-pixel track.
     const Step steps[] = {
-        {0x46D, 91, 50, 80},
-        {0x46C, 120, 68, 109},
-        {0x46C, 171, 100, 160},
-        {0x46C, 250, 100, 160},
-        {0x46C, -40, 0, 0},
-        {0x46C, 60, 30, 49},
+        {0x46D, 91, 50, 80},    {0x46C, 120, 68, 109}, {0x46C, 171, 100, 160},
+        {0x46C, 250, 100, 160}, {0x46C, -40, 0, 0},    {0x46C, 60, 30, 49},
     };
     for (const Step& step : steps) {
         Thumb(step.message, step.x);
@@ -275,7 +288,7 @@ TEST_F(SliderDrag, ReportsEveryMoveAndTheReleaseOnce)
 
     Thumb(0x46E, 60);
     EXPECT_FALSE(slider->m_bDragging);
-    testkit::PumpPending();   // the release arrives as a posted WM_LBUTTONUP
+    testkit::PumpPending(); // the release arrives as a posted WM_LBUTTONUP
     EXPECT_EQ(1, parent.Count(kReleasedCapture));
     EXPECT_EQ(6, parent.Count(kCustomDraw));
     EXPECT_EQ(kReleasedCapture, parent.notes.back().code);
@@ -301,7 +314,7 @@ TEST_F(SliderDrag, IgnoresOtherSendersAndMovesWithoutAPress)
     const CRect before = ThumbRect(*slider);
     Thumb(0x46D, 150, 1004);
     Thumb(0x46C, 150, 1004);
-    Thumb(0x46C, 150);              // no press before it
+    Thumb(0x46C, 150); // no press before it
     Thumb(0x46E, 150, 1004);
     testkit::PumpPending();
     EXPECT_FALSE(slider->m_bDragging);
