@@ -17,6 +17,9 @@ configure_and_build() {
   cmake --build "$build/$preset" -j "$jobs"
 }
 
+echo "== house style"
+tools/check-format.sh
+
 mkdir -p "$build"
 echo "== native build"
 configure_and_build linux
