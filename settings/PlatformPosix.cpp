@@ -20,13 +20,18 @@ std::string UserName()
 
 class PosixPlatform : public Platform {
 public:
-    // Removable media of the current user, as desktop environments mount them.
+    // Removable media of the current user, as desktop environments mount them (macOS: every volume).
     std::vector<std::string> CandidateRoots() const override
     {
         std::vector<std::string> roots;
         const std::string user = UserName();
         if (user.empty()) return roots;
-        for (const std::string& base : {"/media/" + user, "/run/media/" + user}) {
+#ifdef __APPLE__
+        const std::string bases[] = {"/Volumes"};
+#else
+        const std::string bases[] = {"/media/" + user, "/run/media/" + user};
+#endif
+        for (const std::string& base : bases) {
             std::error_code error;
             for (const auto& entry : std::filesystem::directory_iterator(base, error))
                 if (entry.is_directory(error)) roots.push_back(entry.path().string());

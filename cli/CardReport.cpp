@@ -1,0 +1,88 @@
+#include "CardReport.h"
+
+#include <cstdio>
+
+#include "SettingMeanings.h"
+
+namespace {
+
+// Length of the UTF-8 sequence starting at text[i], 0 when it is not well formed.
+std::size_t Utf8Length(const std::string& text, std::size_t i)
+{
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xE  ? 3
+                         : (lead >> 3) == 0x1E ? 4
+                                               : 0;
+    if (length == 0 || i + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
+    if (length == 2 && lead < 0xC2) return 0; // overlong
+    return length;
+}
+
+} // namespace
+
+std::string SettingLine(int index, std::int32_t value)
+{
+    char line[128];
+    std::snprintf(line, sizeof line, "%-24s = %-5d %s", kConfigKeyTable[index], value,
+                  SettingMeaning(index, value).c_str());
+    return line;
+}
+
+void WriteReportText(std::ostream& out, const CardReport& report)
+{
+    out << "card     " << report.root << "\n";
+    out << "model    " << report.version.modelText << "\n";
+    out << "version  " << report.version.versionText << "\n";
+    if (report.configFound)
+        out << "config   " << report.configPath << "\n";
+    else
+        out << "config   " << report.configPath << " is missing: the camera's defaults are shown\n";
+    for (int i = 0; i < kSettingCount; ++i) out << SettingLine(i, report.record[i]) << "\n";
+}
+
+void WriteReportJson(std::ostream& out, const CardReport& report)
+{
+    out << "{\n";
+    out << "  \"card\": " << JsonString(report.root) << ",\n";
+    out << "  \"model\": " << JsonString(report.version.modelText) << ",\n";
+    out << "  \"version\": " << JsonString(report.version.versionText) << ",\n";
+    out << "  \"config_found\": " << (report.configFound ? "true" : "false") << ",\n";
+    out << "  \"settings\": [\n";
+    for (int i = 0; i < kSettingCount; ++i) {
+        out << "    {\"key\": " << JsonString(kConfigKeyTable[i]) << ", \"value\": " << report.record[i]
+            << ", \"meaning\": " << JsonString(SettingMeaning(i, report.record[i]))
+            << ", \"settable\": " << (IsPassThroughSetting(i) ? "false" : "true") << "}"
+            << (i + 1 < kSettingCount ? ",\n" : "\n");
+    }
+    out << "  ]\n}\n";
+}
+
+std::string JsonString(const std::string& text)
+{
+    std::string json = "\"";
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = Utf8Length(text, i);
+        if (length == 0) {
+            json += "\\ufffd";
+            ++i;
+            continue;
+        }
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            json += escaped;
+        } else {
+            json.append(text, i, length);
+        }
+        i += length;
+    }
+    return json + "\"";
+}

@@ -1,0 +1,293 @@
+#include "CardTool.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "CardEjectTools.h"
+#include "CardFiles.h"
+#include "CardReport.h"
+#include "HelpText.h"
+#include "KeyLookup.h"
+#include "Platform.h"
+#include "SettingMeanings.h"
+#include "SettingRules.h"
+
+namespace {
+
+struct Invocation {
+    std::string card;
+    std::string command;
+    std::vector<std::string> arguments;
+    bool help = false;
+    bool json = false;
+};
+
+// The system's services with the card looked for only in the folder the user named.
+class NamedCardPlatform : public Platform {
+public:
+    NamedCardPlatform(Platform& system, std::string root) : system_(system), root_(std::move(root)) {}
+    std::vector<std::string> CandidateRoots() const override { return {root_}; }
+    std::string FallbackRoot() const override { return system_.FallbackRoot(); }
+    char PathSeparator() const override { return system_.PathSeparator(); }
+    bool PathExists(const std::string& path) const override { return system_.PathExists(path); }
+    void ResetAttributesAndDelete(const std::string& path) override
+    {
+        system_.ResetAttributesAndDelete(path);
+    }
+    LocalTime Now() const override { return system_.Now(); }
+    void Trace(const std::string& line) override { system_.Trace(line); }
+
+private:
+    Platform& system_;
+    std::string root_;
+};
+
+struct Card {
+    std::string root;
+    CardPaths paths;
+};
+
+class CardTool {
+public:
+    explicit CardTool(CardToolContext& context) : c_(context) {}
+
+    int Run(const std::vector<std::string>& arguments)
+    {
+        Invocation call;
+        std::string problem;
+        if (!Parse(arguments, call, problem)) return Usage(problem);
+        if (call.help) {
+            c_.out << HelpText(call.command);
+            return kExitDone;
+        }
+        if (call.command.empty()) return Usage("no command given");
+        if (call.json && call.command != "show") return Usage("--json belongs to show only");
+        if (call.command == "set") return Set(call);
+        if (!call.arguments.empty()) return Usage(call.command + " takes no arguments");
+        if (call.command == "show") return Show(call);
+        if (call.command == "reset") return Reset(call);
+        if (call.command == "sync-clock") return SyncClock(call);
+        return Eject(call);
+    }
+
+private:
+    bool Parse(const std::vector<std::string>& arguments, Invocation& call, std::string& problem)
+    {
+        for (std::size_t i = 0; i < arguments.size(); ++i) {
+            const std::string& argument = arguments[i];
+            if (argument == "--help" || argument == "-h") {
+                call.help = true;
+            } else if (argument == "--json") {
+                call.json = true;
+            } else if (argument == "--card" || argument.rfind("--card=", 0) == 0) {
+                if (argument == "--card" && i + 1 == arguments.size()) {
+                    problem = "--card needs the card's folder";
+                    return false;
+                }
+                call.card = argument == "--card" ? arguments[++i] : argument.substr(7);
+                if (call.card.empty()) {
+                    problem = "--card needs the card's folder";
+                    return false;
+                }
+            } else if (argument.size() > 1 && argument[0] == '-' && argument.find('=') == std::string::npos) {
+                problem = "unknown option " + argument;
+                return false;
+            } else if (call.command.empty()) {
+                call.command = argument;
+                if (HelpText(call.command).empty()) {
+                    problem = "unknown command '" + argument + "'";
+                    return false;
+                }
+            } else {
+                call.arguments.push_back(argument);
+            }
+        }
+        return true;
+    }
+
+    int Usage(const std::string& problem)
+    {
+        c_.err << "zentaro-card: " << problem << "\nTry 'zentaro-card --help'.\n";
+        return kExitUsage;
+    }
+
+    int Fail(int code, const std::string& problem)
+    {
+        c_.err << "zentaro-card: " << problem << "\n";
+        return code;
+    }
+
+    bool FindCard(const Invocation& call, Card& card)
+    {
+        std::string root = call.card;
+        while (root.size() > 1 && root.back() == '/') root.pop_back();
+        NamedCardPlatform named(c_.platform, root);
+        Platform& platform = root.empty() ? c_.platform : static_cast<Platform&>(named);
+        LocateCard(card.paths, platform);
+        card.root = std::filesystem::path(card.paths.folder).parent_path().string();
+        for (const std::string& candidate : platform.CandidateRoots())
+            if (candidate == card.root && platform.PathExists(card.paths.programPath)) return true;
+        if (root.empty())
+            c_.err << "zentaro-card: no card found: no removable medium holds "
+                      "ZENTARO_Parameter/ZENTARO_Settings.exe; name the card with --card DIR\n";
+        else
+            c_.err << "zentaro-card: no card at " << root
+                   << ": it holds no ZENTARO_Parameter/ZENTARO_Settings.exe\n";
+        return false;
+    }
+
+    CardReport Read(const Card& card)
+    {
+        CardReport report;
+        report.root = card.root;
+        report.configPath = card.paths.configPath;
+        report.configFound = c_.platform.PathExists(card.paths.configPath);
+        SetDefaultSettings(report.record);
+        ReadConfigFile(report.record, kConfigKeyTable, card.paths);
+        ReadVersionFile(report.version, card.paths);
+        return report;
+    }
+
+    int Show(const Invocation& call)
+    {
+        Card card;
+        if (!FindCard(call, card)) return kExitNoCard;
+        const CardReport report = Read(card);
+        if (call.json)
+            WriteReportJson(c_.out, report);
+        else
+            WriteReportText(c_.out, report);
+        return kExitDone;
+    }
+
+    // Checks every pair; all problems are reported, and none may remain for anything to be written.
+    bool ParsePairs(const std::vector<std::string>& pairs, std::vector<SettingChange>& changes)
+    {
+        bool good = true;
+        for (const std::string& pair : pairs) {
+            const std::size_t equals = pair.find('=');
+            if (equals == std::string::npos) {
+                c_.err << "zentaro-card: '" << pair << "' is not KEY=VALUE\n";
+                good = false;
+                continue;
+            }
+            const std::string key = Trim(pair.substr(0, equals));
+            const std::string text = Trim(pair.substr(equals + 1));
+            const int index = FindSettingKey(key);
+            SettingChange change{index, 0};
+            if (index < 0) {
+                c_.err << "zentaro-card: unknown key '" << key << "'; did you mean '"
+                       << kConfigKeyTable[NearestSettingKey(key)] << "'?\n";
+                good = false;
+            } else if (IsPassThroughSetting(index)) {
+                c_.err << "zentaro-card: '" << kConfigKeyTable[index]
+                       << "' is kept as the card has it; the settings program does not set it either\n";
+                good = false;
+            } else if (!ParseSettingValue(index, text, change.value)) {
+                c_.err << "zentaro-card: '" << kConfigKeyTable[index] << "' cannot be '" << text
+                       << "'; it takes " << ValueList(index) << "\n";
+                good = false;
+            } else {
+                changes.push_back(change);
+            }
+        }
+        return good;
+    }
+
+    static std::string Trim(const std::string& text)
+    {
+        const std::size_t first = text.find_first_not_of(' ');
+        if (first == std::string::npos) return "";
+        return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    }
+
+    static std::string ValueList(int index)
+    {
+        std::string list;
+        for (const SettingValueWord& entry : SettingValueWords(index))
+            list += (list.empty() ? "" : ", ") + std::to_string(entry.value) + " (" + entry.word + ")";
+        return list;
+    }
+
+    int Set(const Invocation& call)
+    {
+        if (call.arguments.empty()) return Usage("set needs at least one KEY=VALUE");
+        std::vector<SettingChange> changes;
+        if (!ParsePairs(call.arguments, changes)) return Fail(kExitUsage, "nothing written");
+        Card card;
+        if (!FindCard(call, card)) return kExitNoCard;
+        const SettingsRecord before = Read(card).record;
+        SettingsRecord after = before;
+        const std::vector<std::string> refusals = ApplySettingChanges(after, changes);
+        for (const std::string& refusal : refusals) c_.err << "zentaro-card: " << refusal << "\n";
+        if (!refusals.empty()) return Fail(kExitUsage, "nothing written");
+        return Save(card, before, after);
+    }
+
+    int Reset(const Invocation& call)
+    {
+        Card card;
+        if (!FindCard(call, card)) return kExitNoCard;
+        const SettingsRecord before = Read(card).record;
+        SettingsRecord defaults;
+        SetDefaultSettings(defaults);
+        return Save(card, before, defaults);
+    }
+
+    // The settings program's save: config.txt and the clock file, then config.txt read back.
+    int Save(const Card& card, const SettingsRecord& before, const SettingsRecord& after)
+    {
+        if (!WriteConfigFile(after, kConfigKeyTable, card.paths, c_.platform))
+            return Fail(kExitNotSaved,
+                        "could not write " + card.paths.configPath + " and " + card.paths.clockPath);
+        // Every value starts different from the one written, so a line missing on the card shows.
+        SettingsRecord readBack;
+        for (int i = 0; i < kSettingCount; ++i) readBack[i] = ~after[i];
+        ReadConfigFile(readBack, kConfigKeyTable, card.paths);
+        if (VerifyConfigFile(kConfigKeyTable, card.paths) != 0 || readBack != after)
+            return Fail(kExitNotSaved, card.paths.configPath + " did not read back as written");
+        bool changed = false;
+        for (int i = 0; i < kSettingCount; ++i) {
+            if (before[i] == after[i]) continue;
+            c_.out << SettingLine(i, after[i]) << "\n";
+            changed = true;
+        }
+        if (!changed) c_.out << "no setting changed\n";
+        c_.out << "saved to " << card.paths.configPath << "\n";
+        return kExitDone;
+    }
+
+    int SyncClock(const Invocation& call)
+    {
+        Card card;
+        if (!FindCard(call, card)) return kExitNoCard;
+        if (!WriteClockFile(card.paths, c_.platform))
+            return Fail(kExitNotSaved, "could not write " + card.paths.clockPath);
+        std::ifstream in(card.paths.clockPath, std::ios::binary);
+        std::string line;
+        std::getline(in, line);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        c_.out << card.paths.clockPath << ": " << line << "\n";
+        return kExitDone;
+    }
+
+    int Eject(const Invocation& call)
+    {
+        Card card;
+        if (!FindCard(call, card)) return kExitNoCard;
+        const EjectOutcome outcome = EjectCardAt(card.root, c_.ejectSystem);
+        if (!outcome.safeToRemove) return Fail(kExitNotEjected, outcome.message);
+        c_.out << outcome.message << "\n";
+        return kExitDone;
+    }
+
+    CardToolContext& c_;
+};
+
+} // namespace
+
+int RunCardTool(const std::vector<std::string>& arguments, CardToolContext& context)
+{
+    return CardTool(context).Run(arguments);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// zentaro-card: the camera's settings on a mounted card, from the command line.
+#include <ostream>
+#include <string>
+#include <vector>
+
+class EjectSystem;
+class Platform;
+
+enum CardToolExit {
+    kExitDone = 0,
+    kExitUsage = 1,     // bad usage or a value the setting does not take
+    kExitNoCard = 2,    // no card found
+    kExitNotSaved = 3,  // a card file could not be written or did not read back
+    kExitNotEjected = 4 // the card is still mounted
+};
+
+struct CardToolContext {
+    Platform& platform;
+    EjectSystem& ejectSystem;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// Runs one command line (without the program name) and returns the exit code.
+int RunCardTool(const std::vector<std::string>& arguments, CardToolContext& context);

@@ -1,0 +1,23 @@
+#pragma once
+// What ejecting a card needs from the operating system, behind one seam so tests can play
+// the tools' answers: the mount table and the platform's eject tools, run without a shell.
+#include <string>
+#include <vector>
+
+struct ToolResult {
+    bool ran = false;   // the program could be started
+    int exitCode = -1;  // its exit status when it ran and ended normally
+    std::string output; // what it wrote to standard output and standard error
+};
+
+class EjectSystem {
+public:
+    virtual ~EjectSystem() = default;
+    virtual bool IsExecutable(const std::string& path) const = 0;
+    // Runs the program at an absolute path with these arguments; no shell, no PATH search.
+    virtual ToolResult Run(const std::string& path, const std::vector<std::string>& arguments) = 0;
+    // The text of /proc/self/mounts; empty where there is none.
+    virtual std::string MountTable() const = 0;
+};
+
+EjectSystem& SystemEjectSystem();

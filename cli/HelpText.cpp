@@ -1,0 +1,70 @@
+#include "HelpText.h"
+
+namespace {
+
+const char kToolHelp[] =
+    "Usage: zentaro-card [--card DIR] COMMAND [ARGUMENTS]\n"
+    "Shows and changes the dash camera's settings on its memory card.\n"
+    "\n"
+    "Commands:\n"
+    "  show [--json]        the 25 settings with their meanings, the model and the version\n"
+    "  set KEY=VALUE ...    change settings (quote pairs whose key has a space)\n"
+    "  reset                put all settings back to the camera's defaults\n"
+    "  sync-clock           set the camera's clock from this computer's local time\n"
+    "  eject                unmount the card so it can be pulled out\n"
+    "\n"
+    "Options:\n"
+    "  --card DIR           the card's root folder, the one holding ZENTARO_Parameter;\n"
+    "                       without it the card is looked for among the removable media\n"
+    "  -h, --help           this text; 'zentaro-card COMMAND --help' for a command\n"
+    "\n"
+    "Exit codes: 0 done, 1 bad usage or value, 2 no card, 3 a card file could not be\n"
+    "written or did not read back, 4 the card could not be ejected.\n";
+
+const char kShowHelp[] =
+    "Usage: zentaro-card [--card DIR] show [--json]\n"
+    "Prints the card's folder, the camera's model and version (ver.txt) and the 25 settings of\n"
+    "config.txt in file order, each with its value and its meaning. 'kept' marks settings the\n"
+    "camera keeps as they are (they cannot be set), 'unknown' a value outside the setting's\n"
+    "values. Without config.txt the camera's defaults are shown.\n"
+    "  --json    one JSON document instead (its format is described in the README)\n";
+
+const char kSetHelp[] =
+    "Usage: zentaro-card [--card DIR] set KEY=VALUE ...\n"
+    "KEY is the key as in config.txt, in any case (\"time zone\"); VALUE is a number or the\n"
+    "meaning 'show' prints (\"Resolution=1280x720\", \"GPS Speed Display=mph\").\n"
+    "All pairs are checked first; if any is wrong nothing is written. Settings that depend on\n"
+    "each other follow as in the settings program: Auto Parking=off sets both parking\n"
+    "sensitivities to 0, Memory Partition=default sets Partition Territory to 4; parking\n"
+    "sensitivities need Auto Parking on, Partition Territory needs Memory Partition\n"
+    "user-defined. Then config.txt and RTC_time.ini are written and config.txt is read back,\n"
+    "and the line of every changed setting is printed.\n"
+    "Example: zentaro-card set \"Auto Parking=off\" \"time zone=UTC+01:00\"\n";
+
+const char kResetHelp[] =
+    "Usage: zentaro-card [--card DIR] reset\n"
+    "Writes the camera's default settings to config.txt (and the clock to RTC_time.ini), reads\n"
+    "config.txt back and prints the line of every setting that changed.\n";
+
+const char kSyncClockHelp[] =
+    "Usage: zentaro-card [--card DIR] sync-clock\n"
+    "Writes this computer's local date and time to RTC_time.ini; the camera sets its clock\n"
+    "from it at the next start.\n";
+
+const char kEjectHelp[] =
+    "Usage: zentaro-card [--card DIR] eject\n"
+    "Unmounts the card and powers its drive off (Linux: udisksctl of udisks2; macOS: diskutil),\n"
+    "so it can be pulled out. The card's folder must be the mount point of the card.\n";
+
+} // namespace
+
+std::string HelpText(const std::string& command)
+{
+    if (command.empty()) return kToolHelp;
+    if (command == "show") return kShowHelp;
+    if (command == "set") return kSetHelp;
+    if (command == "reset") return kResetHelp;
+    if (command == "sync-clock") return kSyncClockHelp;
+    if (command == "eject") return kEjectHelp;
+    return "";
+}

@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include "CardEjectTools.h"
+#include "CardReport.h"
+#include "CardTool.h"
+#include "ScriptedEjectSystem.h"
+#include "TestCard.h"
+
+namespace {
+
+struct ToolRun {
+    int code;
+    std::string out, err;
+};
+
+ToolRun RunTool(TestCard& card, const std::vector<std::string>& arguments, EjectSystem* eject = nullptr)
+{
+    ScriptedEjectSystem noEject;
+    std::ostringstream out, err;
+    CardToolContext context{card.platform, eject ? *eject : noEject, out, err};
+    const int code = RunCardTool(arguments, context);
+    return {code, out.str(), err.str()};
+}
+
+std::string Crlf(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+const std::vector<std::string> kDefaultLines = {"Resolution=0",
+                                                "Date=1",
+                                                "Time=1",
+                                                "Voltage=1",
+                                                "Accelerator=1",
+                                                "Display MISC=1",
+                                                "Driving Mode Accelerator=2",
+                                                "Auto Parking=1",
+                                                "Parking Accelerator=2",
+                                                "Parking Motion=2",
+                                                "Night Bright=3",
+                                                "Speaker Volume=3",
+                                                "Encoding Profile=0",
+                                                "Bit rate=0",
+                                                "Sharpness=2",
+                                                "Driving Mode Frame=0",
+                                                "Parking Mode Frame=0",
+                                                "MIC Volume=2",
+                                                "GPS Speed Display=1",
+                                                "Reverse=0",
+                                                "Video OUT=0",
+                                                "Video Out Standard=0",
+                                                "Memory Partition=0",
+                                                "Partition Territory=4",
+                                                "Time zone=21"};
+
+std::vector<std::string> DefaultsWith(const std::map<std::string, std::string>& values)
+{
+    std::vector<std::string> lines = kDefaultLines;
+    for (std::string& line : lines) {
+        const std::string key = line.substr(0, line.find('='));
+        if (values.count(key)) line = key + "=" + values.at(key);
+    }
+    return lines;
+}
+
+bool HasLine(const std::string& text, const std::string& line)
+{
+    return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
+}
+
+const char kOddConfig[] = "Resolution=5\r\nDisplay MISC=7\r\nTime zone=-3\r\nMIC Volume=1\r\n";
+
+} // namespace
+
+TEST(CardTool, ShowPrintsEverySettingWithItsMeaning)
+{
+    struct Case {
+        const char* name;
+        const char* config; // null: no config.txt
+        const char* version;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"normal card",
+         nullptr,
+         "Model=ZENTARO Z7\r\nVersion=1.0.3\r\n",
+         {"model    ZENTARO Z7", "version  1.0.3", "Resolution               = 0     1600×900",
+          "Date                     = 1     kept", "Driving Mode Accelerator = 2     normal",
+          "Auto Parking             = 1     on", "Partition Territory      = 4     50%",
+          "Time zone                = 21    UTC+09:00"}},
+        {"odd card",
+         kOddConfig,
+         nullptr,
+         {"model    ZENTARO", "version  ######", "Resolution               = 5     unknown",
+          "Display MISC             = 7     kept", "MIC Volume               = 1     unknown",
+          "Time zone                = -3    unknown", "Bit rate                 = 0     ultra-high"}},
+        {"no config.txt",
+         nullptr,
+         nullptr,
+         {"Speaker Volume           = 3     level 3", "GPS Speed Display        = 1     km/h"}},
+    };
+    for (const Case& c : cases) {
+        TestCard card;
+        const bool normal = std::string(c.name) == "normal card";
+        if (normal) card.Put("config.txt", Crlf(kDefaultLines));
+        if (c.config) card.Put("config.txt", c.config);
+        if (c.version) card.Put("ver.txt", c.version);
+        const ToolRun run = RunTool(card, {"show"});
+        EXPECT_EQ(run.code, kExitDone) << c.name;
+        EXPECT_EQ(run.err, "") << c.name;
+        EXPECT_TRUE(HasLine(run.out, "card     " + card.root())) << c.name << "\n" << run.out;
+        const bool missing = !normal && !c.config;
+        EXPECT_EQ(HasLine(run.out, "config   " + card.file("config.txt").string() +
+                                       " is missing: the camera's defaults are shown"),
+                  missing)
+            << c.name;
+        for (const std::string& line : c.lines) EXPECT_TRUE(HasLine(run.out, line)) << c.name << ": " << line;
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 4 + kSettingCount) << c.name;
+    }
+}
+
+TEST(CardTool, ShowJsonIsTheDocumentedFormat)
+{
+    TestCard card;
+    card.Put("config.txt", kOddConfig);
+    card.Put("ver.txt", "Model=Z7 \"night\"\\\x01\xff\r\nVersion=2.0\r\n");
+    const ToolRun run = RunTool(card, {"show", "--json"});
+    ASSERT_EQ(run.code, kExitDone);
+    const std::string expected =
+        "{\n"
+        "  \"card\": " +
+        JsonString(card.root()) +
+        ",\n"
+        "  \"model\": \"Z7 \\\"night\\\"\\\\\\u0001\\ufffd\",\n"
+        "  \"version\": \"2.0\",\n"
+        "  \"config_found\": true,\n"
+        "  \"settings\": [\n"
+        "    {\"key\": \"Resolution\", \"value\": 5, \"meaning\": \"unknown\", \"settable\": true},\n"
+        "    {\"key\": \"Date\", \"value\": 1, \"meaning\": \"kept\", \"settable\": false},\n"
+        "    {\"key\": \"Time\", \"value\": 1, \"meaning\": \"kept\", \"settable\": false},\n"
+        "    {\"key\": \"Voltage\", \"value\": 1, \"meaning\": \"kept\", \"settable\": false},\n"
+        "    {\"key\": \"Accelerator\", \"value\": 1, \"meaning\": \"kept\", \"settable\": false},\n"
+        "    {\"key\": \"Display MISC\", \"value\": 7, \"meaning\": \"kept\", \"settable\": false},\n"
+        "    {\"key\": \"Driving Mode Accelerator\", \"value\": 2, \"meaning\": \"normal\", \"settable\": "
+        "true},\n"
+        "    {\"key\": \"Auto Parking\", \"value\": 1, \"meaning\": \"on\", \"settable\": true},\n"
+        "    {\"key\": \"Parking Accelerator\", \"value\": 2, \"meaning\": \"normal\", \"settable\": true},\n"
+        "    {\"key\": \"Parking Motion\", \"value\": 2, \"meaning\": \"level 2\", \"settable\": true},\n"
+        "    {\"key\": \"Night Bright\", \"value\": 3, \"meaning\": \"level 3\", \"settable\": true},\n"
+        "    {\"key\": \"Speaker Volume\", \"value\": 3, \"meaning\": \"level 3\", \"settable\": true},\n"
+        "    {\"key\": \"Encoding Profile\", \"value\": 0, \"meaning\": \"kept\", \"settable\": false},\n"
+        "    {\"key\": \"Bit rate\", \"value\": 0, \"meaning\": \"ultra-high\", \"settable\": true},\n"
+        "    {\"key\": \"Sharpness\", \"value\": 2, \"meaning\": \"medium\", \"settable\": true},\n"
+        "    {\"key\": \"Driving Mode Frame\", \"value\": 0, \"meaning\": \"30 fps\", \"settable\": true},\n"
+        "    {\"key\": \"Parking Mode Frame\", \"value\": 0, \"meaning\": \"30 fps\", \"settable\": true},\n"
+        "    {\"key\": \"MIC Volume\", \"value\": 1, \"meaning\": \"unknown\", \"settable\": true},\n"
+        "    {\"key\": \"GPS Speed Display\", \"value\": 1, \"meaning\": \"km/h\", \"settable\": true},\n"
+        "    {\"key\": \"Reverse\", \"value\": 0, \"meaning\": \"automatic\", \"settable\": true},\n"
+        "    {\"key\": \"Video OUT\", \"value\": 0, \"meaning\": \"default\", \"settable\": true},\n"
+        "    {\"key\": \"Video Out Standard\", \"value\": 0, \"meaning\": \"NTSC\", \"settable\": true},\n"
+        "    {\"key\": \"Memory Partition\", \"value\": 0, \"meaning\": \"default\", \"settable\": true},\n"
+        "    {\"key\": \"Partition Territory\", \"value\": 4, \"meaning\": \"50%\", \"settable\": true},\n"
+        "    {\"key\": \"Time zone\", \"value\": -3, \"meaning\": \"unknown\", \"settable\": true}\n"
+        "  ]\n"
+        "}\n";
+    EXPECT_EQ(run.out, expected);
+
+    card.Put("config.txt", "");
+    std::filesystem::remove(card.file("config.txt"));
+    EXPECT_NE(RunTool(card, {"show", "--json"}).out.find("\"config_found\": false,"), std::string::npos);
+}
+
+TEST(CardTool, SetWritesCheckedValuesWithTheirDependentSettings)
+{
+    struct Case {
+        const char* name;
+        std::string config;
+        std::vector<std::string> pairs;
+        std::vector<std::string> written;
+        std::vector<std::string> printed;
+    };
+    const Case cases[] = {
+        {"words, numbers and any case",
+         Crlf(kDefaultLines),
+         {"Resolution=1280x720", "time zone = UTC-05:00", "BIT RATE=2"},
+         DefaultsWith({{"Resolution", "1"}, {"Bit rate", "2"}, {"Time zone", "7"}}),
+         {"Resolution               = 1     1280×720", "Bit rate                 = 2     normal",
+          "Time zone                = 7     UTC-05:00"}},
+        {"automatic parking off",
+         Crlf(kDefaultLines),
+         {"Auto Parking=off"},
+         DefaultsWith({{"Auto Parking", "0"}, {"Parking Accelerator", "0"}, {"Parking Motion", "0"}}),
+         {"Auto Parking             = 0     off", "Parking Accelerator      = 0     insensitive",
+          "Parking Motion           = 0     not used"}},
+        {"user split with a territory",
+         Crlf(kDefaultLines),
+         {"Partition Territory=87.5%", "Memory Partition=user-defined"},
+         DefaultsWith({{"Memory Partition", "1"}, {"Partition Territory", "7"}}),
+         {"Memory Partition         = 1     user-defined", "Partition Territory      = 7     87.5%"}},
+        {"an odd card keeps what is not set",
+         kOddConfig,
+         {"Speaker Volume=not used"},
+         DefaultsWith({{"Resolution", "5"},
+                       {"Display MISC", "7"},
+                       {"Time zone", "-3"},
+                       {"MIC Volume", "1"},
+                       {"Speaker Volume", "0"}}),
+         {"Speaker Volume           = 0     not used"}},
+        {"the same value again",
+         Crlf(kDefaultLines),
+         {"Resolution=0"},
+         kDefaultLines,
+         {"no setting changed"}},
+    };
+    for (const Case& c : cases) {
+        TestCard card;
+        card.Put("config.txt", c.config);
+        std::vector<std::string> arguments{"set"};
+        arguments.insert(arguments.end(), c.pairs.begin(), c.pairs.end());
+        const ToolRun run = RunTool(card, arguments);
+        EXPECT_EQ(run.code, kExitDone) << c.name << ": " << run.err;
+        EXPECT_EQ(card.Get("config.txt"), Crlf(c.written)) << c.name;
+        EXPECT_EQ(card.Get("RTC_time.ini"), "RTC Time Setting=20260304050607\r\n") << c.name;
+        std::string printed;
+        for (const std::string& line : c.printed) printed += line + "\n";
+        EXPECT_EQ(run.out, printed + "saved to " + card.file("config.txt").string() + "\n") << c.name;
+    }
+}
+
+TEST(CardTool, SetRefusesBadPairsAndWritesNothing)
+{
+    struct Case {
+        std::vector<std::string> pairs;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"Resolution=1", "Resolutoin=1"}, "unknown key 'Resolutoin'; did you mean 'Resolution'?"},
+        {{"timezone=3"}, "unknown key 'timezone'; did you mean 'Time zone'?"},
+        {{"Resolution=1", "Date=0"},
+         "'Date' is kept as the card has it; the settings program does not set it either"},
+        {{"Resolution=4"}, "'Resolution' cannot be '4'; it takes 0 (1600×900), 1 (1280×720), 2 (960×540)"},
+        {{"MIC Volume=1"}, "'MIC Volume' cannot be '1'; it takes 0 (off), 2 (on)"},
+        {{"Resolution"}, "'Resolution' is not KEY=VALUE"},
+        {{"Auto Parking=off", "Parking Motion=3"},
+         "'Parking Motion' stays 0 while 'Auto Parking' is not on; add 'Auto Parking=on' to change it"},
+        {{"Partition Territory=1"},
+         "'Partition Territory' stays 4 while 'Memory Partition' is not user-defined; add 'Memory "
+         "Partition=user-defined' to change it"},
+    };
+    for (const Case& c : cases) {
+        TestCard card;
+        card.Put("config.txt", kOddConfig);
+        std::vector<std::string> arguments{"set"};
+        arguments.insert(arguments.end(), c.pairs.begin(), c.pairs.end());
+        const ToolRun run = RunTool(card, arguments);
+        EXPECT_EQ(run.code, kExitUsage) << c.message;
+        EXPECT_EQ(run.err, "zentaro-card: " + c.message + "\nzentaro-card: nothing written\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(card.Get("config.txt"), kOddConfig) << c.message;
+        EXPECT_FALSE(std::filesystem::exists(card.file("RTC_time.ini"))) << c.message;
+    }
+}
+
+TEST(CardTool, ResetAndSyncClockWriteTheCard)
+{
+    TestCard card;
+    card.Put("config.txt", kOddConfig);
+    const ToolRun reset = RunTool(card, {"reset"});
+    EXPECT_EQ(reset.code, kExitDone);
+    EXPECT_EQ(card.Get("config.txt"), Crlf(kDefaultLines));
+    EXPECT_TRUE(HasLine(reset.out, "Resolution               = 0     1600×900")) << reset.out;
+    EXPECT_TRUE(HasLine(reset.out, "Display MISC             = 1     kept")) << reset.out;
+    EXPECT_FALSE(HasLine(reset.out, "Date                     = 1     kept")) << reset.out;
+
+    std::filesystem::remove(card.file("RTC_time.ini"));
+    card.platform.now = {2027, 1, 2, 23, 59, 58};
+    const ToolRun sync = RunTool(card, {"sync-clock"});
+    EXPECT_EQ(sync.code, kExitDone);
+    EXPECT_EQ(card.Get("RTC_time.ini"), "RTC Time Setting=20270102235958\r\n");
+    EXPECT_EQ(sync.out, card.file("RTC_time.ini").string() + ": RTC Time Setting=20270102235958\n");
+    EXPECT_EQ(card.Get("config.txt"), Crlf(kDefaultLines));
+}
+
+TEST(CardTool, ExitCodes)
+{
+    enum Setup { kPlain, kNoCandidates, kConfigBlocked, kClockBlocked };
+    struct Case {
+        Setup setup;
+        std::vector<std::string> arguments;
+        int code;
+        const char* err; // start of the error output
+    };
+    const Case cases[] = {
+        {kPlain, {}, kExitUsage, "zentaro-card: no command given\nTry 'zentaro-card --help'."},
+        {kPlain, {"frobnicate"}, kExitUsage, "zentaro-card: unknown command 'frobnicate'"},
+        {kPlain, {"--bogus", "show"}, kExitUsage, "zentaro-card: unknown option --bogus"},
+        {kPlain, {"show", "--card"}, kExitUsage, "zentaro-card: --card needs the card's folder"},
+        {kPlain, {"reset", "--json"}, kExitUsage, "zentaro-card: --json belongs to show only"},
+        {kPlain, {"reset", "now"}, kExitUsage, "zentaro-card: reset takes no arguments"},
+        {kPlain, {"set"}, kExitUsage, "zentaro-card: set needs at least one KEY=VALUE"},
+        {kPlain, {"--help"}, kExitDone, ""},
+        {kPlain, {"eject", "--help"}, kExitDone, ""},
+        {kNoCandidates, {"show"}, kExitNoCard, "zentaro-card: no card found"},
+        {kPlain,
+         {"--card", "/nonexistent/card", "show"},
+         kExitNoCard,
+         "zentaro-card: no card at /nonexistent/card: it holds no ZENTARO_Parameter/ZENTARO_Settings.exe\n"},
+        {kNoCandidates, {"set", "Resolution=9"}, kExitUsage, "zentaro-card: 'Resolution' cannot be '9'"},
+        {kConfigBlocked, {"reset"}, kExitNotSaved, "zentaro-card: could not write "},
+        {kClockBlocked, {"set", "Resolution=1"}, kExitNotSaved, "zentaro-card: could not write "},
+        {kClockBlocked, {"sync-clock"}, kExitNotSaved, "zentaro-card: could not write "},
+        {kPlain, {"eject"}, kExitNotEjected, "zentaro-card: cannot eject: "},
+    };
+    for (const Case& c : cases) {
+        TestCard card;
+        if (c.setup == kNoCandidates) card.platform.roots.clear();
+        // A folder with a file in it stands for a card file that cannot be replaced.
+        if (c.setup == kConfigBlocked) std::filesystem::create_directories(card.file("config.txt") / "x");
+        if (c.setup == kClockBlocked) std::filesystem::create_directories(card.file("RTC_time.ini") / "x");
+        const ToolRun run = RunTool(card, c.arguments);
+        const std::string what = c.arguments.empty() ? "(none)" : c.arguments[0];
+        EXPECT_EQ(run.code, c.code) << what << ": " << run.err;
+        EXPECT_EQ(run.err.rfind(c.err, 0), 0u) << what << ": " << run.err;
+        if (c.code == kExitDone) {
+            EXPECT_EQ(run.out.rfind("Usage: zentaro-card", 0), 0u) << what;
+        }
+    }
+}
+
+TEST(CardTool, NamedCardIsFoundWithoutProbingAndEjectedThroughItsMountPoint)
+{
+    TestCard card;
+    card.platform.roots.clear();
+    card.Put("config.txt", Crlf(kDefaultLines));
+    EXPECT_EQ(RunTool(card, {"--card", card.root() + "/", "show"}).code, kExitDone);
+
+    ScriptedEjectSystem eject;
+    eject.mountTable = "/dev/sdb1 " + std::filesystem::canonical(card.root()).string() + " vfat rw 0 0\n";
+    const ToolRun run = RunTool(card, {"eject", "--card=" + card.root()}, &eject);
+    EXPECT_EQ(run.code, kExitDone) << run.err;
+    EXPECT_EQ(run.out, "/dev/sdb1 unmounted and its drive powered off; the card can be removed\n");
+    ASSERT_EQ(eject.runs.size(), 2u);
+    EXPECT_EQ(eject.runs[0], (std::vector<std::string>{kUdisksctlPath, "unmount", "-b", "/dev/sdb1"}));
+}
