@@ -10,6 +10,7 @@
 #include "HelpText.h"
 #include "KeyLookup.h"
 #include "Platform.h"
+#include "ProgramVersion.h"
 #include "SettingMeanings.h"
 #include "SettingRules.h"
 
@@ -21,6 +22,7 @@ struct Invocation {
     std::vector<std::string> arguments;
     bool help = false;
     bool json = false;
+    bool version = false;
 };
 
 // The system's services with the card looked for only in the folder the user named.
@@ -57,6 +59,10 @@ public:
         Invocation call;
         std::string problem;
         if (!Parse(arguments, call, problem)) return Usage(problem);
+        if (call.version) {
+            c_.out << "zentaro-card " << PROGRAM_VERSION_TEXT << "\n";
+            return kExitDone;
+        }
         if (call.help) {
             c_.out << HelpText(call.command);
             return kExitDone;
@@ -78,6 +84,8 @@ private:
             const std::string& argument = arguments[i];
             if (argument == "--help" || argument == "-h") {
                 call.help = true;
+            } else if (argument == "--version") {
+                call.version = true;
             } else if (argument == "--json") {
                 call.json = true;
             } else if (argument == "--card" || argument.rfind("--card=", 0) == 0) {

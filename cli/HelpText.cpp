@@ -17,6 +17,7 @@ const char kToolHelp[] =
     "  --card DIR           the card's root folder, the one holding ZENTARO_Parameter;\n"
     "                       without it the card is looked for among the removable media\n"
     "  -h, --help           this text; 'zentaro-card COMMAND --help' for a command\n"
+    "  --version            the tool's version\n"
     "\n"
     "Exit codes: 0 done, 1 bad usage or value, 2 no card, 3 a card file could not be\n"
     "written or did not read back, 4 the card could not be ejected.\n";

@@ -7,6 +7,7 @@
 #include "CardEjectTools.h"
 #include "CardReport.h"
 #include "CardTool.h"
+#include "ProgramVersion.h"
 #include "ScriptedEjectSystem.h"
 #include "TestCard.h"
 
@@ -306,6 +307,7 @@ TEST(CardTool, ExitCodes)
         {kPlain, {"set"}, kExitUsage, "zentaro-card: set needs at least one KEY=VALUE"},
         {kPlain, {"--help"}, kExitDone, ""},
         {kPlain, {"eject", "--help"}, kExitDone, ""},
+        {kPlain, {"--version"}, kExitDone, ""},
         {kNoCandidates, {"show"}, kExitNoCard, "zentaro-card: no card found"},
         {kPlain,
          {"--card", "/nonexistent/card", "show"},
@@ -328,7 +330,11 @@ TEST(CardTool, ExitCodes)
         EXPECT_EQ(run.code, c.code) << what << ": " << run.err;
         EXPECT_EQ(run.err.rfind(c.err, 0), 0u) << what << ": " << run.err;
         if (c.code == kExitDone) {
-            EXPECT_EQ(run.out.rfind("Usage: zentaro-card", 0), 0u) << what;
+            EXPECT_EQ(run.out.rfind(what == "--version" ? "zentaro-card " PROGRAM_VERSION_TEXT "\n"
+                                                        : "Usage: zentaro-card",
+                                    0),
+                      0u)
+                << what;
         }
     }
 }
