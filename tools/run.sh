@@ -8,25 +8,69 @@
 #   path printed, then the program is closed through its close button.
 # Afterwards the demo card's config.txt and RTC_time.ini are printed: applying in the demo
 # really writes them. BUILD_ROOT (default ./build) puts the build trees elsewhere.
+#
+# tools/run.sh --card DIR runs the program on a real card instead: DIR is the card's root
+# folder (the one holding ZENTARO_Parameter, e.g. /media/$USER/CARD). It becomes drive R:;
+# the program built here is put into DIR/ZENTARO_Parameter for the run and the card's own
+# copy (if any) put back afterwards; config.txt and ver.txt are the card's, and applying
+# writes the card. --program EXE runs that x86_64 program instead of building one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${BUILD_ROOT:-$root/build}
 
+card_dir="" program=""
+while [[ $# -gt 0 ]]; do
+  case $1 in
+    --card) card_dir=${2:?--card needs a folder}; shift 2 ;;
+    --card=*) card_dir=${1#--card=}; shift ;;
+    --program) program=${2:?--program needs a program}; shift 2 ;;
+    --program=*) program=${1#--program=}; shift ;;
+    *) echo "usage: tools/run.sh [--card DIR] [--program EXE]" >&2; exit 1 ;;
+  esac
+done
+if [[ -n $card_dir ]]; then
+  [[ -d $card_dir/ZENTARO_Parameter ]] ||
+    { echo "$card_dir holds no ZENTARO_Parameter folder: give the card's root folder" >&2; exit 1; }
+  card_dir=$(realpath "$card_dir")
+fi
+
 tools/install-deps.sh
 
 mkdir -p "$build"
-echo "== building the settings program (win64)"
-cmake --preset win64 -B "$build/win64" >"$build/win64.configure.log" 2>&1 ||
-  { cat "$build/win64.configure.log"; exit 1; }
-cmake --build "$build/win64" -j "$(nproc)" --target ZENTARO_Settings
-program="$build/win64/app/ZENTARO_Settings.exe"
+if [[ -z $program ]]; then
+  echo "== building the settings program (win64)"
+  cmake --preset win64 -B "$build/win64" >"$build/win64.configure.log" 2>&1 ||
+    { cat "$build/win64.configure.log"; exit 1; }
+  cmake --build "$build/win64" -j "$(nproc)" --target ZENTARO_Settings
+  program="$build/win64/app/ZENTARO_Settings.exe"
+fi
 
+demo="$build/demo"
+mkdir -p "$demo/cards"
+card_program_saved="$demo/card-program.saved"
+# The card's own program comes back when the run ends, however it ends.
+put_card_program_back() {
+  [[ -n $card_dir ]] || return 0
+  if [[ -f $card_program_saved ]]; then
+    mv -f "$card_program_saved" "$card_dir/ZENTARO_Parameter/ZENTARO_Settings.exe"
+  else
+    rm -f "$card_dir/ZENTARO_Parameter/ZENTARO_Settings.exe"
+  fi
+}
+if [[ -n $card_dir ]]; then
+  echo "== using the card in $card_dir"
+  card=$card_dir
+  param="$card/ZENTARO_Parameter"
+  rm -f "$card_program_saved"
+  [[ -f $param/ZENTARO_Settings.exe ]] && cp -p "$param/ZENTARO_Settings.exe" "$card_program_saved"
+  trap put_card_program_back EXIT
+  cp "$program" "$param/ZENTARO_Settings.exe"
+else
 echo "== preparing the demo card"
 card="$build/demo-card"
 param="$card/ZENTARO_Parameter"
-demo="$build/demo"
-mkdir -p "$param" "$demo/cards"
+mkdir -p "$param"
 cp "$program" "$param/ZENTARO_Settings.exe"
 rm -f "$param/RTC_time.ini"
 printf '%s\r\n' "Resolution=0" "Date=1" "Time=1" "Voltage=1" "Accelerator=1" "Display MISC=1" \
@@ -36,12 +80,13 @@ printf '%s\r\n' "Resolution=0" "Date=1" "Time=1" "Voltage=1" "Accelerator=1" "Di
   "Reverse=0" "Video OUT=0" "Video Out Standard=0" "Memory Partition=0" \
   "Partition Territory=4" "Time zone=21" >"$param/config.txt"
 printf '%s\r\n' "Model=ZENTARO Z7" "Version=1.0.3" >"$param/ver.txt"
+fi
 # The session maps R: to <cards>/r: that is the demo card.
 rm -rf "$demo/cards/r"
 ln -sfn "$card" "$demo/cards/r"
 
 source tools/wine-session.sh
-trap wine_session_stop EXIT
+trap 'wine_session_stop; put_card_program_back' EXIT
 on_user_display=0
 if [[ -n ${DISPLAY:-} ]]; then
   on_user_display=1
