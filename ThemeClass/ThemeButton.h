@@ -2,15 +2,10 @@
 // The skin push button: a state button that paints its face and a caption of one or more
 // lines, reports the mouse to its parent with the private messages below and can drop down a
 // skin menu when pressed.
+#include "ThemeMessages.h"
 #include "ThemeStateButton.h"
 
 class CThemeMenu;
-
-// Posted by the push button to its parent: wParam = control ID, lParam = client point.
-constexpr UINT WM_THEMEBUTTON_MOUSEMOVE = 0x46C;
-constexpr UINT WM_THEMEBUTTON_LBUTTONDOWN = 0x46D;
-constexpr UINT WM_THEMEBUTTON_LBUTTONUP = 0x46E;
-constexpr UINT WM_THEMEBUTTON_LBUTTONDBLCLK = 0x46F;
 
 class CThemeButton : public CThemeStateButton {
 public:

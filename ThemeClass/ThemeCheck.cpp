@@ -40,7 +40,7 @@ void CThemeCheck::OnPaint()
 
 void CThemeCheck::DrawBox(HDC hDC, const CRect& rcBox)
 {
-    if (m_nMarkMode == 1) {
+    if (m_nMarkMode == THEME_MARK_DRAWN) {
         HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
         FillRect(hDC, &rcBox, white);
         DeleteObject(white);
@@ -53,7 +53,7 @@ void CThemeCheck::DrawBox(HDC hDC, const CRect& rcBox)
             DrawLine2(hDC, m_clrMark, POINT{rcBox.left + 3, rcBox.bottom - 3},
                       POINT{rcBox.right - 3, rcBox.top + 3});
         }
-    } else if (m_nMarkMode == 2) {
+    } else if (m_nMarkMode == THEME_MARK_BITMAP) {
         DrawMarkBitmap(hDC, rcBox);
     }
 }

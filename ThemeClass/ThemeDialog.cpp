@@ -74,7 +74,7 @@ void CThemeDialog::OnSize(UINT nType, int cx, int cy)
     if (cx < 8 || cy < 8) return;
     LayoutSkinControls();
     Invalidate(TRUE);
-    RefreshToolTip(m_tip, this);
+    m_tip.RefreshFor(this, 0);
 }
 
 void CThemeDialog::OnTimer(UINT_PTR nIDEvent)
@@ -113,8 +113,7 @@ void CThemeDialog::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
 LRESULT CThemeDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // Mouse moves and button presses and releases; double clicks are not relayed.
-    if (message >= WM_MOUSEMOVE && message <= WM_MBUTTONUP)
-        RelayToToolTip(m_tip, m_hWnd, message, wParam, lParam);
+    m_tip.RelayMouse(m_hWnd, message, wParam, lParam);
     return CDialog::WindowProc(message, wParam, lParam);
 }
 

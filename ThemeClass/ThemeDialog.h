@@ -6,6 +6,7 @@
 // Cancel to its parent.
 #include "Framework.h"
 #include "ThemeLayout.h"
+#include "ThemeMessages.h"
 #include "ThemeToolTip.h"
 
 #include <memory>
@@ -46,9 +47,6 @@ enum ThemeCtrlKind : int {
     THEME_CTRL_PICTURE = 13,
 };
 
-// Posted to the parent, wParam = the dialog's template ID, lParam = 0.
-constexpr UINT WM_THEMEDIALOG_OK = 0x465;
-constexpr UINT WM_THEMEDIALOG_CANCEL = 0x466;
 // One tick 10 ms after creation places the floating dialogs once the window has settled.
 constexpr UINT_PTR THEMEDIALOG_SETTLE_TIMER = 0x467;
 constexpr UINT THEMEDIALOG_RESIZE_WND_ID = 1012;
@@ -90,9 +88,9 @@ public:
     int m_nTitleFontHeight = 12;
     BOOL m_bTitleBold = TRUE;
     COLORREF m_clrTitle = 0xFFFFFF;
-    COLORREF m_clrTitleShadow = 0x000000; // colour key: no shadow
-    int m_nBackMode = 1;                  // 0 none, 1 solid colour, 2 bitmap
-    int m_nBackDrawMode = 0;              // 0 nine-grid, 1 stretched, 2 tiled, 3 aligned
+    COLORREF m_clrTitleShadow = 0x000000;   // colour key: no shadow
+    int m_nBackMode = THEME_FILL_COLOR_BOX; // ThemeFillMode: none, solid colour or bitmap
+    int m_nBackDrawMode = THEME_DRAW_NINE_GRID;
     UINT m_nBackAlign = DT_SINGLELINE | DT_VCENTER;
     COLORREF m_clrBack = 0xF0E0CF;
     CBitmap m_bmpBack;

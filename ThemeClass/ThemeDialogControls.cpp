@@ -102,18 +102,24 @@ void DestroyAndDelete(std::vector<T*>& arr)
 
 bool Contains(const std::wstring& text, const wchar_t* part) { return text.find(part) != std::wstring::npos; }
 
+// A template style counts as a kind when it has all of the kind's style bits, so a style with
+// more bits set (an owner-draw button, 11, has those of the check box) may count as another.
+bool HasStyleBits(DWORD dwStyle, DWORD dwBits) { return (dwStyle & dwBits) == dwBits; }
+
 } // namespace
 
 ThemeCtrlKind ClassifyThemeControl(const std::wstring& strClassName, DWORD dwStyle)
 {
     if (strClassName == L"Button") {
         // In this order: an owner-draw button (11) counts as a check box.
-        if ((dwStyle & 7) == 7) return THEME_CTRL_GROUP;
-        if ((dwStyle & 3) == 3) return THEME_CTRL_CHECK;
-        if ((dwStyle & 9) == 9) return THEME_CTRL_RADIO;
+        if (HasStyleBits(dwStyle, BS_GROUPBOX)) return THEME_CTRL_GROUP;
+        if (HasStyleBits(dwStyle, BS_AUTOCHECKBOX)) return THEME_CTRL_CHECK;
+        if (HasStyleBits(dwStyle, BS_AUTORADIOBUTTON)) return THEME_CTRL_RADIO;
         return THEME_CTRL_BUTTON;
     }
-    if (strClassName == L"Static") return (dwStyle & 7) == 7 ? THEME_CTRL_PICTURE : THEME_CTRL_STATIC;
+    // A picture control's frame (SS_BLACKFRAME, 7) becomes a skin picture.
+    if (strClassName == L"Static")
+        return HasStyleBits(dwStyle, SS_BLACKFRAME) ? THEME_CTRL_PICTURE : THEME_CTRL_STATIC;
     if (strClassName == L"Edit") return THEME_CTRL_EDIT;
     if (strClassName == L"ListBox") return THEME_CTRL_LISTBOX;
     if (strClassName == L"ComboBox") return THEME_CTRL_COMBO;

@@ -23,22 +23,16 @@ BOOL CThemeDialog::OnEraseBkgnd(CDC* pDC)
 
 void CThemeDialog::DrawBackground(CDC& dc, const CRect& rcClient)
 {
-    if (m_nBackMode == 1) {
+    if (m_nBackMode == THEME_FILL_COLOR_BOX) {
         dc.FillSolidRect(&rcClient, m_clrBack);
         return;
     }
-    if (m_nBackMode != 2) return;
+    if (m_nBackMode != THEME_FILL_BITMAP) return;
 
     const CBitmap& bitmap = (!m_bActive && m_bHasInactiveBack) ? m_bmpBackInactive : m_bmpBack;
     const HBITMAP hBitmap = bitmap;
     if (!hBitmap) return;
-    switch (m_nBackDrawMode) {
-    case 0: DrawBitmapNineGrid(dc, hBitmap, rcClient); break;
-    case 1: DrawBitmapStretched(dc, hBitmap, rcClient); break;
-    case 2: DrawBitmapTiled(dc, hBitmap, rcClient); break;
-    case 3: DrawBitmapAligned(dc, hBitmap, m_nBackAlign, rcClient); break;
-    default: break;
-    }
+    DrawBitmapByMode(dc, hBitmap, m_nBackDrawMode, m_nBackAlign, rcClient);
 }
 
 void CThemeDialog::DrawTitle(CDC& dc)

@@ -6,6 +6,8 @@
 // Pixels of the colour key (magenta) in a source bitmap are left out by the transparent routines.
 #include <windows.h>
 
+#include "ThemeModes.h"
+
 #include <string>
 #include <vector>
 
@@ -37,6 +39,12 @@ void TileTransparent(HDC hDC, HBITMAP hBitmap, const RECT& rcFrame, const RECT& 
 RECT AlignImageRect(UINT nAlign, SIZE image, const RECT& rcDst);
 void DrawBitmapAligned(HDC hDC, HBITMAP hBitmap, UINT nAlign, const RECT& rcDst);
 void DrawFrameAligned(HDC hDC, HBITMAP hBitmap, UINT nAlign, const RECT& rcFrame, const RECT& rcDst);
+
+// By draw mode (ThemeDrawMode), the routines above: the whole bitmap (tiled as an opaque
+// pattern) or one frame of a strip (magenta left out). Other modes draw nothing.
+void DrawBitmapByMode(HDC hDC, HBITMAP hBitmap, int nDrawMode, UINT nAlign, const RECT& rcDst);
+void DrawFrameByMode(HDC hDC, HBITMAP hBitmap, int nDrawMode, UINT nAlign, const RECT& rcFrame,
+                     const RECT& rcDst);
 
 // Solid box with nRings bevel outlines, light on the left and top, dark on the right and bottom.
 void FillBevelRect(HDC hDC, const RECT& rc, COLORREF clrFill, int nRings, COLORREF clrLight,

@@ -19,9 +19,9 @@ const ThemeFaceDefaults kMarkButtonFace = {
 void CThemeMarkButton::ResetMarkSkin(COLORREF clrMark)
 {
     ResetFace(kMarkButtonFace);
-    if (m_nMarkMode == 2) m_bmpMark.DeleteObject();
+    if (m_nMarkMode == THEME_MARK_BITMAP) m_bmpMark.DeleteObject();
     m_bPushLike = FALSE;
-    m_nMarkMode = 1;
+    m_nMarkMode = THEME_MARK_DRAWN;
     m_clrMark = clrMark;
 }
 
@@ -33,7 +33,7 @@ BOOL CThemeMarkButton::PreCreateWindow(CREATESTRUCTW& cs)
 
 CRect CThemeMarkButton::MarkRect(const CRect& rcClient, int nMarkSize) const
 {
-    const int left = m_nFillMode != 0 ? 4 : 0;
+    const int left = m_nFillMode != THEME_FILL_NONE ? 4 : 0;
     int top = 0;
     if (m_nTextFormat & DT_BOTTOM)
         top = rcClient.bottom - nMarkSize;
@@ -60,7 +60,7 @@ void CThemeMarkButton::DrawMarkCaption(HDC hDC, const CRect& rcClient, int nLook
         rcText = rcClient;
         if (!m_bPushLike) {
             rcText.left = rcClient.left + MarkRect(rcClient, nMarkSize).right + 5;
-            if (m_nFillMode != 0) rcText.right = rcClient.right - 4;
+            if (m_nFillMode != THEME_FILL_NONE) rcText.right = rcClient.right - 4;
         }
     }
     if (nLook == THEME_STATE_PRESSED) rcText.OffsetRect(1, 1);

@@ -8,7 +8,7 @@ class CThemeMarkButton : public CThemeStateButton {
 public:
     BOOL m_bChecked = FALSE;
     BOOL m_bPushLike = FALSE;
-    int m_nMarkMode = 0; // 0 no mark, 1 drawn, 2 bitmap
+    int m_nMarkMode = THEME_MARK_NONE; // ThemeMarkMode
     COLORREF m_clrMark = 0;
     CBitmap m_bmpMark; // unchecked image on the left half, checked on the right half
 

@@ -75,14 +75,14 @@ void CThemeRadio::OnPaint()
 
 void CThemeRadio::DrawMark(HDC hDC, const CRect& rcMark)
 {
-    if (m_nMarkMode == 1) {
+    if (m_nMarkMode == THEME_MARK_DRAWN) {
         DrawEllipse(hDC, rcMark, m_clrEdgeTL, RGB(255, 255, 255));
         if (m_bChecked) {
             CRect rcDot = rcMark;
             rcDot.DeflateRect(3, 3);
             DrawEllipse(hDC, rcDot, m_clrEdgeTL, m_clrMark);
         }
-    } else if (m_nMarkMode == 2) {
+    } else if (m_nMarkMode == THEME_MARK_BITMAP) {
         DrawMarkBitmap(hDC, rcMark);
     }
 }

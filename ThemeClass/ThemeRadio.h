@@ -3,9 +3,7 @@
 // and clears the other radios of its dialog group through a posted message. The system button
 // still captures the mouse and sends BN_CLICKED to the parent when a press is released over it.
 #include "ThemeMarkButton.h"
-
-// Posted to the other windows of a radio's dialog group when the radio becomes checked.
-constexpr UINT WM_THEMERADIO_CLEARCHECK = 0x500;
+#include "ThemeMessages.h"
 
 class CThemeRadio : public CThemeMarkButton {
 public:

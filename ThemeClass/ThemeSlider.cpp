@@ -2,13 +2,6 @@
 
 #include <windowsx.h>
 
-namespace {
-// What the skin-button thumb posts to its parent (wParam = its ID, lParam = its client point).
-constexpr UINT kThumbMouseMove = 0x46C;
-constexpr UINT kThumbLButtonDown = 0x46D;
-constexpr UINT kThumbLButtonUp = 0x46E;
-} // namespace
-
 BEGIN_MESSAGE_MAP(CThemeSlider, CWnd)
     ON_WM_PAINT()
     ON_WM_SIZE()
@@ -17,9 +10,10 @@ BEGIN_MESSAGE_MAP(CThemeSlider, CWnd)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
-    ON_MESSAGE(kThumbLButtonDown, OnThumbLButtonDown)
-    ON_MESSAGE(kThumbLButtonUp, OnThumbLButtonUp)
-    ON_MESSAGE(kThumbMouseMove, OnThumbMouseMove)
+    // The skin-button thumb reports the mouse like every skin push button.
+    ON_MESSAGE(WM_THEMEBUTTON_LBUTTONDOWN, OnThumbLButtonDown)
+    ON_MESSAGE(WM_THEMEBUTTON_LBUTTONUP, OnThumbLButtonUp)
+    ON_MESSAGE(WM_THEMEBUTTON_MOUSEMOVE, OnThumbMouseMove)
     ON_WM_LBUTTONDBLCLK()
 END_MESSAGE_MAP()
 
@@ -56,9 +50,7 @@ BOOL CThemeSlider::SetThumbBitmap(UINT nIDResource)
 {
     if (!m_pThumb) return FALSE;
     CThemeButton& thumb = *m_pThumb;
-    if (thumb.m_nFillMode == 2) thumb.m_bmpSkin.DeleteObject();
-    const BOOL loaded = thumb.m_bmpSkin.LoadBitmap(nIDResource);
-    thumb.m_nFillMode = loaded ? 2 : 0;
+    const BOOL loaded = thumb.SetFaceBitmap(nIDResource);
     if (thumb.IsWindow()) thumb.Invalidate(FALSE);
     if (!loaded) return FALSE;
     thumb.SetText(L"");
@@ -171,11 +163,7 @@ void CThemeSlider::PostToParent(UINT message, CPoint point)
 
 LRESULT CThemeSlider::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message >= WM_MOUSEMOVE && message <= WM_MBUTTONUP && message != WM_LBUTTONDBLCLK &&
-        message != WM_RBUTTONDBLCLK && m_tip.IsWindow()) {
-        MSG msg = {m_hWnd, message, wParam, lParam, 0, {0, 0}};
-        m_tip.RelayEvent(&msg);
-    }
+    m_tip.RelayMouse(m_hWnd, message, wParam, lParam);
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
@@ -187,7 +175,7 @@ int CThemeSlider::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (m_pThumb->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, m_nThumbWidth, m_nThumbHeight), this,
                          THEME_SLIDER_THUMB_ID)) {
         m_pThumb->ResetSkin();
-        m_pThumb->m_nFillMode = 1;
+        m_pThumb->m_nFillMode = THEME_FILL_COLOR_BOX;
         for (COLORREF& fill : m_pThumb->m_clrFill) fill = THEME_SLIDER_THUMB_FILL;
     }
     return 0;
@@ -204,12 +192,7 @@ void CThemeSlider::OnSize(UINT nType, int cx, int cy)
     }
     UpdateThumb();
     Invalidate(FALSE);
-    if (m_tip.IsWindow()) {
-        CRect rc;
-        GetClientRect(&rc);
-        m_tip.DelTool(this, 0);
-        m_tip.AddTool(this, 0, m_tip.GetText(), rc);
-    }
+    m_tip.RefreshFor(this, 0);
 }
 
 void CThemeSlider::OnDestroy()

@@ -5,6 +5,7 @@
 #include "Framework.h"
 #include "ThemeButton.h"
 #include "ThemeLayout.h"
+#include "ThemeMessages.h"
 #include "ThemeSliderGeometry.h"
 #include "ThemeToolTip.h"
 
@@ -17,10 +18,6 @@ enum SliderBackKind {
     SLIDER_BACK_SPLIT = 3,
 };
 
-// Messages posted to the parent, wParam = control ID, lParam = MAKELPARAM(x, y) in slider
-// client coordinates.
-constexpr UINT WM_THEME_SLIDER_MOUSEMOVE = 0x472;
-constexpr UINT WM_THEME_SLIDER_LBUTTONDOWN = 0x473;
 constexpr UINT THEME_SLIDER_THUMB_ID = 1003;
 constexpr COLORREF THEME_SLIDER_THUMB_FILL = 0xFBD3C1;
 
@@ -37,9 +34,9 @@ public:
     ~CThemeSlider() override;
 
     int m_nBackKind = SLIDER_BACK_COLOR_BOX;
-    CBitmap m_bmpTrack;  // track (kind 2) or lower part of the split bar (kind 3)
-    CBitmap m_bmpUpper;  // upper part of the split bar
-    int m_nDrawMode = 0; // kind 2: 0 nine-grid, 1 stretched, 2 tiled, 3 aligned
+    CBitmap m_bmpTrack;                     // track (kind 2) or lower part of the split bar (kind 3)
+    CBitmap m_bmpUpper;                     // upper part of the split bar
+    int m_nDrawMode = THEME_DRAW_NINE_GRID; // how kind 2 fills the client rectangle
     int m_nAlign = DT_CENTER | DT_VCENTER;
     COLORREF m_clrFill = 0xFFFFFF;
     COLORREF m_clrEdgeTL = 0xC8C8C8;

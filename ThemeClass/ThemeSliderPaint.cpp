@@ -47,13 +47,7 @@ void CThemeSlider::DrawBackground(HDC hDC, const RECT& rc)
             FillRoundRect(hDC, rc, m_clrFill, m_clrEdgeTL, m_nEdgeWidth, m_nRadius);
         break;
     case SLIDER_BACK_TRACK:
-        switch (m_nDrawMode) {
-        case 0: DrawBitmapNineGrid(hDC, m_bmpTrack, rc); break;
-        case 1: DrawBitmapStretched(hDC, m_bmpTrack, rc); break;
-        case 2: DrawBitmapTiled(hDC, m_bmpTrack, rc); break;
-        case 3: DrawBitmapAligned(hDC, m_bmpTrack, static_cast<UINT>(m_nAlign), rc); break;
-        default: break;
-        }
+        DrawBitmapByMode(hDC, m_bmpTrack, m_nDrawMode, static_cast<UINT>(m_nAlign), rc);
         break;
     case SLIDER_BACK_SPLIT: DrawSplitBar(hDC); break;
     default: break;

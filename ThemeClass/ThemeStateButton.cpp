@@ -11,8 +11,8 @@ const wchar_t* const THEME_SKIN_FACE = L"\uB3CB\uC6C0";
 
 namespace {
 
-// One frame of a strip of frameCount equal frames, drawn over rc by draw mode (0 nine-grid,
-// 1 stretched, 2 tiled, 3 aligned); other modes, an empty bitmap or no frames draw nothing.
+// One frame of a strip of frameCount equal frames, drawn over rc by draw mode; other modes, an
+// empty bitmap or no frames draw nothing.
 void DrawSkinFrame(HDC hDC, HBITMAP hBitmap, int nFrameCount, int nFrame, int nDrawMode, UINT nAlign,
                    const RECT& rc)
 {
@@ -21,13 +21,7 @@ void DrawSkinFrame(HDC hDC, HBITMAP hBitmap, int nFrameCount, int nFrame, int nD
     if (!GetObjectW(hBitmap, sizeof(bm), &bm)) return;
     const int frameWidth = bm.bmWidth / nFrameCount;
     const RECT frame = {nFrame * frameWidth, 0, nFrame * frameWidth + frameWidth, bm.bmHeight};
-    switch (nDrawMode) {
-    case 0: DrawFrameNineGrid(hDC, hBitmap, frame, rc); break;
-    case 1: StretchTransparent(hDC, hBitmap, frame, rc); break;
-    case 2: TileTransparent(hDC, hBitmap, frame, rc); break;
-    case 3: DrawFrameAligned(hDC, hBitmap, nAlign, frame, rc); break;
-    default: break;
-    }
+    DrawFrameByMode(hDC, hBitmap, nDrawMode, nAlign, frame, rc);
 }
 
 // The colour box: rounded when nRadius > 0, else a bevel box whose edge colours are exchanged
@@ -57,26 +51,6 @@ void InvalidateParentUnder(CWnd* pControl)
 
 } // namespace
 
-void RelayToToolTip(CThemeToolTip& tip, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (!tip.GetSafeHwnd() || message < WM_MOUSEFIRST || message > WM_MBUTTONUP) return;
-    if (message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK) return;
-    MSG msg = {hWnd, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
-    msg.pt.x = static_cast<short>(LOWORD(GetMessagePos()));
-    msg.pt.y = static_cast<short>(HIWORD(GetMessagePos()));
-    tip.RelayEvent(&msg);
-}
-
-void RefreshToolTip(CThemeToolTip& tip, CWnd* pControl)
-{
-    if (!tip.GetSafeHwnd()) return;
-    CRect rc;
-    pControl->GetClientRect(&rc);
-    const std::wstring text = tip.GetText();
-    tip.DelTool(pControl, 0);
-    tip.AddTool(pControl, 0, text, rc);
-}
-
 BEGIN_MESSAGE_MAP(CThemeStateButton, CButton)
     ON_WM_CREATE()
     ON_WM_SIZE()
@@ -96,7 +70,7 @@ BOOL CThemeStateButton::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd
 
 void CThemeStateButton::ResetFace(const ThemeFaceDefaults& defaults)
 {
-    if (m_nFillMode == 2) m_bmpSkin.DeleteObject();
+    if (m_nFillMode == THEME_FILL_BITMAP) m_bmpSkin.DeleteObject();
     m_rcText = CRect(0, 0, 0, 0);
     m_nTextFormat = defaults.nTextFormat;
     m_nFontHeight = 12;
@@ -107,8 +81,8 @@ void CThemeStateButton::ResetFace(const ThemeFaceDefaults& defaults)
         m_nStateFrame[i] = i;
         m_clrFill[i] = defaults.clrFill[i];
     }
-    m_nFillMode = 1;
-    m_nDrawMode = 0;
+    m_nFillMode = THEME_FILL_COLOR_BOX;
+    m_nDrawMode = THEME_DRAW_NINE_GRID;
     m_nAlign = 5;
     m_nFrameCount = 4;
     m_clrEdgeTL = defaults.clrEdgeTL;
@@ -120,10 +94,18 @@ void CThemeStateButton::ResetFace(const ThemeFaceDefaults& defaults)
     m_bHover = FALSE;
 }
 
+BOOL CThemeStateButton::SetFaceBitmap(UINT nIDBitmap)
+{
+    if (m_nFillMode == THEME_FILL_BITMAP) m_bmpSkin.DeleteObject();
+    const BOOL loaded = m_bmpSkin.LoadBitmap(nIDBitmap);
+    m_nFillMode = loaded ? THEME_FILL_BITMAP : THEME_FILL_NONE;
+    return loaded;
+}
+
 void CThemeStateButton::RedrawSkin()
 {
     if (!GetSafeHwnd()) return;
-    if (m_nFillMode == 0) InvalidateParentUnder(this);
+    if (m_nFillMode == THEME_FILL_NONE) InvalidateParentUnder(this);
     Invalidate(FALSE);
 }
 
@@ -135,7 +117,7 @@ void CThemeStateButton::PreSubclassWindow()
 
 LRESULT CThemeStateButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    RelayToToolTip(m_tip, m_hWnd, message, wParam, lParam);
+    m_tip.RelayMouse(m_hWnd, message, wParam, lParam);
     return CButton::WindowProc(message, wParam, lParam);
 }
 
@@ -157,9 +139,9 @@ void CThemeStateButton::SyncDisabledState()
 
 void CThemeStateButton::DrawFace(HDC hDC, const CRect& rc, COLORREF clrFill, bool bSunken, int nLook)
 {
-    if (m_nFillMode == 1)
+    if (m_nFillMode == THEME_FILL_COLOR_BOX)
         DrawColourBox(hDC, rc, clrFill, m_clrEdgeTL, m_clrEdgeBR, m_nEdgeWidth, m_nRadius, bSunken);
-    else if (m_nFillMode == 2)
+    else if (m_nFillMode == THEME_FILL_BITMAP)
         DrawSkinFrame(hDC, m_bmpSkin, m_nFrameCount, m_nStateFrame[nLook], m_nDrawMode, m_nAlign, rc);
 }
 
@@ -177,7 +159,7 @@ void CThemeStateButton::OnSize(UINT nType, int cx, int cy)
     CButton::OnSize(nType, cx, cy);
     if (cx < 8 || cy < 8) return;
     Invalidate(TRUE);
-    RefreshToolTip(m_tip, this);
+    m_tip.RefreshFor(this, 0);
 }
 
 void CThemeStateButton::OnDestroy()

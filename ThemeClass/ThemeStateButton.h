@@ -38,6 +38,9 @@ public:
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
     void RedrawSkin();
+    // Loads the resource bitmap as the face strip: bitmap mode when it loads, no face when it
+    // does not. The strip loaded before is deleted. Does not repaint.
+    BOOL SetFaceBitmap(UINT nIDBitmap);
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 
     std::wstring m_strText;
@@ -47,7 +50,7 @@ public:
     BOOL m_bBold;
     COLORREF m_clrText[THEME_STATE_COUNT];
     COLORREF m_clrShadow[THEME_STATE_COUNT];
-    int m_nFillMode = 0; // ResetFace reads it before setting the default
+    int m_nFillMode = THEME_FILL_NONE; // ResetFace reads it before setting the default
     CBitmap m_bmpSkin;
     int m_nDrawMode;
     UINT m_nAlign;
@@ -95,8 +98,3 @@ protected:
     void OnLButtonUp(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
 };
-
-// Passes mouse messages to a tooltip when the tooltip window exists.
-void RelayToToolTip(CThemeToolTip& tip, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
-// Registers the window's tool again for its current client rectangle.
-void RefreshToolTip(CThemeToolTip& tip, CWnd* pControl);

@@ -36,13 +36,28 @@ BOOL CThemeToolTip::AddTool(CWnd* pWnd, UINT nIDTool, const std::wstring& strTex
     return added;
 }
 
+void CThemeToolTip::RefreshFor(CWnd* pWnd, UINT nIDTool)
+{
+    if (!pWnd || !IsWindow()) return;
+    CRect rc;
+    pWnd->GetClientRect(&rc);
+    DelTool(pWnd, nIDTool);
+    AddTool(pWnd, nIDTool, m_strText, rc);
+}
+
 void CThemeToolTip::Refresh()
 {
-    if (!m_pOwner || !IsWindow()) return;
-    CRect rc;
-    m_pOwner->GetClientRect(&rc);
-    DelTool(m_pOwner, m_nToolId);
-    AddTool(m_pOwner, m_nToolId, m_strText, rc);
+    if (m_pOwner) RefreshFor(m_pOwner, m_nToolId);
+}
+
+void CThemeToolTip::RelayMouse(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!IsWindow() || message < WM_MOUSEFIRST || message > WM_MBUTTONUP) return;
+    if (message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK) return;
+    MSG msg = {hWnd, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
+    msg.pt.x = static_cast<short>(LOWORD(GetMessagePos()));
+    msg.pt.y = static_cast<short>(HIWORD(GetMessagePos()));
+    RelayEvent(&msg);
 }
 
 RECT ResolveClientRect(const CWnd* pWnd, int left, int top, int right, int bottom)

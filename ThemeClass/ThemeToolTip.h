@@ -19,8 +19,14 @@ public:
     // Registers the tool for rect of pWnd with multi-line text. Without a tooltip window only
     // the text is kept.
     BOOL AddTool(CWnd* pWnd, UINT nIDTool, const std::wstring& strText, const RECT& rect);
-    // Registers the tool again for the owner's current client rectangle.
+    // Registers the tool nIDTool of pWnd again, with the kept text, for pWnd's current client
+    // rectangle (after a resize). Does nothing without a tooltip window.
+    void RefreshFor(CWnd* pWnd, UINT nIDTool);
+    // RefreshFor the window and tool last registered; nothing when none was.
     void Refresh();
+    // Passes a mouse move, press or release of hWnd to the tooltip, when its window exists;
+    // double clicks are not passed on.
+    void RelayMouse(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     std::wstring GetText() const { return m_strText; }
 
     // Width of the widest line of an already converted text in the tooltip's font.

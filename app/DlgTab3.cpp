@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "DateTimePanel.h"
+#include "PageControls.h"
 #include "SettingsRecordOwner.h"
 #include "ThemeRadio.h"
 #include "ThemeSlider.h"
@@ -55,13 +56,8 @@ const RECT kTerritoryLayout = {-394, 379, -71, 391};
 // Replaces a template radio by a skin radio with its face, placed from the page's right edge.
 CThemeRadio* SkinRadio(CThemeDialog& page, const RadioPlace& place)
 {
-    int kind = THEME_CTRL_NONE;
-    auto* radio = dynamic_cast<CThemeRadio*>(page.SubclassThemeControl(place.id, &kind, L"", kSkinFace));
-    if (!radio) return nullptr;
-    radio->m_rcLayout = place.layout;
-    radio->m_strText = L" "; // only the face shows
-    if (radio->m_nFillMode == 2) radio->m_bmpSkin.DeleteObject();
-    radio->m_nFillMode = radio->m_bmpSkin.LoadBitmap(place.bitmap) ? 2 : 0;
+    CThemeRadio* radio = SkinControl<CThemeRadio>(page, place.id, place.layout);
+    LoadRadioFace(radio, place.bitmap);
     return radio;
 }
 

@@ -27,8 +27,7 @@ void LoadRadioFace(CThemeRadio* pRadio, UINT nIDBitmap)
 {
     if (!pRadio) return;
     pRadio->m_strText = L" ";
-    if (pRadio->m_nFillMode == 2) pRadio->m_bmpSkin.DeleteObject();
-    pRadio->m_nFillMode = pRadio->m_bmpSkin.LoadBitmap(nIDBitmap) ? 2 : 0;
+    pRadio->SetFaceBitmap(nIDBitmap);
 }
 
 void PrepareSlider(CThemeSlider* pSlider, UINT nIDTrack, int nPos)

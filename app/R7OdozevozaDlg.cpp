@@ -39,14 +39,6 @@ std::wstring FromAnsi(const std::string& text)
     return wide;
 }
 
-// Loads a skin face bitmap the way the skin controls expect: mode 2 with a bitmap, 0 without.
-template <class SkinControl>
-void LoadSkinFace(SkinControl& control, UINT nIDBitmap)
-{
-    if (control.m_nFillMode == 2) control.m_bmpSkin.DeleteObject();
-    control.m_nFillMode = control.m_bmpSkin.LoadBitmap(nIDBitmap) ? 2 : 0;
-}
-
 // The hourglass for as long as the save blocks the window.
 class WaitCursor {
 public:
@@ -169,9 +161,9 @@ void CR7OdozevozaDlg::SkinButtons()
         auto* button = dynamic_cast<CThemeButton*>(SubclassThemeControl(skin.id, &kind, L"", kSkinFace));
         if (button == nullptr) continue;
         button->m_strText = L" ";
-        LoadSkinFace(*button, skin.bitmap);
+        button->SetFaceBitmap(skin.bitmap);
         // The close cross is drawn at its own size, centred.
-        if (skin.id == IDC_BTN_CLOSE) button->m_nDrawMode = 3;
+        if (skin.id == IDC_BTN_CLOSE) button->m_nDrawMode = THEME_DRAW_ALIGNED;
         button->Invalidate(TRUE);
     }
     for (const Skin& skin : pageButtons) {
@@ -179,7 +171,7 @@ void CR7OdozevozaDlg::SkinButtons()
         auto* radio = dynamic_cast<CThemeRadio*>(SubclassThemeControl(skin.id, &kind, L"", kSkinFace));
         if (radio == nullptr) continue;
         radio->m_strText = L" ";
-        LoadSkinFace(*radio, skin.bitmap);
+        radio->SetFaceBitmap(skin.bitmap);
         if (skin.id == IDC_TAB1) radio->SetCheck(BST_CHECKED);
         radio->Invalidate(TRUE);
     }
