@@ -14,9 +14,11 @@ install(CODE "
     if(NOT EXISTS \${program})
       message(FATAL_ERROR \"\${program} is missing: build the win32 programs first (tools/package.sh does)\")
     endif()
-  endforeach()" COMPONENT card)
-install(FILES ${settings_program} DESTINATION ZENTARO_Parameter COMPONENT card)
-install(FILES ${starter_program} ${CMAKE_BINARY_DIR}/packaging/HOW-TO-USE.txt DESTINATION . COMPONENT card)
+  endforeach()" COMPONENT card EXCLUDE_FROM_ALL)
+# Only the zip installs the card layout; a plain `cmake --install` installs the tool alone.
+install(FILES ${settings_program} DESTINATION ZENTARO_Parameter COMPONENT card EXCLUDE_FROM_ALL)
+install(FILES ${starter_program} ${CMAKE_BINARY_DIR}/packaging/HOW-TO-USE.txt DESTINATION .
+        COMPONENT card EXCLUDE_FROM_ALL)
 
 set(CPACK_PACKAGE_NAME zentaro-card)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

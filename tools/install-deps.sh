@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ git
   mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   gcc-mingw-w64-x86-64-posix gcc-mingw-w64-i686-posix binutils-mingw-w64
-  wine wine64 xvfb xdotool x11-utils imagemagick fonts-nanum googletest
+  wine wine64 fonts-wine xvfb xdotool x11-utils imagemagick fonts-nanum googletest
   python3 python3-pil clang-format
 )
 

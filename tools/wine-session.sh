@@ -62,6 +62,18 @@ _wine_apply_registry() {
   printf '%s' "$text" >"$reg.txt"
 }
 
+# Wine's Tahoma (Debian's fonts-wine), which "MS Shell Dlg" stands for, where Wine finds it:
+# the prefix's Fonts folder (Debian's Wine does not look in /usr/share/wine/fonts). Without it
+# Wine draws "MS Shell Dlg" with DejaVu Sans, whose dialog base units are 7 x 13 against
+# Tahoma's 6 x 13 on Windows, so dialogs and their controls come out wider than on Windows.
+_wine_install_fonts() {
+  local font
+  for font in tahoma.ttf tahomabd.ttf; do
+    [[ -f /usr/share/wine/fonts/$font ]] || continue
+    cp -u /usr/share/wine/fonts/$font "$WINEPREFIX/drive_c/windows/Fonts/$font"
+  done
+}
+
 winepath_of() { echo "Z:${1//\//\\}"; }
 
 wine_session_start() {
@@ -86,6 +98,7 @@ wine_session_start() {
     touch "$WINEPREFIX/.zentaro-booted"
   fi
   _wine_apply_registry
+  _wine_install_fonts
 
   local letter drives=""
   for letter in "${ZENTARO_CARD_LETTERS[@]}"; do
