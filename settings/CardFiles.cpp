@@ -8,6 +8,7 @@
 namespace {
 
 const char kParameterFolder[] = "ZENTARO_Parameter";
+const char kTemporarySuffix[] = ".tmp";
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -42,11 +43,39 @@ int FindKey(const ConfigKeyTable& keys, const std::string& key)
     return -1;
 }
 
+// Visits the lines up to the first blank one; false when the file could not be read (a
+// folder in the file's place opens natively but gives no bytes).
 template <typename Visit>
-void ForEachLine(std::FILE* file, Visit visit)
+bool ForEachLine(std::FILE* file, Visit visit)
 {
     char line[kCardLineBuffer];
     while (ReadCardLine(file, line) > 0) visit(line);
+    return !std::ferror(file);
+}
+
+// The new file is written complete under a temporary name beside the old one and committed
+// to the medium; only then does it take the old file's place, in one step. A card pulled, a
+// full card or a crash at any moment leaves the old file or the new one, never a torn one.
+// A temporary left by an interrupted save is overwritten by the next one.
+bool ReplaceCardFile(const std::string& path, const std::string& text, Platform& platform,
+                     bool retryAfterAttributeReset)
+{
+    const std::string temporary = path + kTemporarySuffix;
+    std::FILE* file = OpenForWriting(temporary);
+    if (!file) return false;
+    if (!WriteAndClose(file, text)) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    bool replaced = platform.ReplaceFile(temporary, path);
+    if (!replaced && retryAfterAttributeReset) {
+        // A read-only, hidden or system file refuses to be replaced until its attributes
+        // are reset.
+        platform.ResetAttributes(path);
+        replaced = platform.ReplaceFile(temporary, path);
+    }
+    if (!replaced) std::remove(temporary.c_str());
+    return replaced;
 }
 
 } // namespace
@@ -109,64 +138,51 @@ std::int32_t ParseTrailingNumber(const char* line)
 void ReadConfigFile(SettingsRecord& record, const ConfigKeyTable& keys, const CardPaths& paths)
 {
     FilePtr file = OpenForReading(paths.configPath);
-    if (!file) {
-        SetDefaultSettings(record);
-        return;
-    }
-    ForEachLine(file.get(), [&](const char* line) {
-        int index = FindKey(keys, KeyOf(line));
-        if (index >= 0) record[index] = ParseTrailingNumber(line);
-    });
+    const bool read = file && ForEachLine(file.get(), [&](const char* line) {
+                          int index = FindKey(keys, KeyOf(line));
+                          if (index >= 0) record[index] = ParseTrailingNumber(line);
+                      });
+    if (!read) SetDefaultSettings(record);
 }
 
 void ReadVersionFile(VersionInfo& info, const CardPaths& paths)
 {
     FilePtr file = OpenForReading(paths.versionPath);
-    if (!file) {
+    const bool read = file && ForEachLine(file.get(), [&](const char* line) {
+                          const char* equals = std::strchr(line, '=');
+                          if (!equals) return;
+                          const std::string key(line, equals);
+                          std::string value;
+                          for (const char* p = equals + 1; *p; ++p)
+                              if (*p != '=') value += *p;
+                          if (key == info.modelKey)
+                              info.modelText = value;
+                          else if (key == info.versionKey)
+                              info.versionText = value;
+                      });
+    if (!read) {
         info.modelText = "ZENTARO";
         info.versionText = "######";
-        return;
     }
-    ForEachLine(file.get(), [&](const char* line) {
-        const char* equals = std::strchr(line, '=');
-        if (!equals) return;
-        const std::string key(line, equals);
-        std::string value;
-        for (const char* p = equals + 1; *p; ++p)
-            if (*p != '=') value += *p;
-        if (key == info.modelKey)
-            info.modelText = value;
-        else if (key == info.versionKey)
-            info.versionText = value;
-    });
 }
 
 bool WriteConfigFile(const SettingsRecord& record, const ConfigKeyTable& keys, const CardPaths& paths,
                      Platform& platform)
 {
-    std::FILE* file = OpenForWriting(paths.configPath);
-    if (!file) {
-        // A read-only, hidden or system file refuses the open: replace it.
-        platform.ResetAttributesAndDelete(paths.configPath);
-        file = OpenForWriting(paths.configPath);
-        if (!file) return false;
-    }
     std::string text;
     for (int i = 0; i < kSettingCount; ++i)
         text += std::string(keys[i]) + "=" + std::to_string(record[i]) + "\r\n";
-    if (!WriteAndClose(file, text)) return false;
+    if (!ReplaceCardFile(paths.configPath, text, platform, true)) return false;
     return WriteClockFile(paths, platform);
 }
 
 bool WriteClockFile(const CardPaths& paths, Platform& platform)
 {
     const LocalTime now = platform.Now();
-    std::FILE* file = OpenForWriting(paths.clockPath);
-    if (!file) return false;
     char line[64];
     std::snprintf(line, sizeof line, "RTC Time Setting=%04d%02d%02d%02d%02d%02d\r\n", now.year, now.month,
                   now.day, now.hour, now.minute, now.second);
-    return WriteAndClose(file, line);
+    return ReplaceCardFile(paths.clockPath, line, platform, false);
 }
 
 int VerifyConfigFile(const ConfigKeyTable& keys, const CardPaths& paths)
@@ -174,6 +190,7 @@ int VerifyConfigFile(const ConfigKeyTable& keys, const CardPaths& paths)
     FilePtr file = OpenForReading(paths.configPath);
     if (!file) return 1;
     int result = 0;
-    ForEachLine(file.get(), [&](const char* line) { result = FindKey(keys, KeyOf(line)) >= 0 ? 0 : 1; });
-    return result;
+    const bool read =
+        ForEachLine(file.get(), [&](const char* line) { result = FindKey(keys, KeyOf(line)) >= 0 ? 0 : 1; });
+    return read ? result : 1;
 }

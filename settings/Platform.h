@@ -19,8 +19,11 @@ public:
     virtual std::string FallbackRoot() const = 0;
     virtual char PathSeparator() const = 0;
     virtual bool PathExists(const std::string& path) const = 0;
-    // Clears read-only, hidden and system, then deletes the file.
-    virtual void ResetAttributesAndDelete(const std::string& path) = 0;
+    // Clears read-only, hidden and system, so the file can be replaced.
+    virtual void ResetAttributes(const std::string& path) = 0;
+    // Puts the file `from` in the place of `to` in one step that is on the medium when this
+    // returns: afterwards `to` is the old file or the new one, never a mix or nothing.
+    virtual bool ReplaceFile(const std::string& from, const std::string& to) = 0;
     virtual LocalTime Now() const = 0;
     virtual void Trace(const std::string& line) = 0;
 };

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,10 +47,17 @@ public:
         struct stat info;
         return stat(path.c_str(), &info) == 0;
     }
-    void ResetAttributesAndDelete(const std::string& path) override
+    void ResetAttributes(const std::string& path) override { chmod(path.c_str(), 0644); }
+    // The rename is one step; syncing the folder puts the new name on the medium.
+    bool ReplaceFile(const std::string& from, const std::string& to) override
     {
-        chmod(path.c_str(), 0644);
-        std::remove(path.c_str());
+        if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+        std::string folder = std::filesystem::path(to).parent_path().string();
+        if (folder.empty()) folder = ".";
+        const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (handle < 0) return false;
+        const bool synced = fsync(handle) == 0;
+        return close(handle) == 0 && synced;
     }
     LocalTime Now() const override
     {

@@ -28,11 +28,14 @@ public:
     {
         return GetFileAttributesW(Widen(path).c_str()) != INVALID_FILE_ATTRIBUTES;
     }
-    void ResetAttributesAndDelete(const std::string& path) override
+    void ResetAttributes(const std::string& path) override
     {
-        std::wstring wide = Widen(path);
-        SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileW(wide.c_str());
+        SetFileAttributesW(Widen(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+    bool ReplaceFile(const std::string& from, const std::string& to) override
+    {
+        return MoveFileExW(Widen(from).c_str(), Widen(to).c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     }
     LocalTime Now() const override
     {

@@ -105,19 +105,33 @@ TEST(CardDrives, SavesOntoTheCardAndReadsItBack)
     EXPECT_EQ(line.size(), 17u + 14u + 1u); // key, '=', 14 digits, CR
 }
 
-TEST(CardDrives, ResetAttributesAndDeleteRemovesAReadOnlyFile)
+TEST(CardDrives, ReplacesAReadOnlyConfigAndTakesOverALeftoverTemporary)
 {
     const std::string drives = CardDrives();
     ASSERT_FALSE(drives.empty());
     PreparedCard card(drives[0]);
     CardPaths paths;
     LocateCard(paths, SystemPlatform());
-    std::ofstream(paths.configPath) << "Resolution=2\n";
+    const std::string temporary = paths.configPath + ".tmp";
+    std::ofstream(paths.configPath, std::ios::binary) << "Resolution=2\r\n";
+    std::ofstream(temporary, std::ios::binary) << "Resolution=1\r\nhalf a li"; // an interrupted save
     ASSERT_TRUE(
         SetFileAttributesA(paths.configPath.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
     ASSERT_FALSE(DeleteFileA(paths.configPath.c_str())) << "a read-only file must refuse deletion";
-    SystemPlatform().ResetAttributesAndDelete(paths.configPath);
-    EXPECT_EQ(GetFileAttributesA(paths.configPath.c_str()), INVALID_FILE_ATTRIBUTES);
+
+    SettingsRecord record;
+    SetDefaultSettings(record);
+    ReadConfigFile(record, kConfigKeyTable, paths);
+    EXPECT_EQ(record[kResolution], 2);
+
+    SetDefaultSettings(record);
+    ASSERT_TRUE(WriteConfigFile(record, kConfigKeyTable, paths, SystemPlatform()));
+    SettingsRecord reread;
+    reread.fill(77);
+    ReadConfigFile(reread, kConfigKeyTable, paths);
+    EXPECT_EQ(reread, record);
+    EXPECT_EQ(GetFileAttributesA(paths.configPath.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+    EXPECT_EQ(GetFileAttributesA(temporary.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST(CardDrives, EjectOfARemovableDriveLocksButCannotDismount)

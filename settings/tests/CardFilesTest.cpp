@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "CardFiles.h"
@@ -184,10 +185,10 @@ TEST(WriteConfigFile, ReplacesAReadOnlyFile)
     EXPECT_EQ(card.Get("config.txt"), kDefaultConfigBytes);
 }
 
-TEST(WriteConfigFile, ResetsAndRetriesAFileThatRefusesTheOpen)
+TEST(WriteConfigFile, ResetsAndRetriesAFileThatRefusesTheReplace)
 {
     TestCard card;
-    std::filesystem::create_directory(card.file("config.txt")); // refuses even privileged opens
+    std::filesystem::create_directory(card.file("config.txt")); // refuses even privileged replaces
     card.platform.clearObstacle = true;
     ASSERT_TRUE(WriteConfigFile(Defaults(), kConfigKeyTable, card.paths, card.platform));
     EXPECT_EQ(card.platform.resetPaths, std::vector<std::string>{card.paths.configPath});
@@ -202,6 +203,7 @@ TEST(WriteConfigFile, FailsWhenTheRetryIsRefusedToo)
     EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, card.paths, card.platform));
     EXPECT_EQ(card.platform.resetPaths.size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(card.file("RTC_time.ini")));
+    EXPECT_FALSE(std::filesystem::exists(card.file("config.txt.tmp")));
 }
 
 TEST(WriteConfigFile, FailsWithoutACardAndWritesNoClock)
@@ -212,29 +214,79 @@ TEST(WriteConfigFile, FailsWithoutACardAndWritesNoClock)
     EXPECT_FALSE(std::filesystem::exists(card.file("RTC_time.ini")));
 }
 
-TEST(WriteClockFile, FailsWhenTheClockFileCannotBeOpened)
+TEST(WriteClockFile, FailsWhenTheClockFileCannotBeReplaced)
 {
     TestCard card;
     std::filesystem::create_directory(card.file("RTC_time.ini")); // a folder in its place
     EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, card.paths, card.platform));
     EXPECT_EQ(card.Get("config.txt"), kDefaultConfigBytes);
+    EXPECT_TRUE(card.platform.resetPaths.empty()); // no reset and no retry for the clock file
+}
+
+// A replace that fails stands for a card pulled or refusing at that moment: every file is
+// then the old one or the new one, and no temporary is left behind.
+TEST(WriteConfigFile, AFailedReplaceLeavesTheOldFile)
+{
+    const char kOldConfig[] = "Resolution=2\r\nDisplay MISC=7\r\n";
+    const char kOldClock[] = "RTC Time Setting=19990101000000\r\n";
+    const char kNewClock[] = "RTC Time Setting=20260304050607\r\n";
+    struct Case {
+        std::set<int> failingReplaces; // 1: config.txt, 2: its retry, then RTC_time.ini
+        bool saved;
+        const char* config;
+        const char* clock;
+    };
+    const Case cases[] = {
+        {{1, 2}, false, kOldConfig, kOldClock},
+        {{1}, true, kDefaultConfigBytes, kNewClock},
+        {{2}, false, kDefaultConfigBytes, kOldClock}, // config.txt at the first try, clock refused
+        {{}, true, kDefaultConfigBytes, kNewClock},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.failingReplaces));
+        TestCard card;
+        card.Put("config.txt", kOldConfig);
+        card.Put("RTC_time.ini", kOldClock);
+        card.platform.failingReplaces = c.failingReplaces;
+        EXPECT_EQ(WriteConfigFile(Defaults(), kConfigKeyTable, card.paths, card.platform), c.saved);
+        EXPECT_EQ(card.Get("config.txt"), c.config);
+        EXPECT_EQ(card.Get("RTC_time.ini"), c.clock);
+        EXPECT_FALSE(std::filesystem::exists(card.file("config.txt.tmp")));
+        EXPECT_FALSE(std::filesystem::exists(card.file("RTC_time.ini.tmp")));
+    }
+}
+
+TEST(WriteConfigFile, TakesOverTemporariesOfAnInterruptedSave)
+{
+    TestCard card;
+    card.Put("config.txt", "Resolution=2\r\n");
+    card.Put("config.txt.tmp", "Resolution=1\r\nhalf a li");
+    card.Put("RTC_time.ini.tmp", "RTC Time Se");
+    EXPECT_EQ(ReadConfig(card)[kResolution], 2); // the temporary is never read as settings
+
+    ASSERT_TRUE(WriteConfigFile(Defaults(), kConfigKeyTable, card.paths, card.platform));
+    EXPECT_EQ(card.Get("config.txt"), kDefaultConfigBytes);
+    EXPECT_EQ(card.Get("RTC_time.ini"), "RTC Time Setting=20260304050607\r\n");
+    EXPECT_FALSE(std::filesystem::exists(card.file("config.txt.tmp")));
+    EXPECT_FALSE(std::filesystem::exists(card.file("RTC_time.ini.tmp")));
 }
 
 #ifndef _WIN32
-// Files whose bytes never safely reach the card, in place of config.txt or RTC_time.ini:
-// /dev/full refuses every write once the buffer is flushed; /dev/null takes every byte but
-// cannot be synced, so a card pulled right after saving could still lose them.
+// Temporaries whose bytes never safely reach the card: /dev/full refuses every write once
+// the buffer is flushed; /dev/null takes every byte but cannot be synced, so a card pulled
+// right after saving could still lose them. The old files stay.
 TEST(WriteConfigFile, ReportsBytesThatDoNotReachTheCardAsFailure)
 {
     for (const char* device : {"/dev/full", "/dev/null"}) {
-        SCOPED_TRACE(device);
-        TestCard card;
-        CardPaths paths = card.paths;
-        paths.configPath = device;
-        EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, paths, card.platform));
-        paths = card.paths;
-        paths.clockPath = device;
-        EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, paths, card.platform));
+        for (const char* name : {"config.txt", "RTC_time.ini"}) {
+            SCOPED_TRACE(std::string(device) + " for " + name);
+            TestCard card;
+            card.Put("config.txt", "Resolution=2\r\n");
+            card.Put("RTC_time.ini", "old");
+            std::filesystem::create_symlink(device, card.file(std::string(name) + ".tmp"));
+            EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, card.paths, card.platform));
+            EXPECT_EQ(card.Get(name), name == std::string("config.txt") ? "Resolution=2\r\n" : "old");
+        }
     }
 }
 #endif

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,20 +18,27 @@ public:
     LocalTime now{2026, 3, 4, 5, 6, 7};
     std::vector<std::string> trace;
     std::vector<std::string> resetPaths;
-    bool clearObstacle = false; // stands for a reset that makes the file writable again
+    bool clearObstacle = false;    // stands for a reset that makes the file replaceable again
+    std::set<int> failingReplaces; // replace calls (counted from 1) that fail, as on a pulled card
+    int replaceCalls = 0;
 
     std::vector<std::string> CandidateRoots() const override { return roots; }
     std::string FallbackRoot() const override { return SystemPlatform().FallbackRoot(); }
     char PathSeparator() const override { return SystemPlatform().PathSeparator(); }
     bool PathExists(const std::string& path) const override { return SystemPlatform().PathExists(path); }
-    void ResetAttributesAndDelete(const std::string& path) override
+    void ResetAttributes(const std::string& path) override
     {
         resetPaths.push_back(path);
         if (clearObstacle) {
             std::error_code ignored;
             std::filesystem::remove_all(path, ignored);
         }
-        SystemPlatform().ResetAttributesAndDelete(path);
+        SystemPlatform().ResetAttributes(path);
+    }
+    bool ReplaceFile(const std::string& from, const std::string& to) override
+    {
+        if (failingReplaces.count(++replaceCalls)) return false;
+        return SystemPlatform().ReplaceFile(from, to);
     }
     LocalTime Now() const override { return now; }
     void Trace(const std::string& line) override { trace.push_back(line); }
