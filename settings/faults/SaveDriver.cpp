@@ -1,0 +1,58 @@
+// Saves a fixed record onto the card under the root given on the command line, with a fixed
+// clock, so that whoever runs it can tell the old files from the new ones byte for byte.
+// Prints "saved" or "failed" and exits with 0 or 1. The lines "save begins" and "save ends"
+// are written straight to standard output around the save, so that a system-call trace
+// shows which calls belong to it.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "CardFiles.h"
+#include "Platform.h"
+
+namespace {
+
+class FixedClockPlatform : public Platform {
+public:
+    explicit FixedClockPlatform(std::string root) : root_(std::move(root)) {}
+    std::vector<std::string> CandidateRoots() const override { return {root_}; }
+    std::string FallbackRoot() const override { return system_.FallbackRoot(); }
+    char PathSeparator() const override { return system_.PathSeparator(); }
+    bool PathExists(const std::string& path) const override { return system_.PathExists(path); }
+    void ResetAttributes(const std::string& path) override { system_.ResetAttributes(path); }
+    bool ReplaceFile(const std::string& from, const std::string& to) override
+    {
+        return system_.ReplaceFile(from, to);
+    }
+    LocalTime Now() const override { return {2026, 12, 31, 23, 59, 58}; }
+    void Trace(const std::string&) override {}
+
+private:
+    std::string root_;
+    Platform& system_ = SystemPlatform();
+};
+
+void Mark(const char* text) { (void)!write(STDOUT_FILENO, text, std::strlen(text)); }
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <card root>\n", argv[0]);
+        return 2;
+    }
+    FixedClockPlatform platform(argv[1]);
+    CardPaths paths;
+    LocateCard(paths, platform);
+    SettingsRecord record;
+    SetDefaultSettings(record);
+    for (int i = 0; i < kSettingCount; ++i) record[i] += i % 3; // unlike any default file
+
+    Mark("save begins\n");
+    const bool saved = WriteConfigFile(record, kConfigKeyTable, paths, platform);
+    Mark("save ends\n");
+    Mark(saved ? "saved\n" : "failed\n");
+    return saved ? 0 : 1;
+}
