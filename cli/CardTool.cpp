@@ -33,9 +33,10 @@ public:
     std::string FallbackRoot() const override { return system_.FallbackRoot(); }
     char PathSeparator() const override { return system_.PathSeparator(); }
     bool PathExists(const std::string& path) const override { return system_.PathExists(path); }
-    void ResetAttributesAndDelete(const std::string& path) override
+    void ResetAttributes(const std::string& path) override { system_.ResetAttributes(path); }
+    bool ReplaceFile(const std::string& from, const std::string& to) override
     {
-        system_.ResetAttributesAndDelete(path);
+        return system_.ReplaceFile(from, to);
     }
     LocalTime Now() const override { return system_.Now(); }
     void Trace(const std::string& line) override { system_.Trace(line); }
