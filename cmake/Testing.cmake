@@ -15,14 +15,19 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 add_subdirectory(${GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
-# add_project_test(<target> SOURCES ... LIBS ... [SERIAL])
+# add_project_test(<target> SOURCES ... LIBS ... [SERIAL] [SOAK])
 # SERIAL: the test touches shared state of the Wine session (card drive letters, the
 # display, the mouse) and must not run beside another such test.
+# SOAK: a long run (minutes) with the label `soak`; `ctest -L soak` runs only these,
+# `ctest -LE soak` everything else.
 function(add_project_test target)
-  cmake_parse_arguments(T "SERIAL" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SERIAL;SOAK" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${T_SOURCES})
   target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   set(props TIMEOUT 120)
+  if(T_SOAK)
+    set(props TIMEOUT 1200 LABELS soak)
+  endif()
   if(T_SERIAL)
     list(APPEND props RESOURCE_LOCK wine_session)
   endif()

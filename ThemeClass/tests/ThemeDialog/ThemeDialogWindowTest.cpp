@@ -281,22 +281,6 @@ TEST(ToolTip, TheDialogsToolFollowsItsClientAreaAndGoesWithIt)
 
 // Every skinnable control of the all-kinds template replaced, each holding a bitmap of its own
 // the way the dialogs load skins into them.
-void SkinEveryControl(TestThemeDialog& dialog)
-{
-    const UINT ids[] = {IDC_PUSH,     IDC_CHECK,  IDC_GROUP,    IDC_RADIO, IDC_OWNERDRAW,
-                        IDC_TEXT,     IDC_FRAME,  IDC_EDIT,     IDC_LIST,  IDC_COMBO,
-                        IDC_PROGRESS, IDC_SLIDER, IDC_LISTVIEW, IDC_SCROLL};
-    for (UINT nID : ids) {
-        int kind = 0;
-        dialog.SubclassThemeControl(nID, &kind, L"", L"\uB3CB\uC6C0");
-    }
-    CClientDC screen(nullptr);
-    for (CThemeButton* button : dialog.m_arrButton) button->m_bmpSkin.CreateCompatibleBitmap(&screen, 8, 8);
-    for (CThemeCheck* check : dialog.m_arrCheck) check->m_bmpSkin.CreateCompatibleBitmap(&screen, 8, 8);
-    for (CThemeRadio* radio : dialog.m_arrRadio) radio->m_bmpSkin.CreateCompatibleBitmap(&screen, 8, 8);
-    for (CThemeSlider* slider : dialog.m_arrSlider) slider->m_bmpTrack.CreateCompatibleBitmap(&screen, 8, 8);
-}
-
 TEST(Destruction, ReleasesEveryWrapperItMade)
 {
     auto dialog = OpenTestDialog(IDD_ALL_KINDS, kPlace);
@@ -319,22 +303,7 @@ TEST(Soak, CreatePaintDestroyKeepsGdiAndUserCountsFlat)
 {
     testkit::InitControls();
     testkit::HandleCounts during;
-    auto cycle = [&during] {
-        auto dialog = OpenTestDialog(IDD_ALL_KINDS, kPlace);
-        ASSERT_TRUE(dialog);
-        SkinEveryControl(*dialog);
-        dialog->m_strTitle = L"Soak";
-        dialog->m_nBackMode = 2;
-        CClientDC screen(nullptr);
-        dialog->m_bmpBack.CreateCompatibleBitmap(&screen, 30, 30);
-        dialog->ShowWindow(SW_SHOWNOACTIVATE);
-        dialog->MoveWindow(120, 120, 500, 260, TRUE); // a layout pass
-        dialog->UpdateWindow();
-        testkit::PumpPending();
-        during = testkit::CountHandles();
-        dialog->DestroyWindow();
-        testkit::PumpPending();
-    };
+    auto cycle = [&during] { during = CreatePaintDestroyAllKinds(kPlace); };
     for (int i = 0; i < 3; ++i) cycle(); // caches filled once
     const testkit::HandleCounts before = testkit::CountHandles();
     ASSERT_GT(before.gdi, 0u);
