@@ -7,7 +7,7 @@ packages=(
   mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   gcc-mingw-w64-x86-64-posix gcc-mingw-w64-i686-posix binutils-mingw-w64
   wine wine64 fonts-wine xvfb xdotool x11-utils imagemagick fonts-nanum googletest
-  python3 python3-pil clang-format strace
+  python3 python3-pil clang-format strace clang libclang-rt-dev
 )
 
 missing=()

@@ -33,7 +33,7 @@ configure_and_build win32
 # a test that passes only then is listed as flaky, one that fails again fails the run.
 run_windows_tests() {
   local dir="$build/win64"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" && return 0
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@" && return 0
   local failed
   failed=$(cut -d: -f2- "$dir/Testing/Temporary/LastTestsFailed.log")
   echo "== the failed Windows tests once more, one at a time"
@@ -43,14 +43,19 @@ run_windows_tests() {
 }
 
 status=0
-echo "== native tests"
+echo "== native tests (with the fault injection at every system call of a save)"
 ctest --test-dir "$build/linux" --output-on-failure -j "$jobs" || status=1
+
+echo "== the card-file fuzzers, briefly"
+BUILD_ROOT="$build" tools/fuzz.sh 10 || status=1
 
 echo "== Windows tests under Wine"
 source tools/wine-session.sh
 trap wine_session_stop EXIT
 wine_session_start "$build/win64/wineprefix" "$build/win64/cards"
-run_windows_tests || status=1
+run_windows_tests -LE soak || status=1
+echo "== soak tests under Wine (minutes)"
+run_windows_tests -L soak || status=1
 wine_session_stop
 trap - EXIT
 
