@@ -10,6 +10,7 @@
 #include "HelpText.h"
 #include "KeyLookup.h"
 #include "Platform.h"
+#include "PlatformSingleRoot.h"
 #include "ProgramVersion.h"
 #include "SettingMeanings.h"
 #include "SettingRules.h"
@@ -23,27 +24,6 @@ struct Invocation {
     bool help = false;
     bool json = false;
     bool version = false;
-};
-
-// The system's services with the card looked for only in the folder the user named.
-class NamedCardPlatform : public Platform {
-public:
-    NamedCardPlatform(Platform& system, std::string root) : system_(system), root_(std::move(root)) {}
-    std::vector<std::string> CandidateRoots() const override { return {root_}; }
-    std::string FallbackRoot() const override { return system_.FallbackRoot(); }
-    char PathSeparator() const override { return system_.PathSeparator(); }
-    bool PathExists(const std::string& path) const override { return system_.PathExists(path); }
-    void ResetAttributes(const std::string& path) override { system_.ResetAttributes(path); }
-    bool ReplaceFile(const std::string& from, const std::string& to) override
-    {
-        return system_.ReplaceFile(from, to);
-    }
-    LocalTime Now() const override { return system_.Now(); }
-    void Trace(const std::string& line) override { system_.Trace(line); }
-
-private:
-    Platform& system_;
-    std::string root_;
 };
 
 struct Card {
@@ -131,7 +111,7 @@ private:
     {
         std::string root = call.card;
         while (root.size() > 1 && root.back() == '/') root.pop_back();
-        NamedCardPlatform named(c_.platform, root);
+        SingleRootPlatform named(c_.platform, root);
         Platform& platform = root.empty() ? c_.platform : static_cast<Platform&>(named);
         LocateCard(card.paths, platform);
         card.root = std::filesystem::path(card.paths.folder).parent_path().string();

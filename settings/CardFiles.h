@@ -41,8 +41,9 @@ std::int32_t ParseTrailingNumber(const char* line);
 void ReadConfigFile(SettingsRecord& record, const ConfigKeyTable& keys, const CardPaths& paths);
 void ReadVersionFile(VersionInfo& info, const CardPaths& paths);
 
-// Rewrites config.txt with all 25 settings, then the clock file. False when either file
-// could not be written completely.
+// Rewrites config.txt with all 25 settings, then the clock file, each replacing the old file
+// in one step. False when either file could not be written completely; each file is then the
+// old or the new one.
 bool WriteConfigFile(const SettingsRecord& record, const ConfigKeyTable& keys, const CardPaths& paths,
                      Platform& platform);
 bool WriteClockFile(const CardPaths& paths, Platform& platform);

@@ -9,28 +9,15 @@
 #include <cstring>
 
 #include "CardFiles.h"
-#include "Platform.h"
+#include "PlatformSingleRoot.h"
 
 namespace {
 
-class FixedClockPlatform : public Platform {
+// The system's services on the given card, with a clock that always says the same.
+class FixedClockPlatform : public SingleRootPlatform {
 public:
-    explicit FixedClockPlatform(std::string root) : root_(std::move(root)) {}
-    std::vector<std::string> CandidateRoots() const override { return {root_}; }
-    std::string FallbackRoot() const override { return system_.FallbackRoot(); }
-    char PathSeparator() const override { return system_.PathSeparator(); }
-    bool PathExists(const std::string& path) const override { return system_.PathExists(path); }
-    void ResetAttributes(const std::string& path) override { system_.ResetAttributes(path); }
-    bool ReplaceFile(const std::string& from, const std::string& to) override
-    {
-        return system_.ReplaceFile(from, to);
-    }
+    explicit FixedClockPlatform(std::string root) : SingleRootPlatform(SystemPlatform(), std::move(root)) {}
     LocalTime Now() const override { return {2026, 12, 31, 23, 59, 58}; }
-    void Trace(const std::string&) override {}
-
-private:
-    std::string root_;
-    Platform& system_ = SystemPlatform();
 };
 
 void Mark(const char* text) { (void)!write(STDOUT_FILENO, text, std::strlen(text)); }
