@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Builds the card-file fuzzers (libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer,
 # Debian's clang) and runs each for the given seconds (default 60), starting from the seed
-# cards in settings/fuzz/corpus. Prints the executions of each; fails on any finding, whose
+# cards in settings/fuzz/corpus. Targets named after the seconds run alone
+# (config_reader, version_reader, card_line). Prints the executions of each; fails on any finding, whose
 # input is left in <build>/fuzz/findings.
 # BUILD_ROOT (default ./build) as for tools/test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+shift || true
+targets=("$@")
+[[ ${#targets[@]} -gt 0 ]] || targets=(config_reader version_reader card_line)
 out=${BUILD_ROOT:-$(pwd)/build}/fuzz
 mkdir -p "$out/findings"
 
@@ -18,7 +22,7 @@ declare -A sources=([config_reader]=FuzzConfigReader [version_reader]=FuzzVersio
 
 status=0
 total=0
-for target in config_reader version_reader card_line; do
+for target in "${targets[@]}"; do
   clang++ "${flags[@]}" "${library[@]}" "settings/fuzz/${sources[$target]}.cpp" -o "$out/$target"
   corpus="$out/corpus/$target"
   mkdir -p "$corpus"
