@@ -33,6 +33,13 @@ constexpr CreatorRule kButtonRule{L"Btn%d", kChildTabStop, false, false};
 constexpr CreatorRule kCheckRule{L"Check%d", kChildTabStop | BS_AUTOCHECKBOX, true, false};
 constexpr CreatorRule kRadioRule{L"Radio%d", kChildTabStop | BS_AUTORADIOBUTTON, true, false};
 constexpr CreatorRule kSliderRule{L"Slider%d", kChildTabStop, true, true};
+constexpr CreatorRule kGroupRule{L"Group%d", kChildTabStop, false, false};
+constexpr CreatorRule kEditRule{L"Edit%d", kChildTabStop, true, false};
+constexpr CreatorRule kListBoxRule{L"ListBox%d", kChildTabStop, false, false};
+constexpr CreatorRule kComboRule{L"Combo%d", kChildTabStop, true, true};
+constexpr CreatorRule kProgressRule{L"Progress%d", kChildTabStop, false, false};
+constexpr CreatorRule kStaticRule{L"Static%d", kChildTabStop, false, false};
+constexpr CreatorRule kPictureRule{L"Picture%d", kChildTabStop, false, false};
 
 // The template control as the creators read it.
 struct TemplateControl {
@@ -196,25 +203,82 @@ CThemeSlider* CThemeDialog::CreateThemeSlider(UINT nID, std::wstring strName)
     return Adopt(m_arrSlider, std::move(slider), strName, kSliderRule);
 }
 
-// The skin classes below come with their own modules; until then their creators make nothing
-// and the template control stays as it is. Their rules, for when they arrive:
-//   Group    "Group%d"    0x50010000                   text copied
-//   Edit     "Edit%d"     template style | 0x50010000
-//   ListBox  "ListBox%d"  0x50010000
-//   Combo    "Combo%d"    template style | 0x50010000  text copied; template only hidden; its
-//                                                      items added to the skin combo in order
-//   Progress "Progress%d" 0x50010000
-//   Static   "Static%d"   0x50010000                   text copied; the face pointer is stored
-//   Picture  "Picture%d"  0x50010000                   text copied
+CThemeGroup* CThemeDialog::CreateThemeGroup(UINT nID, std::wstring strName)
+{
+    TemplateControl tpl;
+    auto group = ReplaceTemplateControl<CThemeGroup>(*this, nID, kGroupRule, tpl);
+    if (!group) return nullptr;
+    group->m_strText = tpl.text;
+    return Adopt(m_arrGroup, std::move(group), strName, kGroupRule);
+}
+
+CThemeEdit* CThemeDialog::CreateThemeEdit(UINT nID, std::wstring strName)
+{
+    TemplateControl tpl;
+    auto edit = ReplaceTemplateControl<CThemeEdit>(*this, nID, kEditRule, tpl);
+    if (!edit) return nullptr;
+    return Adopt(m_arrEdit, std::move(edit), strName, kEditRule);
+}
+
+CThemeListBox* CThemeDialog::CreateThemeListBox(UINT nID, std::wstring strName)
+{
+    TemplateControl tpl;
+    auto list = ReplaceTemplateControl<CThemeListBox>(*this, nID, kListBoxRule, tpl);
+    if (!list) return nullptr;
+    return Adopt(m_arrListBox, std::move(list), strName, kListBoxRule);
+}
+
+CThemeCombo* CThemeDialog::CreateThemeCombo(UINT nID, std::wstring strName)
+{
+    TemplateControl tpl;
+    auto combo = ReplaceTemplateControl<CThemeCombo>(*this, nID, kComboRule, tpl);
+    if (!combo) return nullptr;
+    combo->SetText(tpl.text);
+    // The template stays, hidden: its items are read from it.
+    const int count = static_cast<int>(::SendMessageW(tpl.hWnd, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        const LRESULT length = ::SendMessageW(tpl.hWnd, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+        if (length < 0) continue;
+        std::wstring item(static_cast<size_t>(length) + 1, L'\0');
+        item.resize(static_cast<size_t>(::SendMessageW(tpl.hWnd, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                                                       reinterpret_cast<LPARAM>(&item[0]))));
+        combo->AddString(item);
+    }
+    return Adopt(m_arrCombo, std::move(combo), strName, kComboRule);
+}
+
+CThemeProgress* CThemeDialog::CreateThemeProgress(UINT nID, std::wstring strName)
+{
+    TemplateControl tpl;
+    auto progress = ReplaceTemplateControl<CThemeProgress>(*this, nID, kProgressRule, tpl);
+    if (!progress) return nullptr;
+    return Adopt(m_arrProgress, std::move(progress), strName, kProgressRule);
+}
+
+CThemeStatic* CThemeDialog::CreateThemeStatic(UINT nID, std::wstring strName, const wchar_t* lpszFontFace)
+{
+    TemplateControl tpl;
+    auto text = ReplaceTemplateControl<CThemeStatic>(*this, nID, kStaticRule, tpl);
+    if (!text) return nullptr;
+    text->m_strText = tpl.text;
+    // A copy: the caller's string need not outlive the control.
+    text->SetFontFace(lpszFontFace);
+    return Adopt(m_arrStatic, std::move(text), strName, kStaticRule);
+}
+
+CThemePicture* CThemeDialog::CreateThemePicture(UINT nID, std::wstring strName)
+{
+    TemplateControl tpl;
+    auto picture = ReplaceTemplateControl<CThemePicture>(*this, nID, kPictureRule, tpl);
+    if (!picture) return nullptr;
+    picture->m_strText = tpl.text;
+    return Adopt(m_arrPicture, std::move(picture), strName, kPictureRule);
+}
+
+// The skin list control comes with its own module; until then its creator makes nothing and
+// the template control stays as it is. Its rule, for when it arrives:
 //   ListCtrl "ListCtrl%d" 0x50810000 (adds WS_BORDER)
 
-CThemeGroup* CThemeDialog::CreateThemeGroup(UINT, std::wstring) { return nullptr; }
-CThemeEdit* CThemeDialog::CreateThemeEdit(UINT, std::wstring) { return nullptr; }
-CThemeListBox* CThemeDialog::CreateThemeListBox(UINT, std::wstring) { return nullptr; }
-CThemeCombo* CThemeDialog::CreateThemeCombo(UINT, std::wstring) { return nullptr; }
-CThemeProgress* CThemeDialog::CreateThemeProgress(UINT, std::wstring) { return nullptr; }
-CThemeStatic* CThemeDialog::CreateThemeStatic(UINT, std::wstring, const wchar_t*) { return nullptr; }
-CThemePicture* CThemeDialog::CreateThemePicture(UINT, std::wstring) { return nullptr; }
 CThemeListCtrl* CThemeDialog::CreateThemeListCtrl(UINT, std::wstring) { return nullptr; }
 
 void CThemeDialog::DeleteOwnedWrappers()

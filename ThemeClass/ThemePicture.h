@@ -1,10 +1,100 @@
 #pragma once
-// The skin picture.
-//
-// For now only the element type the dialog host keeps in its array (a window with a layout
-// rectangle); the control itself arrives with its own module, which fills this class in. Until
-// then the host's creator for it makes nothing and leaves the template control as it is.
+// The skin picture: paints the image in its image slot (nine-grid, stretched, tiled or aligned)
+// and then its caption. It also carries the state of a multi-frame image played by a worker
+// thread, and stops that worker and releases the state in order.
 #include "Framework.h"
 #include "ThemeLayout.h"
+#include "ThemeToolTip.h"
 
-class CThemePicture : public CWnd, public CThemeLayoutItem {};
+#include <ocidl.h>
+#include <olectl.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One frame of a multi-frame image: a picture reference the picture releases, and how long
+// the frame shows.
+struct TFrame {
+    IPicture* pPicture = nullptr;
+    int nDelayMs = 0;
+};
+
+// A memory DC with a bitmap of its own selected into it.
+struct ThemeImageSlot {
+    HDC hDC = nullptr;
+    HBITMAP hBitmap = nullptr;
+    HGDIOBJ hOldBitmap = nullptr;
+    // Selects the replaced bitmap back, deletes the DC and then the bitmap.
+    void Release();
+};
+
+// What a worker may touch. It is shared between the picture and its worker, so a worker that
+// outlives the picture's wait still finds it intact; the last owner releases it.
+class CThemePicturePlayback {
+public:
+    CThemePicturePlayback();
+    ~CThemePicturePlayback();
+    CThemePicturePlayback(const CThemePicturePlayback&) = delete;
+    CThemePicturePlayback& operator=(const CThemePicturePlayback&) = delete;
+
+    std::atomic<BOOL> m_bPlaying{FALSE};
+    std::atomic<BOOL> m_bStop{FALSE};
+    HANDLE m_hStopEvent; // manual reset, not signalled
+    ThemeImageSlot m_hImageDC;
+    ThemeImageSlot m_hWorkDC;
+    IPicture* m_pPicture = nullptr;
+    std::vector<TFrame> m_frames;
+};
+
+class CThemePicture : public CWnd, public CThemeLayoutItem {
+public:
+    CThemePicture();
+    ~CThemePicture() override;
+
+    std::wstring m_strText;
+    CRect m_rcText{0, 0, 0, 0};
+    UINT m_nTextFormat = DT_VCENTER;
+    int m_nFontHeight = 12;
+    BOOL m_bBold = FALSE;
+    COLORREF m_clrText = 0x000000;
+    COLORREF m_clrShadow = 0xFF00FF; // the colour key: no shadow
+    int m_nDrawMode = 3;             // 0 nine-grid, 1 stretched, 2 tiled, 3 aligned
+    UINT m_nAlign = 0;
+    std::wstring m_strName;
+    CThemeToolTip m_tip;
+    int m_nImageWidth = 0;
+    int m_nImageHeight = 0;
+    HANDLE m_hThread = nullptr;
+    std::shared_ptr<CThemePicturePlayback> m_pPlayback;
+    // How long stopping waits for the worker before it lets it finish on its own.
+    DWORD m_nStopWaitMs = 5000;
+
+    using CWnd::Create;
+    // A child window of the framework's class, no title.
+    virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+    // Puts a copy of the bitmap into the image slot (an empty slot for null); FALSE when the
+    // copy cannot be made, the slot then empty.
+    BOOL SetImage(HBITMAP hBitmap);
+    // Runs work on a worker thread with its own reference to the playback state; the work must
+    // return soon after m_bStop is set and m_hStopEvent signalled. FALSE if a worker exists or
+    // no thread can be started.
+    BOOL StartWorker(std::function<void(CThemePicturePlayback&)> work);
+    // Tells the worker to stop and waits for it at most m_nStopWaitMs.
+    void StopWorker();
+
+    // Draws the image into the client rectangle by draw mode.
+    void DrawImage(HDC hDC, const RECT& rcClient);
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnPaint();
+    void OnSize(UINT nType, int cx, int cy);
+    void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+};

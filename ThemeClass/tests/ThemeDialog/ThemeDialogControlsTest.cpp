@@ -27,11 +27,11 @@ TEST(SubclassThemeControl, EveryClassAndStyleOfTheTemplate)
     ASSERT_TRUE(dialog);
     const SubclassCase cases[] = {
         {IDC_PUSH, THEME_CTRL_BUTTON, true, false},        {IDC_CHECK, THEME_CTRL_CHECK, true, false},
-        {IDC_GROUP, THEME_CTRL_GROUP, false, false},       {IDC_RADIO, THEME_CTRL_RADIO, true, false},
-        {IDC_OWNERDRAW, THEME_CTRL_CHECK, true, false},    {IDC_TEXT, THEME_CTRL_STATIC, false, false},
-        {IDC_FRAME, THEME_CTRL_PICTURE, false, false},     {IDC_EDIT, THEME_CTRL_EDIT, false, false},
-        {IDC_LIST, THEME_CTRL_LISTBOX, false, false},      {IDC_COMBO, THEME_CTRL_COMBO, false, false},
-        {IDC_PROGRESS, THEME_CTRL_PROGRESS, false, false}, {IDC_SLIDER, THEME_CTRL_SLIDER, true, true},
+        {IDC_GROUP, THEME_CTRL_GROUP, true, false},        {IDC_RADIO, THEME_CTRL_RADIO, true, false},
+        {IDC_OWNERDRAW, THEME_CTRL_CHECK, true, false},    {IDC_TEXT, THEME_CTRL_STATIC, true, false},
+        {IDC_FRAME, THEME_CTRL_PICTURE, true, false},      {IDC_EDIT, THEME_CTRL_EDIT, true, false},
+        {IDC_LIST, THEME_CTRL_LISTBOX, true, false},       {IDC_COMBO, THEME_CTRL_COMBO, true, true},
+        {IDC_PROGRESS, THEME_CTRL_PROGRESS, true, false},  {IDC_SLIDER, THEME_CTRL_SLIDER, true, true},
         {IDC_LISTVIEW, THEME_CTRL_LISTCTRL, false, false}, {IDC_SCROLL, THEME_CTRL_NONE, false, false},
     };
     for (const SubclassCase& c : cases) {
@@ -57,7 +57,12 @@ TEST(SubclassThemeControl, EveryClassAndStyleOfTheTemplate)
         EXPECT_EQ(static_cast<int>(c.nID), wrapper->GetDlgCtrlID());
         EXPECT_EQ(dialog->m_hWnd, ::GetParent(wrapper->m_hWnd));
         EXPECT_TRUE(IsVisibleStyle(wrapper->m_hWnd));
-        EXPECT_EQ(rcTemplate, ClientRectOfChild(*dialog, wrapper->m_hWnd));
+        const CRect rcWrapper = ClientRectOfChild(*dialog, wrapper->m_hWnd);
+        if (c.kind == THEME_CTRL_COMBO) // the combo keeps only its face's height
+            EXPECT_EQ(CRect(rcTemplate.left, rcTemplate.top, rcTemplate.right, rcTemplate.top + 20),
+                      rcWrapper);
+        else
+            EXPECT_EQ(rcTemplate, rcWrapper);
         if (c.keepsTemplate) {
             EXPECT_TRUE(::IsWindow(hTemplate));
             EXPECT_FALSE(IsVisibleStyle(hTemplate)) << "template only hidden";
@@ -73,8 +78,13 @@ TEST(SubclassThemeControl, EveryClassAndStyleOfTheTemplate)
     ASSERT_EQ(2u, dialog->m_arrCheck.size());
     ASSERT_EQ(1u, dialog->m_arrRadio.size());
     ASSERT_EQ(1u, dialog->m_arrSlider.size());
-    EXPECT_TRUE(dialog->m_arrStatic.empty());
-    EXPECT_TRUE(dialog->m_arrCombo.empty());
+    EXPECT_EQ(1u, dialog->m_arrStatic.size());
+    EXPECT_EQ(1u, dialog->m_arrGroup.size());
+    EXPECT_EQ(1u, dialog->m_arrPicture.size());
+    EXPECT_EQ(1u, dialog->m_arrEdit.size());
+    EXPECT_EQ(1u, dialog->m_arrListBox.size());
+    EXPECT_EQ(1u, dialog->m_arrCombo.size());
+    EXPECT_EQ(1u, dialog->m_arrProgress.size());
 }
 
 TEST(SubclassThemeControl, TextNamesAndStylesGivenToTheWrappers)

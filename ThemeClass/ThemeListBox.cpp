@@ -1,0 +1,310 @@
+#include "ThemeListBox.h"
+
+#include "GdiScope.h"
+#include "ThemeDraw.h"
+#include "ThemeLooks.h"
+#include "ThemeStateButton.h"
+
+using themeclass::ScopedBrush;
+using themeclass::ScopedFont;
+using themeclass::ScopedPen;
+using themeclass::ScopedSelect;
+
+namespace {
+
+void FillSolid(HDC hDC, const RECT& rc, COLORREF clr)
+{
+    if (rc.left >= rc.right || rc.top >= rc.bottom) return;
+    ScopedBrush brush(CreateSolidBrush(clr));
+    FillRect(hDC, &rc, brush.get());
+}
+
+} // namespace
+
+LRESULT CThemeInnerList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_VSCROLL)
+        if (HWND hParent = ::GetParent(m_hWnd)) ::PostMessageW(hParent, WM_VSCROLL, wParam, lParam);
+    return CListBox::WindowProc(message, wParam, lParam);
+}
+
+BEGIN_MESSAGE_MAP(CThemeListBox, CWnd)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_VSCROLL()
+    ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CThemeListBox::CThemeListBox()
+    : m_clrText(GetSysColor(COLOR_WINDOWTEXT)), m_clrSelText(GetSysColor(COLOR_HIGHLIGHTTEXT))
+{
+}
+
+CThemeListBox::~CThemeListBox()
+{
+    if (IsWindow()) DestroyWindow();
+}
+
+BOOL CThemeListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    SetNotifyWnd(pParentWnd);
+    m_nNotifyID = nID;
+    if (!m_bPopup) return CWnd::Create(nullptr, nullptr, dwStyle, rect, pParentWnd, nID);
+    // A pop-up, owned by the parent: never a child as well, and without an ID.
+    return CreateEx(WS_EX_TOOLWINDOW, nullptr, nullptr, (dwStyle & ~WS_CHILD) | WS_POPUP, rect, pParentWnd,
+                    0);
+}
+
+BOOL CThemeListBox::PreCreateWindow(CREATESTRUCTW& cs)
+{
+    if (m_bPopup) {
+        cs.style = (cs.style & ~WS_CHILD) | WS_POPUP;
+        cs.hMenu = nullptr;
+    }
+    return CWnd::PreCreateWindow(cs);
+}
+
+void CThemeListBox::SetNotifyWnd(CWnd* pWnd)
+{
+    m_pNotifyWnd = pWnd;
+    m_hNotifyWnd = pWnd ? pWnd->GetSafeHwnd() : nullptr;
+}
+
+void CThemeListBox::Notify(UINT nCode, HWND hWndParam)
+{
+    // By handle: the object behind m_pNotifyWnd may be gone with its window.
+    if (!m_hNotifyWnd || !::IsWindow(m_hNotifyWnd)) return;
+    ::SendMessageW(m_hNotifyWnd, WM_COMMAND, MAKEWPARAM(m_nNotifyID, nCode),
+                   reinterpret_cast<LPARAM>(hWndParam));
+}
+
+int CThemeListBox::TopIndex() const
+{
+    return m_pList && m_pList->IsWindow() ? ::GetScrollPos(m_pList->m_hWnd, SB_VERT) : 0;
+}
+
+int CThemeListBox::ItemCount() const { return m_pList && m_pList->IsWindow() ? m_pList->GetCount() : 0; }
+
+int CThemeListBox::RowHeight() const
+{
+    if (!m_pList || !m_pList->IsWindow()) return m_nItemHeight;
+    const int h = m_pList->GetItemHeight(0);
+    return h > 0 ? h : m_nItemHeight;
+}
+
+int CThemeListBox::AddString(const std::wstring& strText)
+{
+    if (!m_pList || !m_pList->IsWindow()) return LB_ERR;
+    const int index = m_pList->AddString(strText.c_str());
+    if (index < 0) return index;
+    m_pList->SetItemData(index, 0);
+    m_pList->SetItemHeight(0, static_cast<UINT>(m_nItemHeight));
+    const bool show = ItemsOverflow() && m_bShowScrollBar;
+    if ((m_pList->IsWindowVisible() != FALSE) != show) m_pList->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    Invalidate(FALSE);
+    return index;
+}
+
+bool CThemeListBox::ItemsOverflow() const
+{
+    CRect rc;
+    GetClientRect(&rc);
+    return rc.Height() - 2 * m_nEdgeWidth < RowHeight() * ItemCount();
+}
+
+CRect CThemeListBox::ContentArea() const
+{
+    CRect rc;
+    GetClientRect(&rc);
+    rc.DeflateRect(m_nEdgeWidth, m_nEdgeWidth);
+    if (ItemsOverflow() && m_bShowScrollBar) rc.right -= THEME_LISTBOX_SCROLL_WIDTH;
+    return rc;
+}
+
+void CThemeListBox::LayoutScrollBar()
+{
+    if (!m_pList || !m_pList->IsWindow()) return;
+    CRect rc;
+    GetClientRect(&rc);
+    const int w = m_nEdgeWidth;
+    m_pList->MoveWindow(rc.right - w - THEME_LISTBOX_SCROLL_WIDTH, rc.top + w, THEME_LISTBOX_SCROLL_WIDTH,
+                        rc.Height() - 2 * w, TRUE);
+    const bool show = ItemsOverflow() && m_bShowScrollBar;
+    if ((m_pList->IsWindowVisible() != FALSE) != show) m_pList->ShowWindow(show ? SW_SHOW : SW_HIDE);
+}
+
+int CThemeListBox::HitTest(CPoint point) const
+{
+    const int top = TopIndex();
+    if (top < 0) return -1;
+    const CRect area = ContentArea();
+    const int h = RowHeight();
+    const int count = ItemCount();
+    for (int k = 0; k < count && area.top + k * h < area.bottom; ++k) {
+        const int rowTop = area.top + k * h;
+        if (point.x >= area.left && point.x <= area.right && point.y >= rowTop && point.y <= rowTop + h - 1)
+            return top + k < count ? top + k : -1;
+    }
+    return -1;
+}
+
+CRect CThemeListBox::ItemRect(int nItem) const
+{
+    const int top = TopIndex();
+    if (top < 0 || nItem < top || nItem < 0 || nItem >= ItemCount()) return CRect(0, 0, 0, 0);
+    const CRect area = ContentArea();
+    const int h = RowHeight();
+    const int rowTop = area.top + (nItem - top) * h;
+    return CRect(area.left, rowTop, area.right, rowTop + h - 1);
+}
+
+void CThemeListBox::DrawRows(HDC hDC, const RECT& rcClient)
+{
+    ScopedFont font(CreateSkinControlFont(m_nFontHeight, m_bBold));
+    ScopedPen pen(CreatePen(PS_SOLID, 1, m_clrLine));
+    ScopedSelect selectFont(hDC, font.get());
+    ScopedSelect selectPen(hDC, pen.get());
+    SetBkMode(hDC, TRANSPARENT);
+
+    const CRect area = ContentArea();
+    const int h = RowHeight();
+    const int count = ItemCount();
+    int index = TopIndex();
+    CRect row(area.left + m_nMarginLeft, area.top, area.right - m_nMarginRight, area.top + h);
+    for (; index < count && row.top < area.bottom; ++index, row.OffsetRect(0, h)) {
+        const bool selected = index == m_nSelected;
+        const DWORD_PTR data = m_pList->GetItemData(index);
+        FillSolid(hDC, row, selected ? m_clrSelBack : m_clrRow[index % 2]);
+        SetTextColor(hDC, selected    ? m_clrSelText
+                          : data == 0 ? m_clrText
+                          : data == 1 ? m_clrText1
+                                      : m_clrTextOther);
+        MoveToEx(hDC, row.left, row.bottom - 1, nullptr);
+        LineTo(hDC, row.right, row.bottom - 1);
+        std::wstring text;
+        m_pList->GetText(index, text);
+        RECT rcText = row;
+        DrawTextW(hDC, text.c_str(), static_cast<int>(text.size()), &rcText, m_nTextFormat | DT_SINGLELINE);
+    }
+    if (row.top < area.bottom) FillSolid(hDC, CRect(row.left, row.top, row.right, area.bottom), m_clrEmpty);
+    FillSolid(hDC, CRect(area.left, area.top, row.left, area.bottom), m_clrEmpty);
+    FillSolid(hDC, CRect(row.right, area.top, area.right, area.bottom), m_clrEmpty);
+    DrawBevelRings(hDC, rcClient, m_nEdgeWidth, m_clrEdgeTL, m_clrEdgeBR);
+}
+
+LRESULT CThemeListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    RelayToToolTip(m_tip, m_hWnd, message, wParam, lParam);
+    if (message == WM_COMMAND && m_pList && reinterpret_cast<HWND>(lParam) == m_pList->m_hWnd) {
+        if (HIWORD(wParam) == LBN_SELCANCEL) Notify(LBN_SELCANCEL, m_hWnd);
+        if (HIWORD(wParam) == static_cast<WORD>(LBN_ERRSPACE))
+            Notify(static_cast<WORD>(LBN_ERRSPACE), m_hWnd);
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+int CThemeListBox::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CWnd::OnCreate(lpCreateStruct) == -1) return -1;
+    auto list = std::make_unique<CThemeInnerList>();
+    if (list->Create(WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT, CRect(10, 10, 30, 30), this,
+                     THEME_LISTBOX_INNER_ID)) {
+        list->ShowWindow(SW_HIDE);
+        m_pList = std::move(list);
+    }
+    return 0;
+}
+
+void CThemeListBox::OnSize(UINT nType, int cx, int cy)
+{
+    CWnd::OnSize(nType, cx, cy);
+    if (cx <= 20 || cy <= 20) return;
+    LayoutScrollBar();
+    RefreshToolTip(m_tip, this);
+}
+
+void CThemeListBox::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect rc;
+    GetClientRect(&rc);
+    DrawRows(dc, rc);
+}
+
+BOOL CThemeListBox::OnEraseBkgnd(CDC* /*pDC*/) { return TRUE; }
+
+void CThemeListBox::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    SetFocus();
+    CWnd::OnLButtonDown(nFlags, point);
+}
+
+void CThemeListBox::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    const int hit = HitTest(point);
+    if (hit >= 0) {
+        const CRect oldRow = ItemRect(m_nSelected);
+        m_nSelected = hit;
+        InvalidateRect(&oldRow, FALSE);
+        const CRect newRow = ItemRect(hit);
+        InvalidateRect(&newRow, FALSE);
+    }
+    Notify(LBN_SELCHANGE, m_hWnd);
+    CWnd::OnLButtonUp(nFlags, point);
+}
+
+void CThemeListBox::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    if (HitTest(point) >= 0) Notify(LBN_DBLCLK, m_hWnd);
+    CWnd::OnLButtonDblClk(nFlags, point);
+}
+
+BOOL CThemeListBox::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
+{
+    if (m_pList && m_pList->IsWindow() && (zDelta == WHEEL_DELTA || zDelta == -WHEEL_DELTA)) {
+        const int top = m_pList->GetTopIndex() + (zDelta < 0 ? 1 : -1);
+        if (top >= 0) {
+            m_pList->SetTopIndex(top);
+            if (top != m_nWheelTop) Invalidate(FALSE);
+            m_nWheelTop = top;
+        }
+    }
+    return CWnd::OnMouseWheel(nFlags, zDelta, pt);
+}
+
+void CThemeListBox::OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar)
+{
+    SetFocus();
+    Invalidate(FALSE);
+    CWnd::OnVScroll(nSBCode, nPos, pScrollBar);
+}
+
+void CThemeListBox::OnSetFocus(CWnd* pOldWnd)
+{
+    CWnd::OnSetFocus(pOldWnd);
+    Notify(LBN_SETFOCUS, pOldWnd ? pOldWnd->m_hWnd : nullptr);
+}
+
+void CThemeListBox::OnKillFocus(CWnd* pNewWnd)
+{
+    CWnd::OnKillFocus(pNewWnd);
+    Notify(LBN_KILLFOCUS, pNewWnd ? pNewWnd->m_hWnd : nullptr);
+}
+
+void CThemeListBox::OnDestroy()
+{
+    CWnd::OnDestroy();
+    if (m_pList) {
+        m_pList->DestroyWindow();
+        m_pList.reset();
+    }
+    if (m_tip.GetSafeHwnd()) m_tip.DelTool(this, 0);
+}
