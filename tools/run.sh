@@ -14,8 +14,12 @@
 # the program built here is put into DIR/ZENTARO_Parameter for the run and the card's own
 # copy (if any) put back afterwards; config.txt and ver.txt are the card's, and applying
 # writes the card. --program EXE runs that x86_64 program instead of building one.
+#
+# tools/run.sh --gallery starts the skin control gallery ThemeGallery.exe instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# --gallery: the skin control gallery instead (tools/run-gallery.sh).
+if [[ ${1:-} == --gallery ]]; then exec tools/run-gallery.sh; fi
 root=$(pwd)
 build=${BUILD_ROOT:-$root/build}
 
@@ -26,7 +30,7 @@ while [[ $# -gt 0 ]]; do
     --card=*) card_dir=${1#--card=}; shift ;;
     --program) program=${2:?--program needs a program}; shift 2 ;;
     --program=*) program=${1#--program=}; shift ;;
-    *) echo "usage: tools/run.sh [--card DIR] [--program EXE]" >&2; exit 1 ;;
+    *) echo "usage: tools/run.sh [--card DIR] [--program EXE] | --gallery" >&2; exit 1 ;;
   esac
 done
 if [[ -n $card_dir ]]; then

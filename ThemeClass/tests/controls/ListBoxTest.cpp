@@ -1,0 +1,142 @@
+// The skin list box: rows on screen, the scroll strip, selection on release (real mouse), the
+// wheel, notifications with ID and target, and the pop-up form.
+#include "ControlTestSupport.h"
+#include "ThemeListBox.h"
+
+#include <new>
+
+namespace {
+
+using namespace controltest;
+
+using ListBoxTest = HostTest;
+
+constexpr COLORREF kEven = 0xFFFFFF;
+constexpr COLORREF kOdd = 0xFFE6D2;
+constexpr COLORREF kEmpty = 0xE1EAE7;
+constexpr COLORREF kLine = 0xC8C8C8;
+
+// 100 pixels high with a one-pixel border: rows of 16 from y = 1.
+CThemeListBox* MakeList(CHostDialog& host, UINT nID, int items)
+{
+    auto* list = host.Skin<CThemeListBox>(L"ListBox", L"", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_BORDER,
+                                          CRect(20, 20, 140, 120), nID);
+    if (!list) return nullptr;
+    for (int i = 0; i < items; ++i) list->AddString(L"Item " + std::to_wstring(i));
+    return list;
+}
+
+TEST_F(ListBoxTest, ThreeRowsThenTheEmptyColourAndNoScrollStrip)
+{
+    CThemeListBox* list = MakeList(host, 3501, 3);
+    ASSERT_NE(nullptr, list);
+    EXPECT_EQ(L"ListBox0", list->m_strName);
+    ASSERT_TRUE(list->m_pList);
+    EXPECT_EQ(static_cast<int>(THEME_LISTBOX_INNER_ID), list->m_pList->GetDlgCtrlID());
+    EXPECT_FALSE(list->m_pList->IsWindowVisible());
+    const testkit::Picture shown = Shown(*list);
+    EXPECT_EQ(kEven, shown.At(5, 3)) << "row 0";
+    EXPECT_EQ(kOdd, shown.At(5, 20)) << "row 1";
+    EXPECT_EQ(kEven, shown.At(5, 36)) << "row 2";
+    EXPECT_EQ(kLine, shown.At(5, 16)) << "separator under row 0";
+    EXPECT_EQ(kEmpty, shown.At(5, 49)) << "below the third row";
+    EXPECT_EQ(kEmpty, shown.At(60, 95));
+    EXPECT_EQ(kEmpty, shown.At(1, 10)) << "left margin";
+    EXPECT_EQ(0xA47B4Eu, shown.At(0, 50)) << "light border";
+    EXPECT_EQ(0xC8C3C0u, shown.At(119, 50)) << "dark border";
+    EXPECT_EQ(kEven, shown.At(110, 3)) << "rows reach the right margin";
+}
+
+TEST_F(ListBoxTest, TwentyItemsShowTheScrollStrip)
+{
+    CThemeListBox* list = MakeList(host, 3502, 20);
+    ASSERT_NE(nullptr, list);
+    EXPECT_TRUE(list->m_pList->IsWindowVisible());
+    EXPECT_EQ(CRect(102, 1, 119, 99), ClientRectOfChildIn(*list, list->m_pList->m_hWnd));
+    EXPECT_EQ(CRect(1, 1, 102, 99), list->ContentArea());
+    const testkit::Picture shown = Shown(*list);
+    EXPECT_EQ(kEven, shown.At(99, 3)) << "row ends before the strip, less the margin";
+    EXPECT_EQ(kEmpty, shown.At(100, 3));
+}
+
+TEST_F(ListBoxTest, ReleaseSelectsTheItemUnderItAndNotifiesTheParent)
+{
+    CThemeListBox* list = MakeList(host, 3503, 3);
+    ASSERT_NE(nullptr, list);
+    host.m_commands.clear();
+    ClickAt(*list, POINT{50, 24});
+    EXPECT_EQ(1, list->m_nSelected);
+    EXPECT_EQ(1, host.CountCommands(3503, LBN_SELCHANGE));
+    EXPECT_EQ(0xCC9933u, Shown(*list).At(5, 24)) << "the selected row";
+    for (const Command& c : host.m_commands) {
+        if (c.code == LBN_SELCHANGE) {
+            EXPECT_EQ(list->m_hWnd, c.from);
+        }
+    }
+
+    // Below the last item: notified all the same, the selection stays.
+    ClickAt(*list, POINT{50, 80});
+    EXPECT_EQ(1, list->m_nSelected);
+    EXPECT_EQ(2, host.CountCommands(3503, LBN_SELCHANGE));
+    EXPECT_EQ(1, host.CountCommands(3503, LBN_SETFOCUS)) << "the first press gave it the focus";
+}
+
+TEST_F(ListBoxTest, DoubleClickOnAnItemAndTheWheel)
+{
+    CThemeListBox* list = MakeList(host, 3504, 20);
+    ASSERT_NE(nullptr, list);
+    host.m_commands.clear();
+    const POINT onItem = testkit::ClientToScreenPoint(list->m_hWnd, POINT{50, 8});
+    testkit::Click(onItem);
+    testkit::Click(onItem);
+    testkit::PumpFor(60ms);
+    EXPECT_EQ(1, host.CountCommands(3504, LBN_DBLCLK));
+
+    list->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(onItem.x, onItem.y));
+    EXPECT_EQ(0, list->m_pList->GetTopIndex()) << "up at the top changes nothing";
+    list->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)),
+                      MAKELPARAM(onItem.x, onItem.y));
+    EXPECT_EQ(1, list->m_pList->GetTopIndex());
+    EXPECT_EQ(1, list->m_nWheelTop);
+    // Rows follow the scroll: item 1 is now on top (odd colour) .
+    EXPECT_EQ(kOdd, Shown(*list).At(5, 3));
+}
+
+TEST_F(ListBoxTest, NotificationsStopWhenTheTargetWindowIsGone)
+{
+    CThemeListBox* list = MakeList(host, 3505, 3);
+    ASSERT_NE(nullptr, list);
+    // A target object whose storage is then reused by another live window: a check made
+    // through the stale pointer would find that window and notify it.
+    alignas(CHostDialog) unsigned char storage[sizeof(CHostDialog)];
+    auto* first = new (storage) CHostDialog();
+    ASSERT_TRUE(first->Open(50, 50));
+    list->SetNotifyWnd(first);
+    first->~CHostDialog();
+    auto* second = new (storage) CHostDialog();
+    ASSERT_TRUE(second->Open(50, 50));
+    host.SetForegroundWindow();
+    ClickAt(*list, POINT{50, 8});
+    EXPECT_EQ(0, second->CountCommands(3505, LBN_SELCHANGE));
+    EXPECT_EQ(0, host.CountCommands(3505, LBN_SELCHANGE));
+    EXPECT_EQ(0, list->m_nSelected) << "the list itself still works";
+    second->~CHostDialog();
+}
+
+TEST(ListBoxPopup, PopUpWindowWithoutIdThatNotifiesItsCreator)
+{
+    testkit::HostWindow owner;
+    CWnd* pOwner = CWnd::FromHandle(owner.hwnd());
+    CThemeListBox list;
+    list.m_bPopup = TRUE;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_TABSTOP, CRect(100, 100, 200, 200), pOwner, 1004));
+    const DWORD style = list.GetStyle();
+    EXPECT_TRUE(style & WS_POPUP);
+    EXPECT_FALSE(style & WS_CHILD) << "a pop-up, not a child and a pop-up at once";
+    EXPECT_EQ(0, list.GetDlgCtrlID());
+    EXPECT_EQ(1004u, list.m_nNotifyID);
+    EXPECT_EQ(pOwner, list.m_pNotifyWnd);
+    EXPECT_EQ(owner.hwnd(), ::GetWindow(list.m_hWnd, GW_OWNER));
+}
+
+} // namespace
