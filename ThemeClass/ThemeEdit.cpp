@@ -1,7 +1,6 @@
 #include "ThemeEdit.h"
 
 #include "ThemeLooks.h"
-#include "ThemeStateButton.h"
 
 namespace {
 
@@ -50,7 +49,7 @@ BOOL CBaseEdit::PreTranslateMessage(MSG* pMsg)
 
 LRESULT CBaseEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    RelayToToolTip(m_tip, m_hWnd, message, wParam, lParam);
+    m_tip.RelayMouse(m_hWnd, message, wParam, lParam);
     return CEdit::WindowProc(message, wParam, lParam);
 }
 
@@ -75,7 +74,7 @@ void CBaseEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 void CBaseEdit::OnSize(UINT nType, int cx, int cy)
 {
     CEdit::OnSize(nType, cx, cy);
-    if (cx >= 8 && cy >= 8) RefreshToolTip(m_tip, this);
+    if (cx >= 8 && cy >= 8) m_tip.RefreshFor(this, 0);
 }
 
 void CBaseEdit::OnDestroy()

@@ -27,7 +27,7 @@ void CThemeGroup::SetText(const std::wstring& strText)
     m_strText = strText;
     if (!IsWindow()) return;
     // Without a background of its own the old caption would stay under the new one.
-    if (m_nFillMode == 0) InvalidateParentArea(m_hWnd);
+    if (m_nFillMode == THEME_FILL_NONE) InvalidateParentArea(m_hWnd);
     Invalidate(FALSE);
 }
 
@@ -35,7 +35,7 @@ BOOL CThemeGroup::LoadSkin(UINT nIDResource) { return LoadControlSkin(*this, nID
 
 LRESULT CThemeGroup::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    RelayToToolTip(m_tip, m_hWnd, message, wParam, lParam);
+    m_tip.RelayMouse(m_hWnd, message, wParam, lParam);
     return CStatic::WindowProc(message, wParam, lParam);
 }
 
@@ -58,7 +58,7 @@ void CThemeGroup::OnSize(UINT nType, int cx, int cy)
     CStatic::OnSize(nType, cx, cy);
     if (cx < 8 || cy < 8) return;
     Invalidate(TRUE);
-    RefreshToolTip(m_tip, this);
+    m_tip.RefreshFor(this, 0);
 }
 
 void CThemeGroup::OnDestroy()

@@ -4,6 +4,7 @@
 // lines in the skin face.
 #include "Framework.h"
 #include "ThemeLayout.h"
+#include "ThemeModes.h"
 #include "ThemeToolTip.h"
 
 #include <string>
@@ -19,10 +20,10 @@ public:
     int m_nFontHeight = 12;
     BOOL m_bBold = FALSE;
     COLORREF m_clrText = 0x000000;
-    COLORREF m_clrShadow = 0xFF00FF; // the colour key: no shadow
-    int m_nFillMode = 1;             // 0 caption only, 1 drawn frame, 2 bitmap
+    COLORREF m_clrShadow = 0xFF00FF;        // the colour key: no shadow
+    int m_nFillMode = THEME_FILL_COLOR_BOX; // or a bitmap, or the caption only
     CBitmap m_bmpSkin;
-    int m_nDrawMode = 0; // 0 nine-grid, 1 stretched, 2 tiled, 3 aligned
+    int m_nDrawMode = THEME_DRAW_NINE_GRID;
     UINT m_nAlign = DT_VCENTER;
     COLORREF m_clrFill = 0xE3E1D6;
     COLORREF m_clrEdgeTL = 0xC5B3A8;

@@ -3,7 +3,6 @@
 #include "GdiScope.h"
 #include "ThemeDraw.h"
 #include "ThemeLooks.h"
-#include "ThemeStateButton.h"
 
 using themeclass::ScopedBrush;
 using themeclass::ScopedFont;
@@ -202,7 +201,7 @@ void CThemeListBox::DrawRows(HDC hDC, const RECT& rcClient)
 
 LRESULT CThemeListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    RelayToToolTip(m_tip, m_hWnd, message, wParam, lParam);
+    m_tip.RelayMouse(m_hWnd, message, wParam, lParam);
     if (message == WM_COMMAND && m_pList && reinterpret_cast<HWND>(lParam) == m_pList->m_hWnd) {
         if (HIWORD(wParam) == LBN_SELCANCEL) Notify(LBN_SELCANCEL, m_hWnd);
         if (HIWORD(wParam) == static_cast<WORD>(LBN_ERRSPACE))
@@ -228,7 +227,7 @@ void CThemeListBox::OnSize(UINT nType, int cx, int cy)
     CWnd::OnSize(nType, cx, cy);
     if (cx <= 20 || cy <= 20) return;
     LayoutScrollBar();
-    RefreshToolTip(m_tip, this);
+    m_tip.RefreshFor(this, 0);
 }
 
 void CThemeListBox::OnPaint()

@@ -3,18 +3,6 @@
 #include "ThemeDraw.h"
 #include "ThemeStateButton.h"
 
-void DrawBitmapByMode(HDC hDC, HBITMAP hBitmap, int nDrawMode, UINT nAlign, const RECT& rc)
-{
-    if (!hBitmap) return;
-    switch (nDrawMode) {
-    case 0: DrawBitmapNineGrid(hDC, hBitmap, rc); break;
-    case 1: DrawBitmapStretched(hDC, hBitmap, rc); break;
-    case 2: DrawBitmapTiled(hDC, hBitmap, rc); break;
-    case 3: DrawBitmapAligned(hDC, hBitmap, nAlign, rc); break;
-    default: break;
-    }
-}
-
 void DrawBevelRings(HDC hDC, const RECT& rc, int nRings, COLORREF clrLight, COLORREF clrDark)
 {
     RECT ring = {rc.left, rc.top, rc.right - 1, rc.bottom - 1};

@@ -1,11 +1,7 @@
 #pragma once
-// Looks the second-half skin controls share: a whole bitmap over a rectangle by draw mode,
-// bevel rings, and the font of the edit, list and combo.
-#include <windows.h>
-
-// Whole bitmap over rc by draw mode: 0 nine-grid, 1 stretched, 2 tiled, 3 aligned by nAlign;
-// other modes and no bitmap draw nothing.
-void DrawBitmapByMode(HDC hDC, HBITMAP hBitmap, int nDrawMode, UINT nAlign, const RECT& rc);
+// Looks the static text, group box, progress bar, edit, list box and combo box share: their
+// background box, bevel rings and the font of the edit, list and combo.
+#include "ThemeDraw.h"
 
 // nRings one-pixel outlines from rc's edge inward, light on the left and top, dark on the right
 // and bottom.
@@ -26,10 +22,10 @@ void DrawFilledBox(HDC hDC, const RECT& rc, COLORREF clrFill, COLORREF clrEdgeTL
 template <class TControl>
 void DrawControlBackground(TControl& control, HDC hDC, const RECT& rc)
 {
-    if (control.m_nFillMode == 1)
+    if (control.m_nFillMode == THEME_FILL_COLOR_BOX)
         DrawFilledBox(hDC, rc, control.m_clrFill, control.m_clrEdgeTL, control.m_clrEdgeBR,
                       control.m_nEdgeWidth, control.m_nRadius);
-    else if (control.m_nFillMode == 2)
+    else if (control.m_nFillMode == THEME_FILL_BITMAP && control.m_bmpSkin.GetSafeHandle())
         DrawBitmapByMode(hDC, control.m_bmpSkin, control.m_nDrawMode, control.m_nAlign, rc);
 }
 
@@ -37,8 +33,8 @@ void DrawControlBackground(TControl& control, HDC hDC, const RECT& rc)
 template <class TControl>
 BOOL LoadControlSkin(TControl& control, UINT nIDResource)
 {
-    if (control.m_nFillMode == 2) control.m_bmpSkin.DeleteObject();
+    if (control.m_nFillMode == THEME_FILL_BITMAP) control.m_bmpSkin.DeleteObject();
     if (!control.m_bmpSkin.LoadBitmap(nIDResource)) return FALSE;
-    control.m_nFillMode = 2;
+    control.m_nFillMode = THEME_FILL_BITMAP;
     return TRUE;
 }

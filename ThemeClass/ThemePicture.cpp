@@ -155,13 +155,13 @@ void CThemePicture::DrawImage(HDC hDC, const RECT& rcClient)
     const HDC hSource = m_pPlayback->m_hImageDC.hDC;
     if (w <= 0 || h <= 0 || !hSource) return;
     switch (m_nDrawMode) {
-    case 0: DrawNineGridCopy(hDC, hSource, w, h, rcClient); break;
-    case 1:
+    case THEME_DRAW_NINE_GRID: DrawNineGridCopy(hDC, hSource, w, h, rcClient); break;
+    case THEME_DRAW_STRETCHED:
         StretchBlt(hDC, 0, 0, rcClient.right - rcClient.left, rcClient.bottom - rcClient.top, hSource, 0, 0,
                    w, h, SRCCOPY);
         break;
-    case 2: DrawTiledCopy(hDC, hSource, w, h, rcClient); break;
-    case 3: {
+    case THEME_DRAW_TILED: DrawTiledCopy(hDC, hSource, w, h, rcClient); break;
+    case THEME_DRAW_ALIGNED: {
         const int x = (m_nAlign & DT_RIGHT)    ? rcClient.right - w
                       : (m_nAlign & DT_CENTER) ? (rcClient.left + rcClient.right) / 2 - w / 2
                                                : 0;
@@ -177,7 +177,7 @@ void CThemePicture::DrawImage(HDC hDC, const RECT& rcClient)
 
 LRESULT CThemePicture::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    RelayToToolTip(m_tip, m_hWnd, message, wParam, lParam);
+    m_tip.RelayMouse(m_hWnd, message, wParam, lParam);
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
@@ -200,7 +200,7 @@ void CThemePicture::OnSize(UINT nType, int cx, int cy)
     CWnd::OnSize(nType, cx, cy);
     if (cx < 8 || cy < 8) return;
     Invalidate(TRUE);
-    RefreshToolTip(m_tip, this);
+    m_tip.RefreshFor(this, 0);
 }
 
 void CThemePicture::OnDestroy()

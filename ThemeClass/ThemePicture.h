@@ -4,6 +4,7 @@
 // thread, and stops that worker and releases the state in order.
 #include "Framework.h"
 #include "ThemeLayout.h"
+#include "ThemeModes.h"
 #include "ThemeToolTip.h"
 
 #include <ocidl.h>
@@ -61,7 +62,7 @@ public:
     BOOL m_bBold = FALSE;
     COLORREF m_clrText = 0x000000;
     COLORREF m_clrShadow = 0xFF00FF; // the colour key: no shadow
-    int m_nDrawMode = 3;             // 0 nine-grid, 1 stretched, 2 tiled, 3 aligned
+    int m_nDrawMode = THEME_DRAW_ALIGNED;
     UINT m_nAlign = 0;
     std::wstring m_strName;
     CThemeToolTip m_tip;

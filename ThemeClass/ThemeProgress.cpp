@@ -61,7 +61,7 @@ BOOL CThemeProgress::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, U
 
 LRESULT CThemeProgress::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    RelayToToolTip(m_tip, m_hWnd, message, wParam, lParam);
+    m_tip.RelayMouse(m_hWnd, message, wParam, lParam);
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
@@ -128,7 +128,7 @@ void CThemeProgress::OnSize(UINT nType, int cx, int cy)
     CWnd::OnSize(nType, cx, cy);
     if (cx < 8 || cy < 8) return;
     Invalidate(TRUE);
-    RefreshToolTip(m_tip, this);
+    m_tip.RefreshFor(this, 0);
 }
 
 void CThemeProgress::OnDestroy()

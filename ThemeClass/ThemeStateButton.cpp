@@ -2,6 +2,7 @@
 #include "ThemeStateButton.h"
 
 #include "ThemeDraw.h"
+#include "ThemeLooks.h"
 
 #include <commctrl.h>
 
@@ -35,18 +36,6 @@ void DrawColourBox(HDC hDC, const RECT& rc, COLORREF clrFill, COLORREF clrEdgeTL
     }
     if (bSunken) std::swap(clrEdgeTL, clrEdgeBR);
     FillBevelRect(hDC, rc, clrFill, nEdgeWidth, clrEdgeTL, clrEdgeBR);
-}
-
-// Invalidates, with erasing, the part of the parent that the control covers.
-void InvalidateParentUnder(CWnd* pControl)
-{
-    CWnd* pParent = pControl->GetParent();
-    if (!pParent || !pParent->GetSafeHwnd()) return;
-    // In the parent's client coordinates, so a parent with a frame is invalidated in the right place.
-    CRect rc;
-    pControl->GetWindowRect(&rc);
-    pParent->ScreenToClient(&rc);
-    pParent->InvalidateRect(&rc, TRUE);
 }
 
 } // namespace
@@ -105,7 +94,7 @@ BOOL CThemeStateButton::SetFaceBitmap(UINT nIDBitmap)
 void CThemeStateButton::RedrawSkin()
 {
     if (!GetSafeHwnd()) return;
-    if (m_nFillMode == THEME_FILL_NONE) InvalidateParentUnder(this);
+    if (m_nFillMode == THEME_FILL_NONE) InvalidateParentArea(m_hWnd);
     Invalidate(FALSE);
 }
 

@@ -3,7 +3,6 @@
 #include "ThemeCaption.h"
 #include "ThemeDraw.h"
 #include "ThemeLooks.h"
-#include "ThemeStateButton.h"
 
 BEGIN_MESSAGE_MAP(CThemeStatic, CWnd)
     ON_WM_PAINT()
@@ -21,15 +20,15 @@ CThemeStatic::~CThemeStatic()
 
 void CThemeStatic::ResetLook()
 {
-    if (m_nFillMode == 2) m_bmpSkin.DeleteObject();
+    if (m_nFillMode == THEME_FILL_BITMAP) m_bmpSkin.DeleteObject();
     m_rcText = CRect(0, 0, 0, 0);
     m_nTextFormat = DT_VCENTER;
     m_nFontHeight = 12;
     m_bBold = FALSE;
     m_clrText = 0x450308;
     m_clrShadow = THEME_COLOR_KEY;
-    m_nFillMode = 0;
-    m_nDrawMode = 0;
+    m_nFillMode = THEME_FILL_NONE;
+    m_nDrawMode = THEME_DRAW_NINE_GRID;
     m_nAlign = DT_VCENTER;
     m_clrFill = 0xFFC040;
     m_clrEdgeTL = 0x808080;
@@ -49,7 +48,7 @@ void CThemeStatic::SetText(const std::wstring& strText)
     m_strText = strText;
     if (!IsWindow()) return;
     // Without a background of its own the old text would stay under the new one.
-    if (m_nFillMode == 0) InvalidateParentArea(m_hWnd);
+    if (m_nFillMode == THEME_FILL_NONE) InvalidateParentArea(m_hWnd);
     Invalidate(FALSE);
 }
 
@@ -63,7 +62,7 @@ BOOL CThemeStatic::LoadSkin(UINT nIDResource) { return LoadControlSkin(*this, nI
 
 LRESULT CThemeStatic::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    RelayToToolTip(m_tip, m_hWnd, message, wParam, lParam);
+    m_tip.RelayMouse(m_hWnd, message, wParam, lParam);
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
@@ -87,7 +86,7 @@ void CThemeStatic::OnSize(UINT nType, int cx, int cy)
     CWnd::OnSize(nType, cx, cy);
     if (cx < 8 || cy < 8) return;
     Invalidate(TRUE);
-    RefreshToolTip(m_tip, this);
+    m_tip.RefreshFor(this, 0);
 }
 
 void CThemeStatic::OnDestroy()

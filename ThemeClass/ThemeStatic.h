@@ -3,6 +3,7 @@
 // one or more lines with an optional one-pixel shadow. It takes no input.
 #include "Framework.h"
 #include "ThemeLayout.h"
+#include "ThemeModes.h"
 #include "ThemeToolTip.h"
 
 #include <string>
@@ -19,9 +20,9 @@ public:
     BOOL m_bBold;
     COLORREF m_clrText;
     COLORREF m_clrShadow;
-    int m_nFillMode = 0; // 0 none, 1 colour box, 2 bitmap; ResetLook reads it first
+    int m_nFillMode = THEME_FILL_NONE; // ResetLook reads it first
     CBitmap m_bmpSkin;
-    int m_nDrawMode; // 0 nine-grid, 1 stretched, 2 tiled, 3 aligned
+    int m_nDrawMode;
     UINT m_nAlign;
     COLORREF m_clrFill;
     COLORREF m_clrEdgeTL;
