@@ -54,6 +54,12 @@ TEST_F(ComboTest, HostMakesItFromTheTemplateWithItsItemsAndKeepsTheTemplateHidde
         }
     }
     EXPECT_EQ(1, templates);
+
+    // A combo template keeps those styles to itself; one created with them directly is the same.
+    CThemeCombo direct;
+    ASSERT_TRUE(direct.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_BORDER | CBS_DROPDOWN,
+                              CRect(20, 60, 180, 80), &host, nID + 1));
+    EXPECT_FALSE(direct.GetStyle() & (WS_VSCROLL | WS_BORDER));
 }
 
 TEST_F(ComboTest, CollapsesToTheFaceAndKeepsTheRestForTheList)
