@@ -31,6 +31,16 @@ public:
     }
     ScopedGdiObject(const ScopedGdiObject&) = delete;
     ScopedGdiObject& operator=(const ScopedGdiObject&) = delete;
+    ScopedGdiObject(ScopedGdiObject&& other) noexcept : m_h(other.m_h) { other.m_h = nullptr; }
+    ScopedGdiObject& operator=(ScopedGdiObject&& other) noexcept
+    {
+        if (this != &other) {
+            if (m_h) DeleteObject(m_h);
+            m_h = other.m_h;
+            other.m_h = nullptr;
+        }
+        return *this;
+    }
     Handle get() const { return m_h; }
     explicit operator bool() const { return m_h != nullptr; }
 

@@ -1,6 +1,7 @@
 #include "KeyedBlit.h"
 
 #include "GdiScope.h"
+#include "PreparedPictures.h"
 #include "ThemeDraw.h"
 
 namespace themeclass {
@@ -49,6 +50,8 @@ void DrawKeyed(HDC hTarget, HBITMAP hBitmap, const RECT& rcSrc, const RECT& rcDs
                KeyedComposition composition)
 {
     if (!hTarget || !hBitmap || IsEmpty(rcSrc) || IsEmpty(rcDst)) return;
+    if (composition == KeyedComposition::Prepared && DrawPrepared(hTarget, hBitmap, rcSrc, rcDst, source))
+        return;
     const int width = rcDst.right - rcDst.left;
     const int height = rcDst.bottom - rcDst.top;
 
@@ -87,7 +90,7 @@ void DrawKeyed(HDC hTarget, HBITMAP hBitmap, const RECT& rcSrc, const RECT& rcDs
         BitBlt(maskDC.get(), 0, 0, width, height, colourDC.get(), 0, 0, SRCCOPY);
     }
 
-    if (composition == KeyedComposition::MaskBltFirst &&
+    if (composition != KeyedComposition::BlitsOnly &&
         MaskBlt(hTarget, rcDst.left, rcDst.top, width, height, colourDC.get(), 0, 0, mask.get(), 0, 0,
                 ROP_KEEP_TARGET_WHERE_MASK_SET)) {
         return;

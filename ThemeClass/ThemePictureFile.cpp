@@ -1,4 +1,5 @@
 // Image files loaded through OLE picture loading.
+#include "PreparedPictures.h"
 #include "ThemeDraw.h"
 
 #include <ole2.h>
@@ -81,7 +82,10 @@ BOOL LoadPictureFile(const wchar_t* lpszPath, HBITMAP* phBitmap)
 
     const HBITMAP hBitmap = LoadPicture(block.h, size);
     if (!hBitmap) return FALSE;
-    if (*phBitmap) DeleteObject(*phBitmap);
+    if (*phBitmap) {
+        themeclass::ForgetPreparedPictures(*phBitmap);
+        DeleteObject(*phBitmap);
+    }
     *phBitmap = hBitmap;
     return TRUE;
 }

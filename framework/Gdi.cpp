@@ -6,6 +6,17 @@
 #include "DC.h"
 #include "WinApp.h"
 
+namespace {
+GdiReleaseListener g_releaseListener = nullptr;
+
+void TellReleased(HGDIOBJ hObject)
+{
+    if (g_releaseListener && hObject) g_releaseListener(hObject);
+}
+} // namespace
+
+void AfxSetGdiReleaseListener(GdiReleaseListener listener) { g_releaseListener = listener; }
+
 CGdiObject::~CGdiObject() { DeleteObject(); }
 
 void CGdiObject::DeselectFromAllDCs()
@@ -27,6 +38,7 @@ HGDIOBJ CGdiObject::Detach()
     std::vector<CDC*> dcs;
     dcs.swap(m_selectedIn);
     for (CDC* dc : dcs) dc->ForgetWrapper(this, false); // stays selected; no longer ours to track
+    TellReleased(m_hObject);
     HGDIOBJ hObject = m_hObject;
     m_hObject = nullptr;
     return hObject;
@@ -35,6 +47,7 @@ HGDIOBJ CGdiObject::Detach()
 BOOL CGdiObject::DeleteObject()
 {
     if (m_hObject == nullptr) return FALSE;
+    TellReleased(m_hObject);
     DeselectFromAllDCs();
     BOOL deleted = ::DeleteObject(m_hObject);
     m_hObject = nullptr;

@@ -12,6 +12,11 @@
 
 class CDC;
 
+// Told of every handle a CGdiObject lets go (deleted, replaced or detached), just before, so
+// that what was made from it can go with it. One listener per program; null for none.
+using GdiReleaseListener = void (*)(HGDIOBJ hObject);
+void AfxSetGdiReleaseListener(GdiReleaseListener listener);
+
 class CGdiObject {
 public:
     CGdiObject() = default;

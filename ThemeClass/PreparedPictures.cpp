@@ -1,0 +1,307 @@
+#include "PreparedPictures.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "Gdi.h"
+#include "GdiScope.h"
+#include "KeyedBlit.h"
+#include "ThemeDraw.h"
+
+namespace themeclass {
+namespace {
+
+constexpr uint32_t kKeyPixel = 0x00FF00FF; // magenta as a 32-bit DIB pixel (0x00RRGGBB)
+
+struct PictureKey {
+    HBITMAP hBitmap;
+    LONG left, top, right, bottom; // source part; a copy keeps only its corner
+    LONG width, height;            // drawn size
+    int source;
+
+    bool operator<(const PictureKey& o) const
+    {
+        return std::tie(hBitmap, left, top, right, bottom, width, height, source) <
+               std::tie(o.hBitmap, o.left, o.top, o.right, o.bottom, o.width, o.height, o.source);
+    }
+};
+
+struct PreparedPicture {
+    ScopedBitmap colour; // 32-bit, key pixels black; null when drawn straight from the bitmap
+    ScopedBitmap mask;   // 1 where the key is; null when there is no key pixel
+    bool bDrawsNothing = false;
+    bool bFromSource = false;
+    BITMAP bitmapSeen{}; // the bitmap as it was when prepared
+    std::size_t nBytes = 0;
+    std::list<PictureKey>::iterator lruPosition;
+};
+
+bool SameBitmap(const BITMAP& a, const BITMAP& b)
+{
+    return a.bmWidth == b.bmWidth && a.bmHeight == b.bmHeight && a.bmBitsPixel == b.bmBitsPixel &&
+           a.bmPlanes == b.bmPlanes && a.bmBits == b.bmBits;
+}
+
+HBITMAP CreateDib32(int width, int height, uint32_t** bits)
+{
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* raw = nullptr;
+    HBITMAP hBitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &raw, nullptr, 0);
+    *bits = static_cast<uint32_t*>(raw);
+    return hBitmap;
+}
+
+int BitsPerPixelOf(HDC hDC)
+{
+    if (GetObjectType(hDC) == OBJ_MEMDC) {
+        BITMAP bm{};
+        if (!GetObjectW(GetCurrentObject(hDC, OBJ_BITMAP), sizeof bm, &bm)) return 0;
+        return bm.bmBitsPixel * bm.bmPlanes;
+    }
+    return GetDeviceCaps(hDC, BITSPIXEL) * GetDeviceCaps(hDC, PLANES);
+}
+
+// Selects a bitmap into one of the cache's DCs for one blit and takes it out again, so the
+// bitmap stays free for its owner.
+class Borrowed {
+public:
+    Borrowed(HDC hDC, HGDIOBJ hObject) : m_hDC(hDC), m_hOld(SelectObject(hDC, hObject))
+    {
+        if (m_hOld == HGDI_ERROR) m_hOld = nullptr;
+    }
+    ~Borrowed()
+    {
+        if (m_hOld) SelectObject(m_hDC, m_hOld);
+    }
+    Borrowed(const Borrowed&) = delete;
+    Borrowed& operator=(const Borrowed&) = delete;
+    bool ok() const { return m_hOld != nullptr; }
+
+private:
+    HDC m_hDC;
+    HGDIOBJ m_hOld;
+};
+
+class PictureCache {
+public:
+    PictureCache() : m_hSourceDC(CreateCompatibleDC(nullptr)), m_hWorkDC(CreateCompatibleDC(nullptr))
+    {
+        AfxSetGdiReleaseListener([](HGDIOBJ hObject) {
+            if (GetObjectType(hObject) == OBJ_BITMAP) ForgetPreparedPictures(static_cast<HBITMAP>(hObject));
+        });
+    }
+
+    bool Draw(HDC hTarget, HBITMAP hBitmap, const RECT& rcSrc, const RECT& rcDst, KeyedSource source)
+    {
+        if (!m_hSourceDC || !m_hWorkDC || BitsPerPixelOf(hTarget) < 24) return false;
+        BITMAP bm{};
+        if (!GetObjectW(hBitmap, sizeof bm, &bm)) return false;
+        const int width = rcDst.right - rcDst.left;
+        const int height = rcDst.bottom - rcDst.top;
+        const bool copy = source == KeyedSource::Copy;
+        const PictureKey key = {hBitmap,
+                                rcSrc.left,
+                                rcSrc.top,
+                                copy ? 0 : rcSrc.right,
+                                copy ? 0 : rcSrc.bottom,
+                                width,
+                                height,
+                                static_cast<int>(source)};
+        PreparedPicture* picture = Find(key, bm);
+        if (!picture) picture = Prepare(key, bm, rcSrc, source);
+        if (!picture) return false;
+        Blit(hTarget, hBitmap, *picture, rcSrc, rcDst);
+        return true;
+    }
+
+    void Forget(HBITMAP hBitmap)
+    {
+        auto it = m_entries.lower_bound(PictureKey{hBitmap, LONG_MIN, LONG_MIN, LONG_MIN, LONG_MIN, 0, 0, 0});
+        while (it != m_entries.end() && it->first.hBitmap == hBitmap) it = Erase(it);
+    }
+
+    PreparedPictureStats Stats() const { return {m_entries.size(), m_nBytes}; }
+
+    void SetBudget(std::size_t nBytes)
+    {
+        m_nBudget = nBytes;
+        Trim();
+    }
+
+private:
+    using Entries = std::map<PictureKey, PreparedPicture>;
+
+    PreparedPicture* Find(const PictureKey& key, const BITMAP& bm)
+    {
+        auto it = m_entries.find(key);
+        if (it == m_entries.end()) return nullptr;
+        // A handle that now names another bitmap (or one of another size) is prepared anew.
+        if (!SameBitmap(it->second.bitmapSeen, bm)) {
+            Erase(it);
+            return nullptr;
+        }
+        m_lru.splice(m_lru.begin(), m_lru, it->second.lruPosition);
+        return &it->second;
+    }
+
+    // The same steps as the per-draw composition: magenta first, the source stretched or
+    // copied over it, then every magenta pixel is a mask bit.
+    PreparedPicture* Prepare(const PictureKey& key, const BITMAP& bm, const RECT& rcSrc, KeyedSource source)
+    {
+        const int width = key.width;
+        const int height = key.height;
+        uint32_t* bits = nullptr;
+        ScopedBitmap colour(CreateDib32(width, height, &bits));
+        if (!colour || !bits) return nullptr;
+        const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+        std::fill(bits, bits + count, kKeyPixel);
+        {
+            Borrowed sourceBitmap(m_hSourceDC, key.hBitmap);
+            if (!sourceBitmap.ok()) return nullptr;
+            Borrowed target(m_hWorkDC, colour.get());
+            if (!target.ok()) return nullptr;
+            if (source == KeyedSource::Stretch) {
+                // Shrinking must drop pixels, not AND them into their neighbours.
+                SetStretchBltMode(m_hWorkDC, COLORONCOLOR);
+                StretchBlt(m_hWorkDC, 0, 0, width, height, m_hSourceDC, rcSrc.left, rcSrc.top,
+                           rcSrc.right - rcSrc.left, rcSrc.bottom - rcSrc.top, SRCCOPY);
+            } else {
+                BitBlt(m_hWorkDC, 0, 0, width, height, m_hSourceDC, rcSrc.left, rcSrc.top, SRCCOPY);
+            }
+            GdiFlush();
+        }
+
+        // Monochrome rows are padded to 16 bits.
+        const int stride = ((width + 15) / 16) * 2;
+        std::vector<BYTE> maskBits(static_cast<std::size_t>(stride) * height, 0);
+        std::size_t keyCount = 0;
+        for (int y = 0; y < height; ++y) {
+            uint32_t* row = bits + static_cast<std::size_t>(y) * width;
+            for (int x = 0; x < width; ++x) {
+                if ((row[x] & 0x00FFFFFF) != kKeyPixel) continue;
+                row[x] = 0;
+                maskBits[static_cast<std::size_t>(y) * stride + x / 8] |= static_cast<BYTE>(0x80 >> (x % 8));
+                ++keyCount;
+            }
+        }
+
+        PreparedPicture picture;
+        picture.bitmapSeen = bm;
+        const bool sameSize = source == KeyedSource::Copy ||
+                              (rcSrc.right - rcSrc.left == width && rcSrc.bottom - rcSrc.top == height);
+        if (keyCount == count) {
+            picture.bDrawsNothing = true;
+        } else if (keyCount == 0 && sameSize) {
+            picture.bFromSource = true; // every pixel comes from the bitmap unchanged
+        } else {
+            if (keyCount > 0) {
+                picture.mask = ScopedBitmap(CreateBitmap(width, height, 1, 1, maskBits.data()));
+                if (!picture.mask) return nullptr;
+                picture.nBytes += maskBits.size();
+            }
+            picture.colour = std::move(colour);
+            picture.nBytes += count * 4;
+        }
+
+        m_lru.push_front(key);
+        picture.lruPosition = m_lru.begin();
+        m_nBytes += picture.nBytes;
+        m_entries.emplace(key, std::move(picture));
+        // A picture larger than the whole budget goes again at once; the caller then draws
+        // the old way.
+        Trim();
+        auto it = m_entries.find(key);
+        return it == m_entries.end() ? nullptr : &it->second;
+    }
+
+    void Blit(HDC hTarget, HBITMAP hBitmap, const PreparedPicture& picture, const RECT& rcSrc,
+              const RECT& rcDst) const
+    {
+        const int width = rcDst.right - rcDst.left;
+        const int height = rcDst.bottom - rcDst.top;
+        if (picture.bDrawsNothing) return;
+        if (picture.bFromSource) {
+            Borrowed source(m_hSourceDC, hBitmap);
+            if (source.ok())
+                BitBlt(hTarget, rcDst.left, rcDst.top, width, height, m_hSourceDC, rcSrc.left, rcSrc.top,
+                       SRCCOPY);
+            return;
+        }
+        if (!picture.mask) {
+            Borrowed colour(m_hWorkDC, picture.colour.get());
+            if (colour.ok()) BitBlt(hTarget, rcDst.left, rcDst.top, width, height, m_hWorkDC, 0, 0, SRCCOPY);
+            return;
+        }
+        // Mask bits become the target's background (white, 1: keep) and text colour (black, 0:
+        // clear); the colour image, black under the key, is then ORed in.
+        const COLORREF oldBack = SetBkColor(hTarget, RGB(255, 255, 255));
+        const COLORREF oldText = SetTextColor(hTarget, RGB(0, 0, 0));
+        {
+            Borrowed mask(m_hWorkDC, picture.mask.get());
+            if (mask.ok()) BitBlt(hTarget, rcDst.left, rcDst.top, width, height, m_hWorkDC, 0, 0, SRCAND);
+        }
+        {
+            Borrowed colour(m_hWorkDC, picture.colour.get());
+            if (colour.ok()) BitBlt(hTarget, rcDst.left, rcDst.top, width, height, m_hWorkDC, 0, 0, SRCPAINT);
+        }
+        SetTextColor(hTarget, oldText);
+        SetBkColor(hTarget, oldBack);
+    }
+
+    Entries::iterator Erase(Entries::iterator it)
+    {
+        m_nBytes -= it->second.nBytes;
+        m_lru.erase(it->second.lruPosition);
+        return m_entries.erase(it);
+    }
+
+    // Least recently drawn first, down to the budget.
+    void Trim()
+    {
+        while (m_nBytes > m_nBudget && !m_lru.empty()) Erase(m_entries.find(m_lru.back()));
+    }
+
+    HDC m_hSourceDC;
+    HDC m_hWorkDC;
+    Entries m_entries;
+    std::list<PictureKey> m_lru; // most recently drawn first
+    std::size_t m_nBytes = 0;
+    std::size_t m_nBudget = kPreparedPictureBudget;
+};
+
+// Made on the first draw and kept for the life of the process: bitmaps held by objects that
+// are destroyed at exit still tell it when they go.
+PictureCache* g_pCache = nullptr;
+
+PictureCache& Cache()
+{
+    if (!g_pCache) g_pCache = new PictureCache;
+    return *g_pCache;
+}
+
+} // namespace
+
+bool DrawPrepared(HDC hTarget, HBITMAP hBitmap, const RECT& rcSrc, const RECT& rcDst, KeyedSource source)
+{
+    return Cache().Draw(hTarget, hBitmap, rcSrc, rcDst, source);
+}
+
+void ForgetPreparedPictures(HBITMAP hBitmap)
+{
+    if (g_pCache) g_pCache->Forget(hBitmap);
+}
+
+PreparedPictureStats GetPreparedPictureStats()
+{
+    return g_pCache ? g_pCache->Stats() : PreparedPictureStats{0, 0};
+}
+
+void SetPreparedPictureBudget(std::size_t nBytes) { Cache().SetBudget(nBytes); }
+
+} // namespace themeclass

@@ -1,0 +1,32 @@
+#pragma once
+// Prepared skin pictures: for a part of a bitmap drawn at a size, the colour image with the
+// key pixels made black and a monochrome mask of them, made on the first draw and reused, so
+// that a transparent draw is two plain blits. Dropped when the framework lets the bitmap go
+// (deleted, replaced or detached) and, least recently used first, past a size limit.
+#include <windows.h>
+
+#include <cstddef>
+
+namespace themeclass {
+
+enum class KeyedSource;
+
+// Draws as the per-draw composition does, pixel for pixel; false when it cannot (the target
+// has fewer than 24 bits per pixel, or the bitmap cannot be used), so the caller draws the
+// old way.
+bool DrawPrepared(HDC hTarget, HBITMAP hBitmap, const RECT& rcSrc, const RECT& rcDst, KeyedSource source);
+
+// Drops everything prepared from the bitmap (called before a bitmap is deleted or changed).
+void ForgetPreparedPictures(HBITMAP hBitmap);
+
+// What is held now, for the tests and the benchmark.
+struct PreparedPictureStats {
+    std::size_t nEntries;
+    std::size_t nBytes;
+};
+PreparedPictureStats GetPreparedPictureStats();
+// Keeps at most this many bytes of prepared pictures (default kPreparedPictureBudget).
+constexpr std::size_t kPreparedPictureBudget = 8u << 20;
+void SetPreparedPictureBudget(std::size_t nBytes);
+
+} // namespace themeclass

@@ -1,0 +1,208 @@
+// Prepared pictures draw exactly what the per-draw MaskBlt composition draws: every picture of
+// the program and of the tests, every frame of a strip, copied and stretched at several sizes,
+// onto a 32-bit DIB and onto a screen-compatible bitmap; and what was prepared goes with its
+// bitmap and stays within its budget.
+#include "Gdi.h"
+#include "KeyedBlit.h"
+#include "PreparedPictures.h"
+#include "TestCanvas.h"
+#include "ThemeDraw.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using themeclass::DrawKeyed;
+using themeclass::KeyedComposition;
+using themeclass::KeyedSource;
+using namespace testcanvas;
+
+namespace {
+
+std::vector<std::wstring> PictureFiles()
+{
+    std::vector<std::wstring> files;
+    for (const wchar_t* folder : {PROGRAM_PICTURES_DIR, TEST_PICTURES_DIR}) {
+        WIN32_FIND_DATAW found;
+        HANDLE search = FindFirstFileW((std::wstring(folder) + L"\\*.bmp").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE) continue;
+        do files.push_back(std::wstring(folder) + L"\\" + found.cFileName);
+        while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+    return files;
+}
+
+std::string NameOf(const std::wstring& path)
+{
+    const size_t slash = path.find_last_of(L'\\');
+    const size_t dot = path.find_last_of(L'.');
+    std::string name;
+    for (wchar_t c : path.substr(slash + 1, dot - slash - 1))
+        name += iswalnum(c) ? static_cast<char>(c) : '_';
+    return (path.find(L"ThemeClass") != std::wstring::npos ? "test_" : "program_") + name;
+}
+
+// A target whose pixels are read back through GetDIBits, over a patterned background so that
+// kept and drawn pixels differ.
+class Target {
+public:
+    Target(int width, int height, bool screenCompatible) : m_width(width), m_height(height)
+    {
+        HDC screen = GetDC(nullptr);
+        m_hDC = CreateCompatibleDC(screen);
+        uint32_t* bits = nullptr;
+        m_hBitmap = screenCompatible ? CreateCompatibleBitmap(screen, width, height)
+                                     : CreateDib(width, height, &bits);
+        ReleaseDC(nullptr, screen);
+        m_hOld = SelectObject(m_hDC, m_hBitmap);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) SetPixelV(m_hDC, x, y, RGB(x * 7, y * 5, (x ^ y) & 0xFF));
+    }
+    ~Target()
+    {
+        SelectObject(m_hDC, m_hOld);
+        DeleteObject(m_hBitmap);
+        DeleteDC(m_hDC);
+    }
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+    HDC dc() const { return m_hDC; }
+    std::vector<uint32_t> Pixels() const
+    {
+        GdiFlush();
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), m_width, -m_height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        std::vector<uint32_t> pixels(static_cast<size_t>(m_width) * m_height);
+        GetDIBits(m_hDC, m_hBitmap, 0, m_height, pixels.data(), &info, DIB_RGB_COLORS);
+        for (uint32_t& p : pixels) p &= 0xFFFFFF;
+        return pixels;
+    }
+
+private:
+    int m_width, m_height;
+    HDC m_hDC;
+    HBITMAP m_hBitmap;
+    HGDIOBJ m_hOld;
+};
+
+struct Draw {
+    RECT frame;
+    SIZE size;
+    KeyedSource source;
+};
+
+// Every frame of strips of 1, 2 and 4 frames; each copied at its size and past the bitmap's
+// edge, and stretched to its size, larger, smaller and to one row.
+std::vector<Draw> DrawsOf(SIZE bitmap)
+{
+    std::vector<Draw> draws;
+    const bool large = bitmap.cx > 200 || bitmap.cy > 200;
+    for (int frames : {1, 2, 4}) {
+        if (bitmap.cx % frames) continue;
+        const int w = bitmap.cx / frames;
+        const int h = bitmap.cy;
+        for (int i = 0; i < frames; ++i) {
+            const RECT frame = {i * w, 0, i * w + w, h};
+            draws.push_back({frame, {w, h}, KeyedSource::Copy});
+            draws.push_back({frame, {w, h}, KeyedSource::Stretch});
+            draws.push_back({frame, {w / 2 + 1, h / 3 + 1}, KeyedSource::Stretch});
+            if (large) continue;
+            draws.push_back({frame, {w + 7, h + 5}, KeyedSource::Copy});
+            draws.push_back({frame, {w * 3 / 2 + 1, h * 2}, KeyedSource::Stretch});
+            draws.push_back({frame, {w, 1}, KeyedSource::Stretch});
+        }
+    }
+    return draws;
+}
+
+void ExpectSameAsMaskBlt(HBITMAP hBitmap, const std::string& name)
+{
+    BITMAP bm{};
+    ASSERT_TRUE(GetObjectW(hBitmap, sizeof bm, &bm)) << name;
+    for (bool screenCompatible : {false, true}) {
+        for (const Draw& draw : DrawsOf(SIZE{bm.bmWidth, bm.bmHeight})) {
+            const RECT dst = {3, 2, 3 + draw.size.cx, 2 + draw.size.cy};
+            const int width = draw.size.cx + 6;
+            const int height = draw.size.cy + 4;
+            Target reference(width, height, screenCompatible);
+            Target first(width, height, screenCompatible);
+            Target again(width, height, screenCompatible);
+            DrawKeyed(reference.dc(), hBitmap, draw.frame, dst, draw.source, KeyedComposition::MaskBltFirst);
+            DrawKeyed(first.dc(), hBitmap, draw.frame, dst, draw.source, KeyedComposition::Prepared);
+            DrawKeyed(again.dc(), hBitmap, draw.frame, dst, draw.source, KeyedComposition::Prepared);
+            const std::string what = name + " frame at " + std::to_string(draw.frame.left) + " " +
+                                     (draw.source == KeyedSource::Copy ? "copied" : "stretched") + " to " +
+                                     std::to_string(draw.size.cx) + "x" + std::to_string(draw.size.cy) +
+                                     (screenCompatible ? " on a screen bitmap" : " on a DIB");
+            const std::vector<uint32_t> expected = reference.Pixels();
+            ASSERT_EQ(expected, first.Pixels()) << what << " (prepared)";
+            ASSERT_EQ(expected, again.Pixels()) << what << " (prepared picture reused)";
+        }
+    }
+}
+
+class ProgramAndTestPictures : public ::testing::TestWithParam<std::wstring> {};
+
+TEST_P(ProgramAndTestPictures, PreparedDrawIsPixelIdenticalToMaskBlt)
+{
+    HBITMAP loaded =
+        static_cast<HBITMAP>(LoadImageW(nullptr, GetParam().c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    ASSERT_NE(loaded, nullptr) << NameOf(GetParam());
+    ExpectSameAsMaskBlt(loaded, NameOf(GetParam()));
+    themeclass::ForgetPreparedPictures(loaded);
+    DeleteObject(loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ProgramAndTestPictures, ::testing::ValuesIn(PictureFiles()),
+                         [](const ::testing::TestParamInfo<std::wstring>& info) {
+                             return NameOf(info.param);
+                         });
+
+TEST(PreparedPictures, TheFoldersHoldThePictures)
+{
+    // The table above is built from these folders; an empty one would test nothing.
+    EXPECT_GE(PictureFiles().size(), 55u);
+}
+
+TEST(PreparedPictures, DibSectionSourceWithScatteredKeyIsPixelIdentical)
+{
+    Picture picture(36, 12,
+                    [](int x, int y) { return (x * y) % 7 == 3 ? kMagenta : RGB(x * 6, y * 20, 90); });
+    ExpectSameAsMaskBlt(picture.get(), "scattered key");
+    themeclass::ForgetPreparedPictures(picture.get());
+}
+
+TEST(PreparedPictures, GoWithTheirBitmap)
+{
+    CBitmap bitmap;
+    uint32_t* bits = nullptr;
+    ASSERT_TRUE(bitmap.Attach(CreateDib(16, 8, &bits)));
+    for (int i = 0; i < 16 * 8; ++i) bits[i] = i % 3 ? 0x00FF00FF : 0x00123456;
+    Canvas canvas(40, 20, RGB(0, 0, 0));
+    const size_t before = themeclass::GetPreparedPictureStats().nEntries;
+    StretchTransparent(canvas.dc(), bitmap, RECT{0, 0, 16, 8}, RECT{0, 0, 32, 16});
+    BlitTransparent(canvas.dc(), bitmap, RECT{8, 0, 16, 8}, RECT{0, 0, 8, 8});
+    EXPECT_EQ(before + 2, themeclass::GetPreparedPictureStats().nEntries);
+    bitmap.DeleteObject();
+    EXPECT_EQ(before, themeclass::GetPreparedPictureStats().nEntries);
+}
+
+TEST(PreparedPictures, StayWithinTheirBudget)
+{
+    Picture picture(64, 64, [](int x, int y) { return (x + y) % 4 ? RGB(x, y, 7) : kMagenta; });
+    Canvas canvas(200, 200, RGB(0, 0, 0));
+    constexpr size_t kBudget = 400 * 1024; // room for a few of the larger sizes, not all
+    themeclass::SetPreparedPictureBudget(kBudget);
+    for (int size = 20; size < 200; size += 4)
+        StretchTransparent(canvas.dc(), picture.get(), RECT{0, 0, 64, 64}, RECT{0, 0, size, size});
+    const themeclass::PreparedPictureStats held = themeclass::GetPreparedPictureStats();
+    themeclass::SetPreparedPictureBudget(themeclass::kPreparedPictureBudget);
+    themeclass::ForgetPreparedPictures(picture.get());
+    EXPECT_LE(held.nBytes, kBudget);
+    EXPECT_GE(held.nEntries, 2u); // the most recent ones stay
+}
+
+} // namespace

@@ -1,0 +1,229 @@
+#!/usr/bin/env python3
+"""Runs the benchmark inside a Wine session (tools/bench.sh starts the session) and writes
+build/bench/results.json: every figure as median, min and max of its runs and as a ratio to
+the baseline measured in the same run.
+
+- in-process figures: ZENTARO_Bench.exe (keyed draws, full repaints, page switches, save);
+- from outside (X server only): start-up to the window's final content, resident memory and
+  CPU time after start and after 100 page switches, the settings program against the bare
+  program, in alternating pairs.
+"""
+import argparse
+import json
+import os
+import signal
+import statistics
+import subprocess
+import time
+
+WINE64 = "/usr/lib/wine/wine64"
+TICK = os.sysconf("SC_CLK_TCK")
+
+
+def winpath(path):
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def spread(values):
+    return {"median": round(statistics.median(values), 2), "min": round(min(values), 2),
+            "max": round(max(values), 2)}
+
+
+def figure(group, name, unit, values, baseline_name, baseline):
+    value, base = spread(values), spread(baseline)
+    ratio = value["median"] / base["median"] if base["median"] else 0
+    return {"group": group, "name": name, "unit": unit, "samples": len(values), "value": value,
+            "baseline_name": baseline_name, "baseline": base, "ratio": round(ratio, 2)}
+
+
+def cpu_seconds(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / TICK
+    except OSError:
+        return 0.0
+
+
+def rss_mb(pid):
+    try:
+        with open(f"/proc/{pid}/status") as f:
+            for line in f:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1]) / 1024
+    except OSError:
+        pass
+    return 0.0
+
+
+def session_wineserver():
+    """The wineserver of this session's prefix: its CPU is part of every Wine program's cost."""
+    prefix = os.environ["WINEPREFIX"].encode()
+    for pid in os.listdir("/proc"):
+        if not pid.isdigit():
+            continue
+        try:
+            with open(f"/proc/{pid}/comm") as f:
+                if not f.read().startswith("wineserver"):
+                    continue
+            with open(f"/proc/{pid}/environ", "rb") as f:
+                if b"WINEPREFIX=" + prefix in f.read().split(b"\0"):
+                    return int(pid)
+        except OSError:
+            continue
+    return None
+
+
+def end_program(pid):
+    try:
+        os.kill(pid, signal.SIGTERM)
+    except ProcessLookupError:
+        return
+    for _ in range(100):
+        if not os.path.exists(f"/proc/{pid}"):
+            return
+        time.sleep(0.05)
+
+
+def start_and_watch(args, exe, out_dir, name):
+    """Starts one program under the probe; returns the probe's report."""
+    report = os.path.join(out_dir, f"probe-{name}.json")
+    with open(report, "w") as out:
+        subprocess.run([args.probe, "520", "680", str(args.quiet_ms), "30000", "--", WINE64, exe],
+                       stdout=out, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, check=False)
+    with open(report) as f:
+        return json.loads(f.read().strip() or "{}")
+
+
+def click_many(points, count, pause):
+    command = ["xdotool"]
+    for i in range(count):
+        x, y = points[i % len(points)]
+        command += ["mousemove", str(x), str(y), "click", "1", "sleep", str(pause)]
+    subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+
+
+def outside_run(args, exe, clicks, out_dir, name):
+    server = session_wineserver()
+    server_before = cpu_seconds(server) if server else 0.0
+    report = start_and_watch(args, exe, out_dir, name)
+    pid = report.get("pid")
+    if not report.get("found"):
+        if pid:
+            end_program(pid)
+        raise RuntimeError(f"{name}: no 520 x 680 window appeared")
+    result = {"launch_ms": report["final_ms"], "snapshot": report["snapshot"],
+              "rss_start_mb": rss_mb(pid), "cpu_start_s": cpu_seconds(pid),
+              "server_cpu_start_s": (cpu_seconds(server) - server_before) if server else 0.0}
+    x, y = report["x"], report["y"]
+    click_many([(x + cx, y + cy) for cx, cy in clicks], args.switches, args.click_pause)
+    time.sleep(args.quiet_ms / 1000)
+    result.update({"rss_switched_mb": rss_mb(pid), "cpu_switched_s": cpu_seconds(pid),
+                   "server_cpu_switched_s": (cpu_seconds(server) - server_before) if server else 0.0})
+    end_program(pid)
+    # Wine's desktop process ends about a second after the last window; let both programs
+    # start the same way.
+    time.sleep(args.gap)
+    return result
+
+
+def outside_figures(args, out_dir):
+    build = args.build
+    settings = os.path.join(build, "win64/app/ZENTARO_Settings.exe")
+    bare = os.path.join(build, "win64/bench/ZENTARO_Bare.exe")
+    # Page buttons 2 and 1 of the settings window; the bare program repaints on any click.
+    settings_clicks = [(476 + 19, 199 + 71), (476 + 19, 57 + 71)]
+    bare_clicks = [(260, 340)]
+    runs = {"settings": [], "bare": []}
+    for i in range(args.pairs):
+        order = [("bare", bare, bare_clicks), ("settings", settings, settings_clicks)]
+        if i % 2:
+            order.reverse()
+        for name, exe, clicks in order:
+            runs[name].append(outside_run(args, exe, clicks, out_dir, name))
+            print(f"  pair {i + 1}/{args.pairs} {name}: launch {runs[name][-1]['launch_ms']:.0f} ms", flush=True)
+
+    def values(name, key):
+        return [r[key] for r in runs[name]]
+
+    figures = []
+    rows = [
+        ("start", "launch to the window's final content", "ms", "launch_ms", 1),
+        ("memory", "resident memory after start", "MB", "rss_start_mb", 1),
+        ("memory", f"resident memory after {args.switches} page switches", "MB", "rss_switched_mb", 1),
+        ("cpu", "CPU time of the program, start", "ms", "cpu_start_s", 1000),
+        ("cpu", f"CPU time of the program, start + {args.switches} page switches", "ms", "cpu_switched_s", 1000),
+        ("cpu", "CPU time of program and wineserver, start", "ms", None, 1000),
+        ("cpu", f"CPU time of program and wineserver, start + {args.switches} page switches", "ms", None, 1000),
+    ]
+    for group, title, unit, key, scale in rows:
+        if key is None:
+            which = "start" if title.endswith("start") else "switched"
+            pick = lambda n: [scale * (r[f"cpu_{which}_s"] + r[f"server_cpu_{which}_s"]) for r in runs[n]]
+        else:
+            pick = lambda n: [scale * v for v in values(n, key)]
+        figures.append(figure(group, title, unit, pick("settings"), "the bare program", pick("bare")))
+    snapshots = {name: sorted(set(values(name, "snapshot"))) for name in runs}
+    return figures, snapshots
+
+
+def inprocess_figures(args, out_dir):
+    lines = os.path.join(out_dir, "inprocess.jsonl")
+    scratch = os.path.join(out_dir, "scratch")
+    os.makedirs(scratch, exist_ok=True)
+    exe = os.path.join(args.build, "win64/bench/ZENTARO_Bench.exe")
+    with open(os.path.join(out_dir, "inprocess.log"), "w") as log:
+        code = subprocess.run([WINE64, exe, winpath(lines), winpath(scratch), str(args.samples)],
+                              stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL).returncode
+    if code != 0:
+        raise RuntimeError(f"ZENTARO_Bench.exe ended with {code}; see {out_dir}/inprocess.log")
+    with open(lines) as f:
+        return [json.loads(line) for line in f if line.strip()]
+
+
+def print_table(figures):
+    print(f"\n| {'Figure':<72} | {'median (min-max)':>26} | {'baseline median':>16} | ratio |")
+    print(f"|{'-' * 74}|{'-' * 28}|{'-' * 18}|-------|")
+    for f in figures:
+        unit = f["unit"]
+        v = f["value"]
+        value = f"{v['median']:.1f} ({v['min']:.1f}-{v['max']:.1f}) {unit}"
+        base = f"{f['baseline']['median']:.1f} {unit}"
+        print(f"| {f['name'][:72]:<72} | {value:>26} | {base:>16} | {f['ratio']:5.2f} |")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--probe", required=True)
+    parser.add_argument("--samples", type=int, default=9, help="runs of each in-process figure (>= 7)")
+    parser.add_argument("--pairs", type=int, default=7, help="alternating start-up pairs (>= 7)")
+    parser.add_argument("--switches", type=int, default=100)
+    parser.add_argument("--click-pause", type=float, default=0.03)
+    parser.add_argument("--quiet-ms", type=int, default=1000)
+    parser.add_argument("--gap", type=float, default=1.5)
+    parser.add_argument("--only", choices=["inprocess", "outside"])
+    args = parser.parse_args()
+    out_dir = os.path.join(args.build, "bench")
+    os.makedirs(out_dir, exist_ok=True)
+
+    figures, snapshots = [], {}
+    if args.only != "outside":
+        print("== in-process figures (ZENTARO_Bench.exe)", flush=True)
+        figures += inprocess_figures(args, out_dir)
+    if args.only != "inprocess":
+        print("== from outside: the settings program against the bare program", flush=True)
+        outside, snapshots = outside_figures(args, out_dir)
+        figures += outside
+    results = {"figures": figures, "final_snapshots": snapshots,
+               "settings": {"samples": args.samples, "pairs": args.pairs, "switches": args.switches}}
+    with open(os.path.join(out_dir, "results.json"), "w") as f:
+        json.dump(results, f, indent=1)
+    print_table(figures)
+    if snapshots:
+        print(f"\nfinal window snapshots (one hash each when every start ends the same): {snapshots}")
+    print(f"\nwritten: {os.path.join(out_dir, 'results.json')}")
+
+
+if __name__ == "__main__":
+    main()
