@@ -6,7 +6,6 @@
 #include <list>
 #include <map>
 #include <tuple>
-#include <vector>
 
 #include "Gdi.h"
 #include "GdiScope.h"
@@ -32,8 +31,11 @@ struct PictureKey {
 };
 
 struct PreparedPicture {
-    ScopedBitmap colour; // 32-bit, key pixels black; null when drawn straight from the bitmap
-    ScopedBitmap mask;   // 1 where the key is; null when there is no key pixel
+    // 32-bit: the colour image with key pixels black on the left; when there are key pixels,
+    // the mask (white where the key is, black elsewhere) of the same size on the right. Null
+    // when the part is drawn straight from the bitmap or draws nothing.
+    ScopedBitmap image;
+    bool bHasMask = false;
     bool bDrawsNothing = false;
     bool bFromSource = false;
     BITMAP bitmapSeen{}; // the bitmap as it was when prepared
@@ -90,7 +92,11 @@ private:
 
 class PictureCache {
 public:
-    PictureCache() : m_hSourceDC(CreateCompatibleDC(nullptr)), m_hWorkDC(CreateCompatibleDC(nullptr))
+    PictureCache()
+        : m_hSourceDC(CreateCompatibleDC(nullptr)),
+          m_hScratchDC(CreateCompatibleDC(nullptr)),
+          m_hDrawDC(CreateCompatibleDC(nullptr)),
+          m_hStockBitmap(m_hDrawDC ? GetCurrentObject(m_hDrawDC, OBJ_BITMAP) : nullptr)
     {
         AfxSetGdiReleaseListener([](HGDIOBJ hObject) {
             if (GetObjectType(hObject) == OBJ_BITMAP) ForgetPreparedPictures(static_cast<HBITMAP>(hObject));
@@ -99,7 +105,7 @@ public:
 
     bool Draw(HDC hTarget, HBITMAP hBitmap, const RECT& rcSrc, const RECT& rcDst, KeyedSource source)
     {
-        if (!m_hSourceDC || !m_hWorkDC || BitsPerPixelOf(hTarget) < 24) return false;
+        if (!m_hSourceDC || !m_hScratchDC || !m_hDrawDC || BitsPerPixelOf(hTarget) < 24) return false;
         BITMAP bm{};
         if (!GetObjectW(hBitmap, sizeof bm, &bm)) return false;
         const int width = rcDst.right - rcDst.left;
@@ -156,40 +162,28 @@ private:
     {
         const int width = key.width;
         const int height = key.height;
+        const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
         uint32_t* bits = nullptr;
         ScopedBitmap colour(CreateDib32(width, height, &bits));
         if (!colour || !bits) return nullptr;
-        const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
         std::fill(bits, bits + count, kKeyPixel);
         {
             Borrowed sourceBitmap(m_hSourceDC, key.hBitmap);
             if (!sourceBitmap.ok()) return nullptr;
-            Borrowed target(m_hWorkDC, colour.get());
+            Borrowed target(m_hScratchDC, colour.get());
             if (!target.ok()) return nullptr;
             if (source == KeyedSource::Stretch) {
                 // Shrinking must drop pixels, not AND them into their neighbours.
-                SetStretchBltMode(m_hWorkDC, COLORONCOLOR);
-                StretchBlt(m_hWorkDC, 0, 0, width, height, m_hSourceDC, rcSrc.left, rcSrc.top,
+                SetStretchBltMode(m_hScratchDC, COLORONCOLOR);
+                StretchBlt(m_hScratchDC, 0, 0, width, height, m_hSourceDC, rcSrc.left, rcSrc.top,
                            rcSrc.right - rcSrc.left, rcSrc.bottom - rcSrc.top, SRCCOPY);
             } else {
-                BitBlt(m_hWorkDC, 0, 0, width, height, m_hSourceDC, rcSrc.left, rcSrc.top, SRCCOPY);
+                BitBlt(m_hScratchDC, 0, 0, width, height, m_hSourceDC, rcSrc.left, rcSrc.top, SRCCOPY);
             }
             GdiFlush();
         }
-
-        // Monochrome rows are padded to 16 bits.
-        const int stride = ((width + 15) / 16) * 2;
-        std::vector<BYTE> maskBits(static_cast<std::size_t>(stride) * height, 0);
         std::size_t keyCount = 0;
-        for (int y = 0; y < height; ++y) {
-            uint32_t* row = bits + static_cast<std::size_t>(y) * width;
-            for (int x = 0; x < width; ++x) {
-                if ((row[x] & 0x00FFFFFF) != kKeyPixel) continue;
-                row[x] = 0;
-                maskBits[static_cast<std::size_t>(y) * stride + x / 8] |= static_cast<BYTE>(0x80 >> (x % 8));
-                ++keyCount;
-            }
-        }
+        for (std::size_t i = 0; i < count; ++i) keyCount += (bits[i] & 0x00FFFFFF) == kKeyPixel;
 
         PreparedPicture picture;
         picture.bitmapSeen = bm;
@@ -199,14 +193,25 @@ private:
             picture.bDrawsNothing = true;
         } else if (keyCount == 0 && sameSize) {
             picture.bFromSource = true; // every pixel comes from the bitmap unchanged
+        } else if (keyCount == 0) {
+            picture.image = std::move(colour);
+            picture.nBytes = count * 4;
         } else {
-            if (keyCount > 0) {
-                picture.mask = ScopedBitmap(CreateBitmap(width, height, 1, 1, maskBits.data()));
-                if (!picture.mask) return nullptr;
-                picture.nBytes += maskBits.size();
+            uint32_t* both = nullptr;
+            picture.image = ScopedBitmap(CreateDib32(2 * width, height, &both));
+            if (!picture.image || !both) return nullptr;
+            for (int y = 0; y < height; ++y) {
+                const uint32_t* row = bits + static_cast<std::size_t>(y) * width;
+                uint32_t* image = both + static_cast<std::size_t>(y) * 2 * width;
+                uint32_t* mask = image + width;
+                for (int x = 0; x < width; ++x) {
+                    const bool key = (row[x] & 0x00FFFFFF) == kKeyPixel;
+                    image[x] = key ? 0 : row[x];
+                    mask[x] = key ? 0x00FFFFFF : 0;
+                }
             }
-            picture.colour = std::move(colour);
-            picture.nBytes += count * 4;
+            picture.bHasMask = true;
+            picture.nBytes = count * 8;
         }
 
         m_lru.push_front(key);
@@ -221,7 +226,7 @@ private:
     }
 
     void Blit(HDC hTarget, HBITMAP hBitmap, const PreparedPicture& picture, const RECT& rcSrc,
-              const RECT& rcDst) const
+              const RECT& rcDst)
     {
         const int width = rcDst.right - rcDst.left;
         const int height = rcDst.bottom - rcDst.top;
@@ -233,29 +238,27 @@ private:
                        SRCCOPY);
             return;
         }
-        if (!picture.mask) {
-            Borrowed colour(m_hWorkDC, picture.colour.get());
-            if (colour.ok()) BitBlt(hTarget, rcDst.left, rcDst.top, width, height, m_hWorkDC, 0, 0, SRCCOPY);
+        // The picture stays selected in the drawing DC until another is drawn or it is dropped.
+        if (m_hSelected != picture.image.get()) {
+            if (SelectObject(m_hDrawDC, picture.image.get()) == nullptr) return;
+            m_hSelected = picture.image.get();
+        }
+        if (!picture.bHasMask) {
+            BitBlt(hTarget, rcDst.left, rcDst.top, width, height, m_hDrawDC, 0, 0, SRCCOPY);
             return;
         }
-        // Mask bits become the target's background (white, 1: keep) and text colour (black, 0:
-        // clear); the colour image, black under the key, is then ORed in.
-        const COLORREF oldBack = SetBkColor(hTarget, RGB(255, 255, 255));
-        const COLORREF oldText = SetTextColor(hTarget, RGB(0, 0, 0));
-        {
-            Borrowed mask(m_hWorkDC, picture.mask.get());
-            if (mask.ok()) BitBlt(hTarget, rcDst.left, rcDst.top, width, height, m_hWorkDC, 0, 0, SRCAND);
-        }
-        {
-            Borrowed colour(m_hWorkDC, picture.colour.get());
-            if (colour.ok()) BitBlt(hTarget, rcDst.left, rcDst.top, width, height, m_hWorkDC, 0, 0, SRCPAINT);
-        }
-        SetTextColor(hTarget, oldText);
-        SetBkColor(hTarget, oldBack);
+        // The mask keeps the target under the key and clears it elsewhere; the colour image,
+        // black under the key, is then ORed in.
+        BitBlt(hTarget, rcDst.left, rcDst.top, width, height, m_hDrawDC, width, 0, SRCAND);
+        BitBlt(hTarget, rcDst.left, rcDst.top, width, height, m_hDrawDC, 0, 0, SRCPAINT);
     }
 
     Entries::iterator Erase(Entries::iterator it)
     {
+        if (it->second.image.get() && it->second.image.get() == m_hSelected) {
+            SelectObject(m_hDrawDC, m_hStockBitmap);
+            m_hSelected = nullptr;
+        }
         m_nBytes -= it->second.nBytes;
         m_lru.erase(it->second.lruPosition);
         return m_entries.erase(it);
@@ -267,8 +270,11 @@ private:
         while (m_nBytes > m_nBudget && !m_lru.empty()) Erase(m_entries.find(m_lru.back()));
     }
 
-    HDC m_hSourceDC;
-    HDC m_hWorkDC;
+    HDC m_hSourceDC;  // the skin bitmap, for the length of one blit
+    HDC m_hScratchDC; // a picture being prepared
+    HDC m_hDrawDC;    // the picture drawn last, kept selected
+    HGDIOBJ m_hStockBitmap;
+    HBITMAP m_hSelected = nullptr;
     Entries m_entries;
     std::list<PictureKey> m_lru; // most recently drawn first
     std::size_t m_nBytes = 0;

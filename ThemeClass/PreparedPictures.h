@@ -1,6 +1,6 @@
 #pragma once
 // Prepared skin pictures: for a part of a bitmap drawn at a size, the colour image with the
-// key pixels made black and a monochrome mask of them, made on the first draw and reused, so
+// key pixels made black and a mask of them, made on the first draw and reused, so
 // that a transparent draw is two plain blits. Dropped when the framework lets the bitmap go
 // (deleted, replaced or detached) and, least recently used first, past a size limit.
 #include <windows.h>

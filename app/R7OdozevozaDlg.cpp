@@ -98,7 +98,9 @@ BOOL CR7OdozevozaDlg::OnInitDialog()
     ReadVersionFile(m_versionInfo, m_cardPaths);
     TraceSettings(m_record, m_keys, m_platform);
 
-    SetWindowPos(nullptr, 0, 0, kWindowWidth, kWindowHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_SHOWWINDOW);
+    // Sized and centred while still hidden: the template's visible style shows the window
+    // once initialisation is done, so it is painted once, complete and in its place.
+    SetWindowPos(nullptr, 0, 0, kWindowWidth, kWindowHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     PlaceButtons();
     CenterWindow();
 

@@ -31,7 +31,7 @@ using bench::TimeEach;
 
 namespace {
 
-constexpr int kDrawRepeat = 20;
+constexpr int kDrawRepeat = 5;
 
 void PumpPending()
 {

@@ -129,7 +129,7 @@ def outside_run(args, exe, clicks, out_dir, name):
 
 def outside_figures(args, out_dir):
     build = args.build
-    settings = os.path.join(build, "win64/app/ZENTARO_Settings.exe")
+    settings = args.settings_exe or os.path.join(build, "win64/app/ZENTARO_Settings.exe")
     bare = os.path.join(build, "win64/bench/ZENTARO_Bare.exe")
     # Page buttons 2 and 1 of the settings window; the bare program repaints on any click.
     settings_clicks = [(476 + 19, 199 + 71), (476 + 19, 57 + 71)]
@@ -203,6 +203,7 @@ def main():
     parser.add_argument("--quiet-ms", type=int, default=1000)
     parser.add_argument("--gap", type=float, default=1.5)
     parser.add_argument("--only", choices=["inprocess", "outside"])
+    parser.add_argument("--settings-exe", help="another build of the settings program to measure")
     args = parser.parse_args()
     out_dir = os.path.join(args.build, "bench")
     os.makedirs(out_dir, exist_ok=True)

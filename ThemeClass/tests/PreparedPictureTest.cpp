@@ -194,7 +194,7 @@ TEST(PreparedPictures, StayWithinTheirBudget)
 {
     Picture picture(64, 64, [](int x, int y) { return (x + y) % 4 ? RGB(x, y, 7) : kMagenta; });
     Canvas canvas(200, 200, RGB(0, 0, 0));
-    constexpr size_t kBudget = 400 * 1024; // room for a few of the larger sizes, not all
+    constexpr size_t kBudget = 1024 * 1024; // room for a few of the larger sizes, not all
     themeclass::SetPreparedPictureBudget(kBudget);
     for (int size = 20; size < 200; size += 4)
         StretchTransparent(canvas.dc(), picture.get(), RECT{0, 0, 64, 64}, RECT{0, 0, size, size});
