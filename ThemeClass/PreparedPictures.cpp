@@ -30,14 +30,52 @@ struct PictureKey {
     }
 };
 
+// A memory DC that keeps one picture selected for its whole life: selecting a bitmap costs
+// more under Wine than the blits of a draw.
+class PictureDC {
+public:
+    PictureDC() = default;
+    PictureDC(PictureDC&& other) noexcept
+        : m_hDC(other.m_hDC), m_hOld(other.m_hOld), m_image(std::move(other.m_image))
+    {
+        other.m_hDC = nullptr;
+    }
+    PictureDC& operator=(PictureDC&&) = delete;
+    PictureDC(const PictureDC&) = delete;
+    PictureDC& operator=(const PictureDC&) = delete;
+    ~PictureDC()
+    {
+        if (!m_hDC) return;
+        SelectObject(m_hDC, m_hOld);
+        DeleteDC(m_hDC);
+    }
+    bool Hold(ScopedBitmap image)
+    {
+        m_hDC = CreateCompatibleDC(nullptr);
+        if (!m_hDC) return false;
+        m_hOld = SelectObject(m_hDC, image.get());
+        if (!m_hOld || m_hOld == HGDI_ERROR) {
+            DeleteDC(m_hDC);
+            m_hDC = nullptr;
+            return false;
+        }
+        m_image = std::move(image);
+        return true;
+    }
+    HDC get() const { return m_hDC; }
+
+private:
+    HDC m_hDC = nullptr;
+    HGDIOBJ m_hOld = nullptr;
+    ScopedBitmap m_image; // declared last: released after the DC let it go
+};
+
 struct PreparedPicture {
     // 32-bit: the colour image with key pixels black on the left; when there are key pixels,
-    // the mask (white where the key is, black elsewhere) of the same size on the right. Null
-    // when the part is drawn straight from the bitmap or draws nothing.
-    ScopedBitmap image;
+    // the mask (white where the key is, black elsewhere) of the same size on the right.
+    PictureDC image;
     bool bHasMask = false;
     bool bDrawsNothing = false;
-    bool bFromSource = false;
     BITMAP bitmapSeen{}; // the bitmap as it was when prepared
     std::size_t nBytes = 0;
     std::list<PictureKey>::iterator lruPosition;
@@ -92,11 +130,7 @@ private:
 
 class PictureCache {
 public:
-    PictureCache()
-        : m_hSourceDC(CreateCompatibleDC(nullptr)),
-          m_hScratchDC(CreateCompatibleDC(nullptr)),
-          m_hDrawDC(CreateCompatibleDC(nullptr)),
-          m_hStockBitmap(m_hDrawDC ? GetCurrentObject(m_hDrawDC, OBJ_BITMAP) : nullptr)
+    PictureCache() : m_hSourceDC(CreateCompatibleDC(nullptr)), m_hScratchDC(CreateCompatibleDC(nullptr))
     {
         AfxSetGdiReleaseListener([](HGDIOBJ hObject) {
             if (GetObjectType(hObject) == OBJ_BITMAP) ForgetPreparedPictures(static_cast<HBITMAP>(hObject));
@@ -105,7 +139,7 @@ public:
 
     bool Draw(HDC hTarget, HBITMAP hBitmap, const RECT& rcSrc, const RECT& rcDst, KeyedSource source)
     {
-        if (!m_hSourceDC || !m_hScratchDC || !m_hDrawDC || BitsPerPixelOf(hTarget) < 24) return false;
+        if (!m_hSourceDC || !m_hScratchDC || BitsPerPixelOf(hTarget) < 24) return false;
         BITMAP bm{};
         if (!GetObjectW(hBitmap, sizeof bm, &bm)) return false;
         const int width = rcDst.right - rcDst.left;
@@ -122,7 +156,7 @@ public:
         PreparedPicture* picture = Find(key, bm);
         if (!picture) picture = Prepare(key, bm, rcSrc, source);
         if (!picture) return false;
-        Blit(hTarget, hBitmap, *picture, rcSrc, rcDst);
+        Blit(hTarget, *picture, rcDst);
         return true;
     }
 
@@ -187,19 +221,15 @@ private:
 
         PreparedPicture picture;
         picture.bitmapSeen = bm;
-        const bool sameSize = source == KeyedSource::Copy ||
-                              (rcSrc.right - rcSrc.left == width && rcSrc.bottom - rcSrc.top == height);
         if (keyCount == count) {
             picture.bDrawsNothing = true;
-        } else if (keyCount == 0 && sameSize) {
-            picture.bFromSource = true; // every pixel comes from the bitmap unchanged
         } else if (keyCount == 0) {
-            picture.image = std::move(colour);
+            if (!picture.image.Hold(std::move(colour))) return nullptr;
             picture.nBytes = count * 4;
         } else {
             uint32_t* both = nullptr;
-            picture.image = ScopedBitmap(CreateDib32(2 * width, height, &both));
-            if (!picture.image || !both) return nullptr;
+            ScopedBitmap image(CreateDib32(2 * width, height, &both));
+            if (!image || !both) return nullptr;
             for (int y = 0; y < height; ++y) {
                 const uint32_t* row = bits + static_cast<std::size_t>(y) * width;
                 uint32_t* image = both + static_cast<std::size_t>(y) * 2 * width;
@@ -210,6 +240,8 @@ private:
                     mask[x] = key ? 0x00FFFFFF : 0;
                 }
             }
+            GdiFlush();
+            if (!picture.image.Hold(std::move(image))) return nullptr;
             picture.bHasMask = true;
             picture.nBytes = count * 8;
         }
@@ -225,40 +257,24 @@ private:
         return it == m_entries.end() ? nullptr : &it->second;
     }
 
-    void Blit(HDC hTarget, HBITMAP hBitmap, const PreparedPicture& picture, const RECT& rcSrc,
-              const RECT& rcDst)
+    static void Blit(HDC hTarget, const PreparedPicture& picture, const RECT& rcDst)
     {
         const int width = rcDst.right - rcDst.left;
         const int height = rcDst.bottom - rcDst.top;
-        if (picture.bDrawsNothing) return;
-        if (picture.bFromSource) {
-            Borrowed source(m_hSourceDC, hBitmap);
-            if (source.ok())
-                BitBlt(hTarget, rcDst.left, rcDst.top, width, height, m_hSourceDC, rcSrc.left, rcSrc.top,
-                       SRCCOPY);
-            return;
-        }
-        // The picture stays selected in the drawing DC until another is drawn or it is dropped.
-        if (m_hSelected != picture.image.get()) {
-            if (SelectObject(m_hDrawDC, picture.image.get()) == nullptr) return;
-            m_hSelected = picture.image.get();
-        }
+        const HDC hImage = picture.image.get();
+        if (picture.bDrawsNothing || !hImage) return;
         if (!picture.bHasMask) {
-            BitBlt(hTarget, rcDst.left, rcDst.top, width, height, m_hDrawDC, 0, 0, SRCCOPY);
+            BitBlt(hTarget, rcDst.left, rcDst.top, width, height, hImage, 0, 0, SRCCOPY);
             return;
         }
         // The mask keeps the target under the key and clears it elsewhere; the colour image,
         // black under the key, is then ORed in.
-        BitBlt(hTarget, rcDst.left, rcDst.top, width, height, m_hDrawDC, width, 0, SRCAND);
-        BitBlt(hTarget, rcDst.left, rcDst.top, width, height, m_hDrawDC, 0, 0, SRCPAINT);
+        BitBlt(hTarget, rcDst.left, rcDst.top, width, height, hImage, width, 0, SRCAND);
+        BitBlt(hTarget, rcDst.left, rcDst.top, width, height, hImage, 0, 0, SRCPAINT);
     }
 
     Entries::iterator Erase(Entries::iterator it)
     {
-        if (it->second.image.get() && it->second.image.get() == m_hSelected) {
-            SelectObject(m_hDrawDC, m_hStockBitmap);
-            m_hSelected = nullptr;
-        }
         m_nBytes -= it->second.nBytes;
         m_lru.erase(it->second.lruPosition);
         return m_entries.erase(it);
@@ -267,14 +283,12 @@ private:
     // Least recently drawn first, down to the budget.
     void Trim()
     {
-        while (m_nBytes > m_nBudget && !m_lru.empty()) Erase(m_entries.find(m_lru.back()));
+        while ((m_nBytes > m_nBudget || m_entries.size() > kPreparedPictureLimit) && !m_lru.empty())
+            Erase(m_entries.find(m_lru.back()));
     }
 
-    HDC m_hSourceDC;  // the skin bitmap, for the length of one blit
-    HDC m_hScratchDC; // a picture being prepared
-    HDC m_hDrawDC;    // the picture drawn last, kept selected
-    HGDIOBJ m_hStockBitmap;
-    HBITMAP m_hSelected = nullptr;
+    HDC m_hSourceDC;  // the skin bitmap, while a picture is prepared from it
+    HDC m_hScratchDC; // the picture being prepared
     Entries m_entries;
     std::list<PictureKey> m_lru; // most recently drawn first
     std::size_t m_nBytes = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // Prepared skin pictures: for a part of a bitmap drawn at a size, the colour image with the
-// key pixels made black and a mask of them, made on the first draw and reused, so
-// that a transparent draw is two plain blits. Dropped when the framework lets the bitmap go
-// (deleted, replaced or detached) and, least recently used first, past a size limit.
+// key pixels made black and a mask of them, made on the first draw and reused, each in a DC
+// of its own, so that a transparent draw is two plain blits and selects nothing. Dropped when the framework
+// lets the bitmap go (deleted, replaced or detached) and, least recently used first, past a size limit.
 #include <windows.h>
 
 #include <cstddef>
@@ -25,8 +25,10 @@ struct PreparedPictureStats {
     std::size_t nBytes;
 };
 PreparedPictureStats GetPreparedPictureStats();
-// Keeps at most this many bytes of prepared pictures (default kPreparedPictureBudget).
-constexpr std::size_t kPreparedPictureBudget = 8u << 20;
+// Keeps at most this many bytes of prepared pictures (default kPreparedPictureBudget), and at
+// most kPreparedPictureLimit pictures (each holds a memory DC and a bitmap).
+constexpr std::size_t kPreparedPictureBudget = 12u << 20;
+constexpr std::size_t kPreparedPictureLimit = 400;
 void SetPreparedPictureBudget(std::size_t nBytes);
 
 } // namespace themeclass

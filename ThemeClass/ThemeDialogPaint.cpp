@@ -2,8 +2,65 @@
 // title, drawn off-screen and copied in one blit.
 #include "ThemeDialog.h"
 
+#include <algorithm>
+
 #include "ThemeButton.h"
 #include "ThemeDraw.h"
+
+namespace {
+
+// One off-screen picture for the backgrounds of all hosts, grown to the largest client area
+// painted and then kept: a window-compatible bitmap made for each paint costs milliseconds
+// under Wine, and selecting a bitmap into a DC costs more than the blits. Painting runs on
+// the one user-interface thread and never nests.
+class BackBuffer {
+public:
+    HDC Get(int cx, int cy)
+    {
+        if (m_hDC && cx <= m_cx && cy <= m_cy) return m_hDC;
+        Release();
+        BITMAPINFO info{};
+        info.bmiHeader = {
+            sizeof(BITMAPINFOHEADER), std::max(cx, m_cx), -std::max(cy, m_cy), 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        m_hBitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        m_hDC = m_hBitmap ? CreateCompatibleDC(nullptr) : nullptr;
+        m_hOld = m_hDC ? SelectObject(m_hDC, m_hBitmap) : nullptr;
+        if (!m_hOld || m_hOld == HGDI_ERROR) {
+            Release();
+            return nullptr;
+        }
+        m_cx = std::max(cx, m_cx);
+        m_cy = std::max(cy, m_cy);
+        return m_hDC;
+    }
+
+private:
+    void Release()
+    {
+        if (m_hDC && m_hOld) SelectObject(m_hDC, m_hOld);
+        if (m_hDC) DeleteDC(m_hDC);
+        if (m_hBitmap) DeleteObject(m_hBitmap);
+        m_hDC = nullptr;
+        m_hBitmap = nullptr;
+        m_hOld = nullptr;
+    }
+
+    HDC m_hDC = nullptr;
+    HBITMAP m_hBitmap = nullptr;
+    HGDIOBJ m_hOld = nullptr;
+    int m_cx = 0;
+    int m_cy = 0;
+};
+
+// Made on the first paint and kept for the life of the process.
+BackBuffer& SharedBackBuffer()
+{
+    static BackBuffer* buffer = new BackBuffer;
+    return *buffer;
+}
+
+} // namespace
 
 BOOL CThemeDialog::OnEraseBkgnd(CDC* pDC)
 {
@@ -11,13 +68,14 @@ BOOL CThemeDialog::OnEraseBkgnd(CDC* pDC)
     GetClientRect(&rcClient);
     if (!pDC || rcClient.IsRectEmpty()) return TRUE;
 
-    CMemoryDC mem(pDC, rcClient.Width(), rcClient.Height());
-    if (!mem.IsValid()) return TRUE;
+    const HDC hBuffer = SharedBackBuffer().Get(rcClient.Width(), rcClient.Height());
+    if (!hBuffer) return TRUE;
+    CAttachedDC mem(hBuffer);
     mem.SetBkMode(TRANSPARENT);
     mem.FillSolidRect(&rcClient, m_bLayered ? m_clrKey : m_clrBack);
     DrawBackground(mem, rcClient);
     DrawTitle(mem);
-    mem.CopyTo(pDC, rcClient.left, rcClient.top);
+    pDC->BitBlt(rcClient.left, rcClient.top, rcClient.Width(), rcClient.Height(), &mem, 0, 0, SRCCOPY);
     return TRUE;
 }
 

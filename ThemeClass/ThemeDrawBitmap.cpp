@@ -27,6 +27,13 @@ enum class CornerDraw { Stretch, Copy };
 void DrawNineGrid(HDC hDC, HBITMAP hBitmap, const RECT& rcFrame, const RECT& rcDst, int cornerW, int cornerH,
                   CornerDraw corners)
 {
+    // At the frame's own size every piece lands unstretched where it lies in the frame, so the
+    // nine pieces are one copy of the frame.
+    if (rcDst.right - rcDst.left == rcFrame.right - rcFrame.left &&
+        rcDst.bottom - rcDst.top == rcFrame.bottom - rcFrame.top) {
+        DrawKeyed(hDC, hBitmap, rcFrame, rcDst, KeyedSource::Copy);
+        return;
+    }
     const int srcX[4] = {rcFrame.left, rcFrame.left + cornerW, rcFrame.right - cornerW, rcFrame.right};
     const int srcY[4] = {rcFrame.top, rcFrame.top + cornerH, rcFrame.bottom - cornerH, rcFrame.bottom};
     const int dstX[4] = {rcDst.left, rcDst.left + cornerW, rcDst.right - cornerW, rcDst.right};

@@ -39,6 +39,13 @@ void DrawSkinText(HDC hDC, const std::wstring& strText, int nHeight, COLORREF cl
                   const wchar_t* lpszFace, const RECT& rc, BOOL bBold)
 {
     if (!hDC) return;
+    // Spaces leave no ink on a transparent background; the skins' picture captions are a
+    // single space, and making and choosing a font costs more than the rest of a face.
+    if (strText.find_first_not_of(L' ') == std::wstring::npos) {
+        SetBkMode(hDC, TRANSPARENT);
+        SetTextColor(hDC, clrText);
+        return;
+    }
     themeclass::ScopedFont font(CreateFontW(nHeight, 0, 0, 0, bBold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
                                             FALSE, DEFAULT_CHARSET, OUT_CHARACTER_PRECIS,
                                             CLIP_CHARACTER_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,

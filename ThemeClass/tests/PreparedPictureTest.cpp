@@ -118,6 +118,52 @@ std::vector<Draw> DrawsOf(SIZE bitmap)
     return draws;
 }
 
+// The nine pieces one by one through MaskBlt, in the routines' order: centre, top, bottom,
+// left, right, then the corners (copied or stretched).
+void NineGridByMaskBlt(HDC hDC, HBITMAP hBitmap, const RECT& frame, const RECT& dst, KeyedSource corners)
+{
+    const int cw = (frame.right - frame.left) / 3;
+    const int ch = (frame.bottom - frame.top) / 3;
+    const LONG sx[4] = {frame.left, frame.left + cw, frame.right - cw, frame.right};
+    const LONG sy[4] = {frame.top, frame.top + ch, frame.bottom - ch, frame.bottom};
+    const LONG dx[4] = {dst.left, dst.left + cw, dst.right - cw, dst.right};
+    const LONG dy[4] = {dst.top, dst.top + ch, dst.bottom - ch, dst.bottom};
+    const int order[9][2] = {{1, 1}, {1, 0}, {1, 2}, {0, 1}, {2, 1}, {0, 0}, {2, 0}, {0, 2}, {2, 2}};
+    for (const auto& piece : order) {
+        const int c = piece[0], r = piece[1];
+        const bool corner = c != 1 && r != 1;
+        DrawKeyed(hDC, hBitmap, RECT{sx[c], sy[r], sx[c + 1], sy[r + 1]},
+                  RECT{dx[c], dy[r], dx[c + 1], dy[r + 1]}, corner ? corners : KeyedSource::Stretch,
+                  KeyedComposition::MaskBltFirst);
+    }
+}
+
+// A nine-grid at the frame's own size, as the controls draw their faces.
+void ExpectNineGridAtOwnSizeSameAsPieces(HBITMAP hBitmap, const BITMAP& bm, const std::string& name)
+{
+    for (int frames : {1, 2, 4}) {
+        if (bm.bmWidth % frames) continue;
+        const int w = bm.bmWidth / frames;
+        for (int i = 0; i < frames; ++i) {
+            const RECT frame = {i * w, 0, i * w + w, bm.bmHeight};
+            const RECT dst = {3, 2, 3 + w, 2 + bm.bmHeight};
+            Target reference(w + 6, bm.bmHeight + 4, false);
+            Target drawn(w + 6, bm.bmHeight + 4, false);
+            NineGridByMaskBlt(reference.dc(), hBitmap, frame, dst, KeyedSource::Copy);
+            DrawFrameNineGrid(drawn.dc(), hBitmap, frame, dst);
+            ASSERT_EQ(reference.Pixels(), drawn.Pixels())
+                << name << " nine-grid of the frame at " << frame.left;
+            if (frames > 1) continue;
+            Target referenceWhole(w + 6, bm.bmHeight + 4, false);
+            Target drawnWhole(w + 6, bm.bmHeight + 4, false);
+            NineGridByMaskBlt(referenceWhole.dc(), hBitmap, frame, dst, KeyedSource::Stretch);
+            DrawBitmapNineGrid(drawnWhole.dc(), hBitmap, dst);
+            ASSERT_EQ(referenceWhole.Pixels(), drawnWhole.Pixels())
+                << name << " nine-grid of the whole bitmap";
+        }
+    }
+}
+
 void ExpectSameAsMaskBlt(HBITMAP hBitmap, const std::string& name)
 {
     BITMAP bm{};
@@ -142,6 +188,7 @@ void ExpectSameAsMaskBlt(HBITMAP hBitmap, const std::string& name)
             ASSERT_EQ(expected, again.Pixels()) << what << " (prepared picture reused)";
         }
     }
+    ExpectNineGridAtOwnSizeSameAsPieces(hBitmap, bm, name);
 }
 
 class ProgramAndTestPictures : public ::testing::TestWithParam<std::wstring> {};
