@@ -48,11 +48,16 @@ void CThemeButton::SetText(const std::wstring& strText)
 void CThemeButton::OnPaint()
 {
     CPaintDC dc(this);
+    PaintFace(dc);
+}
+
+void CThemeButton::PaintFace(HDC hDC)
+{
     CRect rc;
     GetClientRect(&rc);
     SyncDisabledState();
-    DrawFace(dc, rc, m_clrFill[m_nState], m_nState == THEME_STATE_PRESSED, m_nState);
-    DrawCaption(dc, rc);
+    DrawFace(hDC, rc, m_clrFill[m_nState], m_nState == THEME_STATE_PRESSED, m_nState);
+    DrawCaption(hDC, rc);
 }
 
 void CThemeButton::DrawCaption(HDC hDC, const CRect& rcClient)

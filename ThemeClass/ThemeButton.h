@@ -20,6 +20,7 @@ public:
 
 protected:
     void OnPaint();
+    void PaintFace(HDC hDC) override;
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnLButtonDown(UINT nFlags, CPoint point);

@@ -27,15 +27,20 @@ int CThemeCheck::LookState() const
 void CThemeCheck::OnPaint()
 {
     CPaintDC dc(this);
+    PaintFace(dc);
+}
+
+void CThemeCheck::PaintFace(HDC hDC)
+{
     CRect rc;
     GetClientRect(&rc);
     SyncDisabledState();
     const int look = LookState();
     const bool checkedPushLike = m_bPushLike && m_bChecked;
     const COLORREF fill = checkedPushLike ? m_clrFill[THEME_STATE_PRESSED] : m_clrFill[m_nState];
-    DrawFace(dc, rc, fill, m_nState == THEME_STATE_PRESSED || checkedPushLike, look);
-    if (!m_bPushLike) DrawBox(dc, MarkRect(rc, m_nBoxSize));
-    DrawMarkCaption(dc, rc, look, m_nBoxSize);
+    DrawFace(hDC, rc, fill, m_nState == THEME_STATE_PRESSED || checkedPushLike, look);
+    if (!m_bPushLike) DrawBox(hDC, MarkRect(rc, m_nBoxSize));
+    DrawMarkCaption(hDC, rc, look, m_nBoxSize);
 }
 
 void CThemeCheck::DrawBox(HDC hDC, const CRect& rcBox)

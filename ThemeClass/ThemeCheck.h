@@ -17,6 +17,7 @@ public:
 
 protected:
     void OnPaint();
+    void PaintFace(HDC hDC) override;
     void OnLButtonUp(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
 

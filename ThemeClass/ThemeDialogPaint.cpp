@@ -3,6 +3,10 @@
 #include "ThemeDialog.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "GdiScope.h"
+#include "ThemeMessages.h"
 
 #include "ThemeButton.h"
 #include "ThemeDraw.h"
@@ -60,6 +64,47 @@ BackBuffer& SharedBackBuffer()
     return *buffer;
 }
 
+// True when this paint covers the whole client area (the window or page was shown or
+// redrawn as a whole): only then is every child's area really copied to the screen.
+bool PaintsWholeClient(HDC hTarget, HWND hWnd, const CRect& rcClient)
+{
+    themeclass::ScopedGdiObject<HRGN> painted(CreateRectRgn(0, 0, 0, 0));
+    if (!painted || GetRandomRgn(hTarget, painted.get(), SYSRGN) != 1) return false;
+    CRect rcScreen = rcClient;
+    ::MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&rcScreen), 2);
+    themeclass::ScopedGdiObject<HRGN> whole(CreateRectRgnIndirect(&rcScreen));
+    return whole && EqualRgn(painted.get(), whole.get());
+}
+
+// Has the visible skin controls under hParent paint their faces into hDC (origin = hParent's
+// client origin in it), bottom of the z-order first, their own children after them; collects
+// those that did. Other windows are left to paint themselves.
+void ComposeSkinChildren(HWND hParent, HDC hDC, POINT origin, std::vector<HWND>& composed)
+{
+    std::vector<HWND> children;
+    for (HWND hChild = ::GetWindow(hParent, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        children.push_back(hChild);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const HWND hChild = *it;
+        if (!(::GetWindowLongW(hChild, GWL_STYLE) & WS_VISIBLE)) continue;
+        POINT at = {0, 0};
+        ::MapWindowPoints(hChild, hParent, &at, 1);
+        at.x += origin.x;
+        at.y += origin.y;
+        RECT rc{};
+        ::GetClientRect(hChild, &rc);
+        const int saved = SaveDC(hDC);
+        SetViewportOrgEx(hDC, at.x, at.y, nullptr);
+        IntersectClipRect(hDC, 0, 0, rc.right, rc.bottom);
+        const LRESULT answer =
+            ::SendMessageW(hChild, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hDC), PRF_CLIENT);
+        RestoreDC(hDC, saved);
+        if (answer != THEME_FACE_PRINTED) continue;
+        composed.push_back(hChild);
+        ComposeSkinChildren(hChild, hDC, at, composed);
+    }
+}
+
 } // namespace
 
 BOOL CThemeDialog::OnEraseBkgnd(CDC* pDC)
@@ -75,7 +120,13 @@ BOOL CThemeDialog::OnEraseBkgnd(CDC* pDC)
     mem.FillSolidRect(&rcClient, m_bLayered ? m_clrKey : m_clrBack);
     DrawBackground(mem, rcClient);
     DrawTitle(mem);
+    // A page shown as a whole is painted in one pass: its skin controls are composed into the
+    // same picture and then count as painted, so none paints and flushes itself afterwards.
+    std::vector<HWND> composed;
+    if (PaintsWholeClient(pDC->m_hDC, m_hWnd, rcClient))
+        ComposeSkinChildren(m_hWnd, hBuffer, POINT{0, 0}, composed);
     pDC->BitBlt(rcClient.left, rcClient.top, rcClient.Width(), rcClient.Height(), &mem, 0, 0, SRCCOPY);
+    for (HWND hChild : composed) ::ValidateRect(hChild, nullptr);
     return TRUE;
 }
 

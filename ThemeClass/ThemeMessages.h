@@ -19,5 +19,9 @@ constexpr UINT WM_THEMEBUTTON_LBUTTONDBLCLK = 0x46F;
 constexpr UINT WM_THEME_SLIDER_MOUSEMOVE = 0x472;
 constexpr UINT WM_THEME_SLIDER_LBUTTONDOWN = 0x473;
 
+// A skin control's answer to WM_PRINTCLIENT once it has painted its face into the DC it was
+// given (the host composing a page in one pass then counts it as painted).
+constexpr LRESULT THEME_FACE_PRINTED = 0x46414345;
+
 // Skin radio to the other windows of its dialog group when it becomes checked; wParam = 0.
 constexpr UINT WM_THEMERADIO_CLEARCHECK = 0x500;

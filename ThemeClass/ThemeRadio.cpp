@@ -60,6 +60,11 @@ int CThemeRadio::LookState() const { return m_bPushLike && m_bChecked ? THEME_ST
 void CThemeRadio::OnPaint()
 {
     CPaintDC dc(this);
+    PaintFace(dc);
+}
+
+void CThemeRadio::PaintFace(HDC hDC)
+{
     CRect rc;
     GetClientRect(&rc);
     SyncDisabledState();
@@ -68,9 +73,9 @@ void CThemeRadio::OnPaint()
     // A rounded box keeps the state's fill; only the bevel box takes the pressed fill.
     const bool bevel = m_nRadius <= 0;
     const COLORREF fill = bevel && checkedPushLike ? m_clrFill[THEME_STATE_PRESSED] : m_clrFill[m_nState];
-    DrawFace(dc, rc, fill, m_nState == THEME_STATE_PRESSED || checkedPushLike, look);
-    if (!m_bPushLike) DrawMark(dc, MarkRect(rc, m_nMarkSize));
-    DrawMarkCaption(dc, rc, look, m_nMarkSize);
+    DrawFace(hDC, rc, fill, m_nState == THEME_STATE_PRESSED || checkedPushLike, look);
+    if (!m_bPushLike) DrawMark(hDC, MarkRect(rc, m_nMarkSize));
+    DrawMarkCaption(hDC, rc, look, m_nMarkSize);
 }
 
 void CThemeRadio::DrawMark(HDC hDC, const CRect& rcMark)

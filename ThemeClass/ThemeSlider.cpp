@@ -4,6 +4,7 @@
 
 BEGIN_MESSAGE_MAP(CThemeSlider, CWnd)
     ON_WM_PAINT()
+    ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
     ON_WM_SIZE()
     ON_WM_DESTROY()
     ON_WM_CREATE()

@@ -82,6 +82,8 @@ public:
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnPaint();
+    // The background, as WM_PAINT draws it, into the DC the host composes its page in.
+    LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     void OnSize(UINT nType, int cx, int cy);
     void OnDestroy();
     void OnLButtonDown(UINT nFlags, CPoint point);

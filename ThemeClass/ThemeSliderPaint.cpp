@@ -1,6 +1,7 @@
 // The slider's background: colour box, track bitmap or split bar.
 #include "GdiScope.h"
 #include "ThemeDraw.h"
+#include "ThemeMessages.h"
 #include "ThemeSlider.h"
 
 using themeclass::ScopedMemoryDC;
@@ -73,4 +74,12 @@ void CThemeSlider::OnPaint()
     CRect rc;
     GetClientRect(&rc);
     DrawBackground(dc, rc);
+}
+
+LRESULT CThemeSlider::OnPrintClient(WPARAM wParam, LPARAM /*lParam*/)
+{
+    CRect rc;
+    GetClientRect(&rc);
+    DrawBackground(reinterpret_cast<HDC>(wParam), rc);
+    return THEME_FACE_PRINTED;
 }

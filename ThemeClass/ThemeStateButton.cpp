@@ -3,6 +3,7 @@
 
 #include "ThemeDraw.h"
 #include "ThemeLooks.h"
+#include "ThemeMessages.h"
 
 #include <commctrl.h>
 
@@ -41,6 +42,7 @@ void DrawColourBox(HDC hDC, const RECT& rc, COLORREF clrFill, COLORREF clrEdgeTL
 } // namespace
 
 BEGIN_MESSAGE_MAP(CThemeStateButton, CButton)
+    ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
     ON_WM_CREATE()
     ON_WM_SIZE()
     ON_WM_DESTROY()
@@ -135,6 +137,12 @@ void CThemeStateButton::DrawFace(HDC hDC, const CRect& rc, COLORREF clrFill, boo
 }
 
 BOOL CThemeStateButton::OnEraseBkgnd(CDC* /*pDC*/) { return TRUE; }
+
+LRESULT CThemeStateButton::OnPrintClient(WPARAM wParam, LPARAM /*lParam*/)
+{
+    PaintFace(reinterpret_cast<HDC>(wParam));
+    return THEME_FACE_PRINTED;
+}
 
 // ---- window life ----
 

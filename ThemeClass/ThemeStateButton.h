@@ -83,6 +83,8 @@ protected:
     void TrackMouse();
     // The pressed look of WM_LBUTTONDOWN, without the system button's own handling.
     void BeginPress();
+    // The whole client area in the current look, onto any DC (the paint DC or the host's).
+    virtual void PaintFace(HDC hDC) = 0;
 
     void PreSubclassWindow() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -91,6 +93,8 @@ protected:
     void OnSize(UINT nType, int cx, int cy);
     void OnDestroy();
     BOOL OnEraseBkgnd(CDC* pDC);
+    // Paints the face, as WM_PAINT does, into the DC the host composes its page in.
+    LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnMouseHover(UINT nFlags, CPoint point);
     void OnMouseLeave();

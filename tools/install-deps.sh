@@ -6,13 +6,8 @@ packages=(
   cmake ninja-build g++ git
   mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   gcc-mingw-w64-x86-64-posix gcc-mingw-w64-i686-posix binutils-mingw-w64
-<<<<<<< HEAD
   wine wine64 fonts-wine xvfb xdotool x11-utils imagemagick fonts-nanum googletest
-  python3 python3-pil clang-format strace clang libclang-rt-dev
-=======
-  wine wine64 xvfb xdotool x11-utils imagemagick fonts-nanum googletest
-  python3 python3-pil clang-format libx11-dev libxdamage-dev
->>>>>>> 11542ee (Skin pictures are prepared once per bitmap part and size (mask and masked colour image) and drawn with two blits; a benchmark program measures drawing, painting, start-up, saving, memory and CPU against baselines)
+  python3 python3-pil clang-format strace clang libclang-rt-dev libx11-dev libxdamage-dev
 )
 
 missing=()
