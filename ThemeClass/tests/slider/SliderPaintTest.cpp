@@ -186,7 +186,10 @@ TEST_F(SliderPaint, PaintingLeavesNoGdiObjectsBehind)
     auto page = MakePageSlider(parent, 0, 20, 50);
     ASSERT_TRUE(bar && page);
     Canvas canvas(323, 12, kSentinel);
+    // First draws: the drawing routines keep what they prepare once for the whole program.
     bar->DrawBackground(canvas.dc(), RECT{0, 0, 323, 12});
+    page->DrawBackground(canvas.dc(), RECT{0, 0, 182, 12});
+    DrawSplitPart(canvas.dc(), RECT{0, 0, 100, 12}, lower);
     const DWORD before = testkit::CountHandles().gdi;
     ASSERT_GT(before, 0u);
     for (int i = 0; i < 200; ++i) {
