@@ -66,7 +66,12 @@ if [[ -n $card_dir ]]; then
   echo "== using the card in $card_dir"
   card=$card_dir
   param="$card/ZENTARO_Parameter"
-  rm -f "$card_program_saved"
+  # A copy left by a run that was killed is the card's own program: never overwrite it.
+  if [[ -f $card_program_saved ]]; then
+    echo "$card_program_saved holds a card's own program from an interrupted run:" >&2
+    echo "copy it back to the card's ZENTARO_Parameter folder (or remove it), then run again" >&2
+    exit 1
+  fi
   [[ -f $param/ZENTARO_Settings.exe ]] && cp -p "$param/ZENTARO_Settings.exe" "$card_program_saved"
   trap put_card_program_back EXIT
   cp "$program" "$param/ZENTARO_Settings.exe"
