@@ -254,7 +254,8 @@ TEST_F(MenuTest, RadioItemMarksItsGroupAndShowsTheDot)
 TEST_F(MenuTest, FocusLeavingThePopUpsClosesThem)
 {
     CBaseMenu& popup = Open();
-    ASSERT_TRUE(testkit::PumpUntil([&] { return menu.m_nFocusLevel == 0; }, 1000ms)) << "the pop-up has the focus";
+    ASSERT_TRUE(testkit::PumpUntil([&] { return menu.m_nFocusLevel == 0; }, 1000ms))
+        << "the pop-up has the focus";
     testkit::Click(testkit::ClientToScreenPoint(dialog.GetSafeHwnd(), POINT{300, 250}));
     EXPECT_TRUE(testkit::PumpUntil([&] { return !menu.IsOpen(); }, 1000ms));
     (void)popup;
