@@ -42,9 +42,7 @@ int NextHeadSortMode(int nMode, int& nSortColumn, int column)
     return 3;
 }
 
-namespace {
-
-std::wstring Trimmed(const std::wstring& text)
+std::wstring TrimmedText(const std::wstring& text)
 {
     size_t first = 0;
     size_t last = text.size();
@@ -52,6 +50,8 @@ std::wstring Trimmed(const std::wstring& text)
     while (last > first && std::iswspace(text[last - 1])) --last;
     return text.substr(first, last - first);
 }
+
+namespace {
 
 // The text as a number when it reads back unchanged as a 32-bit integer written with "%d".
 bool ReadsAsInteger(const std::wstring& text, int& value)
@@ -68,8 +68,8 @@ bool ReadsAsInteger(const std::wstring& text, int& value)
 
 int CompareHeadTexts(const std::wstring& x, const std::wstring& y, int nMode)
 {
-    const std::wstring a = Trimmed(x);
-    const std::wstring b = Trimmed(y);
+    const std::wstring a = TrimmedText(x);
+    const std::wstring b = TrimmedText(y);
     int numberA = 0;
     int numberB = 0;
     const bool less =

@@ -34,6 +34,9 @@ int HeadColumnAtX(const std::vector<int>& widths, int x);
 // column. Returns the mode after a double click on column; nSortColumn follows modes 3 and 4.
 int NextHeadSortMode(int nMode, int& nSortColumn, int column);
 
+// The text without white space at its start and end.
+std::wstring TrimmedText(const std::wstring& text);
+
 // 1 when x sorts after y in the mode (numbers when both read back as the same integer,
 // otherwise UTF-16 text, both trimmed), else 0.
 int CompareHeadTexts(const std::wstring& x, const std::wstring& y, int nMode);

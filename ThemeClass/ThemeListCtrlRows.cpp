@@ -2,18 +2,8 @@
 #include "ThemeListCtrl.h"
 
 #include <algorithm>
-#include <cwctype>
 
 namespace {
-
-std::wstring Trimmed(const std::wstring& text)
-{
-    size_t first = 0;
-    size_t last = text.size();
-    while (first < last && std::iswspace(text[first])) ++first;
-    while (last > first && std::iswspace(text[last - 1])) --last;
-    return text.substr(first, last - first);
-}
 
 int CALLBACK CompareRank(LPARAM rank1, LPARAM rank2, LPARAM) { return rank1 < rank2 ? -1 : rank1 > rank2; }
 
@@ -40,10 +30,10 @@ std::vector<std::wstring> SplitColumnItems(const std::wstring& strItems)
     std::wstring rest = strItems;
     size_t brk;
     while ((brk = rest.find(L'\n')) != std::wstring::npos && brk > 0) {
-        items.push_back(Trimmed(rest.substr(0, brk)));
+        items.push_back(TrimmedText(rest.substr(0, brk)));
         rest = rest.substr(brk + 1);
     }
-    if (!rest.empty()) items.push_back(Trimmed(rest));
+    if (!rest.empty()) items.push_back(TrimmedText(rest));
     return items;
 }
 

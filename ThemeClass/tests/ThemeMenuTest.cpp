@@ -57,6 +57,16 @@ void BuildMenu(CMenu& menu)
     menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(top.Detach()), L"Top");
 }
 
+// The pop-up's top-left corner is the dialog's client point.
+void ExpectAtClientPoint(CBaseMenu& popup, CWnd& dialog, POINT client)
+{
+    CRect rc;
+    popup.GetWindowRect(&rc);
+    const POINT expected = testkit::ClientToScreenPoint(dialog.GetSafeHwnd(), client);
+    EXPECT_EQ(expected.x, rc.left);
+    EXPECT_EQ(expected.y, rc.top);
+}
+
 POINT ItemCentre(CBaseMenu& popup, int index)
 {
     const CRect rc = popup.GetItemRect(index);
@@ -116,11 +126,9 @@ protected:
 TEST_F(MenuTest, FirstLevelFitsItsItemsAtTheClientPoint)
 {
     CBaseMenu& popup = Open(30, 40);
+    ExpectAtClientPoint(popup, dialog, POINT{30, 40});
     CRect rc;
     popup.GetWindowRect(&rc);
-    const POINT expected = testkit::ClientToScreenPoint(dialog.GetSafeHwnd(), POINT{30, 40});
-    EXPECT_EQ(expected.x, rc.left);
-    EXPECT_EQ(expected.y, rc.top);
     EXPECT_EQ(88, rc.Width()) << "short texts: 80 + 2 x (margin 2 + border 2)";
     EXPECT_EQ(4 * 23 + 8 + 2 * 2 + 2 * 2, rc.Height()) << "four items, a separator, border and margin";
     EXPECT_EQ(0, ::GetWindowLongPtrW(popup.GetSafeHwnd(), GWLP_ID)) << "a pop-up carries no control ID";
@@ -146,12 +154,7 @@ TEST_F(MenuTest, ShowMenuPlacesAtTheClientPointOfAFramedParent)
 {
     dialog.ModifyStyle(0, WS_CAPTION | WS_THICKFRAME, SWP_FRAMECHANGED);
     testkit::PumpFor(30ms);
-    CBaseMenu& popup = Open(10, 20);
-    CRect rc;
-    popup.GetWindowRect(&rc);
-    const POINT expected = testkit::ClientToScreenPoint(dialog.GetSafeHwnd(), POINT{10, 20});
-    EXPECT_EQ(expected.x, rc.left);
-    EXPECT_EQ(expected.y, rc.top);
+    ExpectAtClientPoint(Open(10, 20), dialog, POINT{10, 20});
 }
 
 TEST_F(MenuTest, HoverMakesTheItemHotAndPaintsIt)
@@ -322,11 +325,7 @@ TEST_F(MenuTest, PushButtonDropsItsMenuDownBelowItself)
     testkit::MouseUp();
     testkit::PumpFor(60ms);
     ASSERT_NE(nullptr, menu.m_pPopups[0]);
-    CRect rc;
-    menu.m_pPopups[0]->GetWindowRect(&rc);
-    const POINT corner = testkit::ClientToScreenPoint(dialog.GetSafeHwnd(), POINT{100, 180});
-    EXPECT_EQ(corner.x, rc.left);
-    EXPECT_EQ(corner.y, rc.top);
+    ExpectAtClientPoint(*menu.m_pPopups[0], dialog, POINT{100, 180});
 }
 
 TEST_F(MenuTest, OpenCloseCyclesKeepHandleCountsFlat)
