@@ -2,14 +2,10 @@
 #include "ThemeButton.h"
 
 #include "ThemeDraw.h"
+#include "ThemeMenu.h"
 
 #include <cmath>
 #include <vector>
-
-#if __has_include("ThemeMenu.h")
-#include "ThemeMenu.h"
-#define THEME_BUTTON_HAS_MENU 1
-#endif
 
 namespace {
 
@@ -97,7 +93,6 @@ void CThemeButton::OnLButtonDown(UINT nFlags, CPoint point)
     BeginPress();
     NotifyParent(WM_THEMEBUTTON_LBUTTONDOWN, point);
     CButton::OnLButtonDown(nFlags, point);
-#ifdef THEME_BUTTON_HAS_MENU
     if (m_pMenu && GetParent()) {
         CRect rc;
         GetWindowRect(&rc);
@@ -105,7 +100,6 @@ void CThemeButton::OnLButtonDown(UINT nFlags, CPoint point)
         GetParent()->ScreenToClient(&corner);
         m_pMenu->ShowMenu(corner.x, corner.y);
     }
-#endif
 }
 
 void CThemeButton::OnLButtonUp(UINT nFlags, CPoint point)

@@ -40,6 +40,7 @@ constexpr CreatorRule kComboRule{L"Combo%d", kChildTabStop, true, true};
 constexpr CreatorRule kProgressRule{L"Progress%d", kChildTabStop, false, false};
 constexpr CreatorRule kStaticRule{L"Static%d", kChildTabStop, false, false};
 constexpr CreatorRule kPictureRule{L"Picture%d", kChildTabStop, false, false};
+constexpr CreatorRule kListCtrlRule{L"ListCtrl%d", kChildTabStop | WS_BORDER, false, false};
 
 // The template control as the creators read it.
 struct TemplateControl {
@@ -275,11 +276,16 @@ CThemePicture* CThemeDialog::CreateThemePicture(UINT nID, std::wstring strName)
     return Adopt(m_arrPicture, std::move(picture), strName, kPictureRule);
 }
 
-// The skin list control comes with its own module; until then its creator makes nothing and
-// the template control stays as it is. Its rule, for when it arrives:
-//   ListCtrl "ListCtrl%d" 0x50810000 (adds WS_BORDER)
-
-CThemeListCtrl* CThemeDialog::CreateThemeListCtrl(UINT, std::wstring) { return nullptr; }
+CThemeListCtrl* CThemeDialog::CreateThemeListCtrl(UINT nID, std::wstring strName)
+{
+    TemplateControl tpl;
+    auto list = ReplaceTemplateControl<CThemeListCtrl>(*this, nID, kListCtrlRule, tpl);
+    if (!list) return nullptr;
+    // The list asked for its row height while the template still held its ID, so the answer
+    // went to the template; ask again now that the ID is the skin list's alone.
+    list->RequestRowHeight();
+    return Adopt(m_arrListCtrl, std::move(list), strName, kListCtrlRule);
+}
 
 void CThemeDialog::DeleteOwnedWrappers()
 {

@@ -10,19 +10,13 @@
 #include "ThemeGroup.h"
 #include "ThemeListBox.h"
 #include "ThemeListCtrl.h"
+#include "ThemeMenu.h"
 #include "ThemePicture.h"
 #include "ThemeProgress.h"
 #include "ThemeRadio.h"
 #include "ThemeScroll.h"
 #include "ThemeSlider.h"
 #include "ThemeStatic.h"
-
-// The skin menu arrives with its own module (the push button waits for it the same way); until
-// then the menu array, which nothing in this program fills, is not walked.
-#if __has_include("ThemeMenu.h")
-#include "ThemeMenu.h"
-#define THEME_DIALOG_HAS_MENU 1
-#endif
 
 namespace {
 
@@ -89,9 +83,7 @@ void CThemeDialog::LayoutSkinControls()
     LayOut(m_arrScroll, rcClient);
     LayOut(m_arrPicture, rcClient);
     LayOut(m_arrGrid, rcClient);
-#ifdef THEME_DIALOG_HAS_MENU
     LayOut(m_arrMenu, rcClient);
-#endif
     MoveFloatingDialogs();
     MoveNoneThemeControls();
 }

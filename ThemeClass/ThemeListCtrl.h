@@ -1,10 +1,139 @@
 #pragma once
-// The skin list control.
-//
-// For now only the element type the dialog host keeps in its array (a window with a layout
-// rectangle); the control itself arrives with its own module, which fills this class in. Until
-// then the host's creator for it makes nothing and leaves the template control as it is.
+// The skin list control: a report-view list with owner-drawn rows (alternating, selected and
+// overridden colours, a cell grid), an optional check box per row, cells edited in place with
+// an edit box or a drop-down combo box by a per-column description, pressable button cells,
+// notifications to its parent, and the skinned header (CHeadCtrl).
 #include "Framework.h"
+#include "HeadCtrl.h"
 #include "ThemeLayout.h"
+#include "ThemeToolTip.h"
 
-class CThemeListCtrl : public CListCtrl, public CThemeLayoutItem {};
+#include <memory>
+#include <string>
+#include <vector>
+
+// How a column's cells are edited.
+enum ThemeListColumnKind {
+    LIST_COLUMN_PLAIN = 0,
+    LIST_COLUMN_EDIT = 1,   // the in-place edit
+    LIST_COLUMN_COMBO = 2,  // the in-place combo, items = the lines of the column's items
+    LIST_COLUMN_BUTTON = 3, // a pressable button cell
+};
+
+struct ST_COLUMN_INFO {
+    int nKind = LIST_COLUMN_PLAIN;
+    std::wstring strItems;
+};
+struct ST_CELL_COLOR {
+    int nRow;
+    int nCol;
+    COLORREF clrText;
+    COLORREF clrBack; // 0: no fill
+};
+struct ST_ROW_COLOR {
+    int nRow;
+    COLORREF clrBack;
+};
+
+constexpr UINT THEME_LIST_EDIT_ID = 1009;
+constexpr UINT THEME_LIST_COMBO_ID = 1010;
+// WM_NOTIFY codes sent to the parent (besides LVN_ITEMCHANGED for a cell written in place and
+// NM_THEMELIST_HEADERCLICK): a click that ended on the pressed button cell, any other click.
+constexpr int NM_THEMELIST_BUTTONCLICK = 1137;
+constexpr int NM_THEMELIST_CLICK = 1138;
+
+class CThemeListCtrl : public CListCtrl, public CThemeLayoutItem {
+public:
+    CThemeListCtrl() = default;
+    ~CThemeListCtrl() override;
+
+    int m_nEditRow = -1;
+    int m_nEditCol = -1;
+    HBRUSH m_hEditorBrush = nullptr; // owned; made once in the even row colour
+    BOOL m_bEditOnDblClk = FALSE;
+    BOOL m_bCheckBoxes = FALSE;
+    BOOL m_bCheckBitmap = FALSE;
+    CBitmap m_bmpCheck; // two halves: unchecked, checked
+    int m_nRowHeight = 17;
+    CFont m_fontEditor;
+    CFont m_fontList;
+    int m_nFontHeight = 12;
+    COLORREF m_clrSelBack = 0xCC9933;
+    COLORREF m_clrSelText = 0x000000;
+    COLORREF m_clrRow[2] = {0xFFFFFF, 0xFFE6D2};
+    COLORREF m_clrRowText[2] = {0x000000, 0x000000};
+    COLORREF m_clrBack = 0xDBD5CA;
+    COLORREF m_clrGrid = 0x000000;
+    std::wstring m_strName;
+    std::unique_ptr<CEdit> m_pEdit;
+    std::unique_ptr<CComboBox> m_pCombo;
+    CPoint m_ptPressed{-1, -1}; // x column, y row
+    std::vector<ST_COLUMN_INFO> m_arrColumns;
+    std::vector<UINT> m_arrChecked;
+    std::vector<ST_CELL_COLOR> m_arrCellColors;
+    std::vector<ST_ROW_COLOR> m_arrRowColors;
+    CHeadCtrl m_header;
+    CThemeToolTip m_tip;
+
+    // Report view with fixed owner draw is always added to the style.
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) override;
+    BOOL Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle);
+
+    BOOL IsChecked(int nRow) const;
+    void SetChecked(int nRow, BOOL bChecked);
+    // The column description, a plain one for a column without a description.
+    ST_COLUMN_INFO ColumnInfo(int nCol) const;
+    // The cell under a client point, by the list view's own sub-item hit test.
+    BOOL CellFromPoint(CPoint point, int& nRow, int& nCol) const;
+    // Starts the editor of the cell under the point, or closes an open one when no row is there.
+    void StartEditAt(CPoint point);
+    // Write the editor's text into the edited cell and hide it (nothing when not editing).
+    void EndEdit();
+    void EndComboEdit();
+    // Puts the rows in the given order (order[i] = old index of new row i), with everything the
+    // control keeps per row.
+    void MoveRows(const std::vector<int>& order);
+    // Sends WM_NOTIFY with a complete, zero-filled NMLISTVIEW to the parent.
+    void NotifyParent(int nCode, int nItem, int nSubItem);
+    // Makes the list view ask for its row height again.
+    void RequestRowHeight();
+
+protected:
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+    void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    void OnDestroy();
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    BOOL OnEraseBkgnd(CDC* pDC);
+    HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    void OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
+    void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
+    void OnClick(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnEditKillFocus();
+    void OnComboSelChange();
+    void OnComboKillFocus();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void DrawCell(CDC& dc, int nItem, int nCol, const CRect& rcCell, UINT nAlign);
+    void RedrawRow(int nRow);
+    void ReleasePressedCell();
+    void ToggleCheckOfSelection();
+    void OpenEdit(int nRow, int nCol, const CRect& rcCell);
+    void OpenCombo(int nRow, int nCol, const CRect& rcCell);
+    void CloseEditors();
+};
+
+// Draws a check box in rcOuter as the list and its header do: the outline, then the box of
+// 11 x 11 pixels one pixel inside, from a half of the check bitmap when one is given.
+void DrawListCheckBox(CDC& dc, const CRect& rcOuter, BOOL bChecked, CBitmap* pbmpCheck);
+// The combo items of a column: its lines, each trimmed; a line break at the very start of the
+// remaining text does not split it.
+std::vector<std::wstring> SplitColumnItems(const std::wstring& strItems);
+// Puts a list's rows in the given order (order[i] = old index of new row i); the rows keep
+// their texts, states, images and item data.
+void ReorderListRows(CListCtrl& list, const std::vector<int>& order);

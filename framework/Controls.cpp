@@ -303,6 +303,12 @@ int CComboBox::FindStringExact(int nIndexStart, LPCWSTR lpszFind) const
                                         reinterpret_cast<LPARAM>(lpszFind)));
 }
 
+int CComboBox::FindString(int nStartAfter, LPCWSTR lpszFind) const
+{
+    return static_cast<int>(
+        SendMessage(CB_FINDSTRING, static_cast<WPARAM>(nStartAfter), reinterpret_cast<LPARAM>(lpszFind)));
+}
+
 int CComboBox::SetItemHeight(int nIndex, UINT cyItemHeight)
 {
     return static_cast<int>(SendMessage(CB_SETITEMHEIGHT, static_cast<WPARAM>(nIndex), cyItemHeight));

@@ -101,6 +101,8 @@ public:
     void ShowDropDown(BOOL bShowIt = TRUE);
     BOOL GetDroppedState() const;
     int FindStringExact(int nIndexStart, LPCWSTR lpszFind) const;
+    // First item after nStartAfter (-1: from the top) that starts with lpszFind, case ignored.
+    int FindString(int nStartAfter, LPCWSTR lpszFind) const;
     int SetItemHeight(int nIndex, UINT cyItemHeight);
 };
 

@@ -8,3 +8,4 @@
 #include "WinApp.h"
 #include "Dialog.h"
 #include "Controls.h"
+#include "Menu.h"

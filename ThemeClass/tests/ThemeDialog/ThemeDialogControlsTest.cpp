@@ -4,6 +4,7 @@
 
 #include "ThemeButton.h"
 #include "ThemeCheck.h"
+#include "ThemeListCtrl.h"
 #include "ThemeRadio.h"
 #include "ThemeSlider.h"
 
@@ -26,13 +27,13 @@ TEST(SubclassThemeControl, EveryClassAndStyleOfTheTemplate)
     auto dialog = OpenTestDialog(IDD_ALL_KINDS, kPlace);
     ASSERT_TRUE(dialog);
     const SubclassCase cases[] = {
-        {IDC_PUSH, THEME_CTRL_BUTTON, true, false},        {IDC_CHECK, THEME_CTRL_CHECK, true, false},
-        {IDC_GROUP, THEME_CTRL_GROUP, true, false},        {IDC_RADIO, THEME_CTRL_RADIO, true, false},
-        {IDC_OWNERDRAW, THEME_CTRL_CHECK, true, false},    {IDC_TEXT, THEME_CTRL_STATIC, true, false},
-        {IDC_FRAME, THEME_CTRL_PICTURE, true, false},      {IDC_EDIT, THEME_CTRL_EDIT, true, false},
-        {IDC_LIST, THEME_CTRL_LISTBOX, true, false},       {IDC_COMBO, THEME_CTRL_COMBO, true, true},
-        {IDC_PROGRESS, THEME_CTRL_PROGRESS, true, false},  {IDC_SLIDER, THEME_CTRL_SLIDER, true, true},
-        {IDC_LISTVIEW, THEME_CTRL_LISTCTRL, false, false}, {IDC_SCROLL, THEME_CTRL_NONE, false, false},
+        {IDC_PUSH, THEME_CTRL_BUTTON, true, false},       {IDC_CHECK, THEME_CTRL_CHECK, true, false},
+        {IDC_GROUP, THEME_CTRL_GROUP, true, false},       {IDC_RADIO, THEME_CTRL_RADIO, true, false},
+        {IDC_OWNERDRAW, THEME_CTRL_CHECK, true, false},   {IDC_TEXT, THEME_CTRL_STATIC, true, false},
+        {IDC_FRAME, THEME_CTRL_PICTURE, true, false},     {IDC_EDIT, THEME_CTRL_EDIT, true, false},
+        {IDC_LIST, THEME_CTRL_LISTBOX, true, false},      {IDC_COMBO, THEME_CTRL_COMBO, true, true},
+        {IDC_PROGRESS, THEME_CTRL_PROGRESS, true, false}, {IDC_SLIDER, THEME_CTRL_SLIDER, true, true},
+        {IDC_LISTVIEW, THEME_CTRL_LISTCTRL, true, false}, {IDC_SCROLL, THEME_CTRL_NONE, false, false},
     };
     for (const SubclassCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "control " << c.nID);
@@ -85,6 +86,27 @@ TEST(SubclassThemeControl, EveryClassAndStyleOfTheTemplate)
     EXPECT_EQ(1u, dialog->m_arrListBox.size());
     EXPECT_EQ(1u, dialog->m_arrCombo.size());
     EXPECT_EQ(1u, dialog->m_arrProgress.size());
+    ASSERT_EQ(1u, dialog->m_arrListCtrl.size());
+    EXPECT_EQ(L"ListCtrl0", dialog->m_arrListCtrl[0]->m_strName);
+    EXPECT_EQ(static_cast<DWORD>(WS_BORDER | LVS_REPORT | LVS_OWNERDRAWFIXED),
+              dialog->m_arrListCtrl[0]->GetStyle() & (WS_BORDER | LVS_TYPEMASK | LVS_OWNERDRAWFIXED));
+}
+
+// The list view asks its parent for the row height while it is made, when the template still
+// holds the same ID; the skin list must get the answer all the same.
+TEST(SubclassThemeControl, ListControlRowsGetTheSkinRowHeight)
+{
+    auto dialog = OpenTestDialog(IDD_ALL_KINDS, kPlace);
+    ASSERT_TRUE(dialog);
+    int kind = 0;
+    auto* list =
+        dynamic_cast<CThemeListCtrl*>(dialog->SubclassThemeControl(IDC_LISTVIEW, &kind, L"", nullptr));
+    ASSERT_NE(nullptr, list);
+    list->InsertColumn(0, L"A", LVCFMT_LEFT, 40);
+    list->InsertItem(0, L"row");
+    CRect rcItem;
+    ASSERT_TRUE(list->GetItemRect(0, &rcItem, LVIR_BOUNDS));
+    EXPECT_EQ(list->m_nRowHeight, rcItem.Height());
 }
 
 TEST(SubclassThemeControl, TextNamesAndStylesGivenToTheWrappers)

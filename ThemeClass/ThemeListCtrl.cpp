@@ -1,0 +1,260 @@
+// The skin list control: creation, mouse, notifications and release.
+#include "ThemeListCtrl.h"
+
+#include "SkinFont.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr DWORD kReportOwnerDraw = LVS_REPORT | LVS_OWNERDRAWFIXED; // 0x401
+// Hidden until a cell is edited: ES_CENTER, and a drop-down combo with a vertical scroll bar.
+constexpr DWORD kEditStyle = WS_CHILD | ES_CENTER;
+constexpr DWORD kComboStyle = WS_CHILD | WS_VSCROLL | CBS_DROPDOWN;
+constexpr int kComboDropHeight = 200;
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CThemeListCtrl, CListCtrl)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_MOUSEMOVE()
+    ON_WM_ERASEBKGND()
+    ON_WM_CTLCOLOR()
+    ON_WM_VSCROLL()
+    ON_WM_HSCROLL()
+    ON_NOTIFY_REFLECT(NM_CLICK, OnClick)
+    ON_EN_KILLFOCUS(THEME_LIST_EDIT_ID, OnEditKillFocus)
+    ON_CBN_SELCHANGE(THEME_LIST_COMBO_ID, OnComboSelChange)
+    ON_CONTROL(CBN_KILLFOCUS, THEME_LIST_COMBO_ID, OnComboKillFocus)
+END_MESSAGE_MAP()
+
+CThemeListCtrl::~CThemeListCtrl()
+{
+    if (m_hEditorBrush) ::DeleteObject(m_hEditorBrush);
+}
+
+BOOL CThemeListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CListCtrl::Create(dwStyle | kReportOwnerDraw, rect, pParentWnd, nID);
+}
+
+BOOL CThemeListCtrl::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle)
+{
+    return Create(dwStyle, rect, pParentWnd, nID);
+}
+
+int CThemeListCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CListCtrl::OnCreate(lpCreateStruct) == -1) return -1;
+    if (GetHeaderCtrl()) {
+        m_header.m_clrFill = 0x1A0C00;
+        m_header.m_clrFrame = 0x6E3E1C;
+        m_header.m_clrText = 0xFFFFFF;
+    }
+    CreateSkinFont(m_fontList, m_nRowHeight, 100);
+    SetFont(&m_fontList, TRUE);
+    CreateSkinFont(m_fontEditor, m_nFontHeight, 100);
+    if (!m_pEdit) {
+        auto edit = std::make_unique<CEdit>();
+        if (edit->CreateEx(WS_EX_CLIENTEDGE, L"EDIT", nullptr, kEditStyle, CRect(0, 0, 10, 10), this,
+                           THEME_LIST_EDIT_ID)) {
+            edit->SetFont(&m_fontEditor, TRUE);
+            m_pEdit = std::move(edit);
+        }
+    }
+    if (!m_pCombo) {
+        auto combo = std::make_unique<CComboBox>();
+        if (combo->Create(kComboStyle, CRect(0, 0, 10, 10), this, THEME_LIST_COMBO_ID)) {
+            combo->SetFont(&m_fontEditor, TRUE);
+            m_pCombo = std::move(combo);
+        }
+    }
+    RequestRowHeight();
+    return 0;
+}
+
+void CThemeListCtrl::RequestRowHeight()
+{
+    CRect rc;
+    GetWindowRect(&rc);
+    WINDOWPOS pos{};
+    pos.hwnd = m_hWnd;
+    pos.cx = rc.Width();
+    pos.cy = rc.Height();
+    pos.flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER; // 0x216
+    SendMessage(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+}
+
+void CThemeListCtrl::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
+{
+    LOGFONTW lf{};
+    if (m_fontList.GetSafeHandle()) m_fontList.GetLogFont(&lf);
+    lpMeasureItemStruct->itemHeight = static_cast<UINT>(std::abs(lf.lfHeight));
+}
+
+void CThemeListCtrl::OnDestroy()
+{
+    CListCtrl::OnDestroy();
+    if (m_tip.GetSafeHwnd()) m_tip.DelTool(this);
+    m_arrCellColors.clear();
+    m_arrRowColors.clear();
+    CHeaderCtrl* header = GetHeaderCtrl();
+    if (m_header.GetSafeHwnd() && header && header->GetSafeHwnd() == m_header.GetSafeHwnd())
+        m_header.UnsubclassWindow();
+    m_arrChecked.clear();
+    if (m_bCheckBitmap) m_bmpCheck.DeleteObject();
+    for (CWnd* editor : {static_cast<CWnd*>(m_pEdit.get()), static_cast<CWnd*>(m_pCombo.get())})
+        if (editor) editor->DestroyWindow();
+    m_pEdit.reset();
+    m_pCombo.reset();
+    m_arrColumns.clear();
+    if (m_hEditorBrush) ::DeleteObject(m_hEditorBrush);
+    m_hEditorBrush = nullptr;
+}
+
+BOOL CThemeListCtrl::IsChecked(int nRow) const
+{
+    return std::find(m_arrChecked.begin(), m_arrChecked.end(), static_cast<UINT>(nRow)) != m_arrChecked.end();
+}
+
+void CThemeListCtrl::SetChecked(int nRow, BOOL bChecked)
+{
+    m_arrChecked.erase(std::remove(m_arrChecked.begin(), m_arrChecked.end(), static_cast<UINT>(nRow)),
+                       m_arrChecked.end());
+    if (bChecked) m_arrChecked.push_back(static_cast<UINT>(nRow));
+    RedrawRow(nRow);
+}
+
+ST_COLUMN_INFO CThemeListCtrl::ColumnInfo(int nCol) const
+{
+    if (nCol < 0 || static_cast<size_t>(nCol) >= m_arrColumns.size()) return ST_COLUMN_INFO();
+    return m_arrColumns[static_cast<size_t>(nCol)];
+}
+
+BOOL CThemeListCtrl::CellFromPoint(CPoint point, int& nRow, int& nCol) const
+{
+    nRow = -1;
+    nCol = -1;
+    LVHITTESTINFO info{};
+    info.pt = point;
+    if (SubItemHitTest(&info) < 0 || info.iItem < 0 || !(info.flags & LVHT_ONITEM)) return FALSE;
+    CHeaderCtrl* header = GetHeaderCtrl();
+    if (!header || info.iSubItem < 0 || info.iSubItem >= header->GetItemCount()) return FALSE;
+    nRow = info.iItem;
+    nCol = info.iSubItem;
+    return TRUE;
+}
+
+void CThemeListCtrl::RedrawRow(int nRow)
+{
+    if (nRow >= 0 && nRow < GetItemCount()) RedrawItems(nRow, nRow);
+}
+
+void CThemeListCtrl::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    int row = -1;
+    int col = -1;
+    if (CellFromPoint(point, row, col) && ColumnInfo(col).nKind == LIST_COLUMN_BUTTON) {
+        m_ptPressed = CPoint(col, row);
+        RedrawRow(row);
+    }
+    CListCtrl::OnLButtonDown(nFlags, point);
+    if (!m_bEditOnDblClk) StartEditAt(point);
+    if (m_bCheckBoxes) ToggleCheckOfSelection();
+}
+
+void CThemeListCtrl::ToggleCheckOfSelection()
+{
+    const int selected = GetNextItem(-1, LVNI_SELECTED);
+    if (selected < 0) return;
+    SetChecked(selected, !IsChecked(selected));
+}
+
+void CThemeListCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    if (m_bEditOnDblClk) StartEditAt(point);
+    CListCtrl::OnLButtonDblClk(nFlags, point);
+}
+
+void CThemeListCtrl::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if ((nFlags & MK_LBUTTON) && m_ptPressed.x >= 0) {
+        int row = -1;
+        int col = -1;
+        CellFromPoint(point, row, col);
+        if (col != m_ptPressed.x || row != m_ptPressed.y) ReleasePressedCell();
+    }
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    if ((point.x > rcClient.right || point.y > rcClient.bottom) && GetParent()) {
+        CRect rcWindow;
+        GetWindowRect(&rcWindow);
+        GetParent()->ScreenToClient(&rcWindow);
+        GetParent()->InvalidateRect(&rcWindow, TRUE);
+    }
+    CListCtrl::OnMouseMove(nFlags, point);
+}
+
+void CThemeListCtrl::ReleasePressedCell()
+{
+    const int row = m_ptPressed.y;
+    m_ptPressed = CPoint(-1, -1);
+    RedrawRow(row);
+}
+
+void CThemeListCtrl::OnClick(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(pNMHDR);
+    if (m_ptPressed.x >= 0)
+        NotifyParent(NM_THEMELIST_BUTTONCLICK, m_ptPressed.y, m_ptPressed.x);
+    else
+        NotifyParent(NM_THEMELIST_CLICK, click->iItem, click->iSubItem);
+    if (m_ptPressed.x >= 0) ReleasePressedCell();
+    *pResult = 0;
+}
+
+void CThemeListCtrl::NotifyParent(int nCode, int nItem, int nSubItem)
+{
+    CWnd* parent = GetParent();
+    if (!parent || !parent->GetSafeHwnd()) return;
+    NMLISTVIEW notice{}; // complete and zero-filled: parents read the list view's full record
+    notice.hdr.hwndFrom = m_hWnd;
+    notice.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+    notice.hdr.code = static_cast<UINT>(nCode);
+    notice.iItem = nItem;
+    notice.iSubItem = nSubItem;
+    ::SendMessageW(parent->GetSafeHwnd(), WM_NOTIFY, notice.hdr.idFrom, reinterpret_cast<LPARAM>(&notice));
+}
+
+void CThemeListCtrl::OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar)
+{
+    if (CWnd* parent = GetParent())
+        parent->SendMessage(WM_VSCROLL, nSBCode,
+                            reinterpret_cast<LPARAM>(pScrollBar ? pScrollBar->m_hWnd : nullptr));
+    CListCtrl::OnVScroll(nSBCode, nPos, pScrollBar);
+}
+
+void CThemeListCtrl::OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar)
+{
+    if (CWnd* parent = GetParent())
+        parent->SendMessage(WM_HSCROLL, nSBCode,
+                            reinterpret_cast<LPARAM>(pScrollBar ? pScrollBar->m_hWnd : nullptr));
+    CListCtrl::OnHScroll(nSBCode, nPos, pScrollBar);
+}
+
+BOOL CThemeListCtrl::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN &&
+        (pMsg->hwnd == m_hWnd || ::IsChild(m_hWnd, pMsg->hwnd))) {
+        if (m_pEdit && m_pEdit->IsWindowVisible())
+            EndEdit();
+        else if (m_pCombo && m_pCombo->IsWindowVisible())
+            EndComboEdit();
+        return TRUE; // Enter never reaches the dialog
+    }
+    return CListCtrl::PreTranslateMessage(pMsg);
+}

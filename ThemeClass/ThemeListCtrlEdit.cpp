@@ -1,0 +1,99 @@
+// In-place editing of the skin list control's cells.
+#include "ThemeListCtrl.h"
+
+void CThemeListCtrl::StartEditAt(CPoint point)
+{
+    int row = -1;
+    int col = -1;
+    if (!CellFromPoint(point, row, col)) {
+        CloseEditors();
+        return;
+    }
+    CRect rcCell;
+    GetSubItemRect(row, col, LVIR_BOUNDS, rcCell);
+    // The first column's bounds are the whole row; its cell ends at its own right edge.
+    if (col == 0) rcCell.right = rcCell.left + GetColumnWidth(0);
+    switch (ColumnInfo(col).nKind) {
+    case LIST_COLUMN_EDIT: OpenEdit(row, col, rcCell); break;
+    case LIST_COLUMN_COMBO: OpenCombo(row, col, rcCell); break;
+    default: break;
+    }
+}
+
+void CThemeListCtrl::CloseEditors()
+{
+    if (m_pEdit && m_pEdit->IsWindowVisible())
+        EndEdit();
+    else if (m_pCombo && m_pCombo->IsWindowVisible())
+        EndComboEdit();
+}
+
+void CThemeListCtrl::OpenEdit(int nRow, int nCol, const CRect& rcCell)
+{
+    if (!m_pEdit) return;
+    m_nEditRow = nRow;
+    m_nEditCol = nCol;
+    m_pEdit->MoveWindow(&rcCell, TRUE);
+    m_pEdit->SetWindowText(GetItemText(nRow, nCol));
+    m_pEdit->ShowWindow(SW_SHOW);
+    m_pEdit->SetSel(0, -1);
+    m_pEdit->SetFocus();
+    if (m_pCombo) m_pCombo->ShowWindow(SW_HIDE);
+}
+
+void CThemeListCtrl::OpenCombo(int nRow, int nCol, const CRect& rcCell)
+{
+    if (!m_pCombo) return;
+    m_nEditRow = nRow;
+    m_nEditCol = nCol;
+    m_pCombo->ResetContent();
+    for (const std::wstring& item : SplitColumnItems(ColumnInfo(nCol).strItems))
+        m_pCombo->AddString(item.c_str());
+    const std::wstring text = GetItemText(nRow, nCol);
+    const int found = m_pCombo->FindString(-1, text.c_str());
+    if (found != CB_ERR)
+        m_pCombo->SetCurSel(found);
+    else
+        m_pCombo->SetWindowText(text);
+    CRect rcDrop = rcCell;
+    rcDrop.bottom += 200;
+    m_pCombo->MoveWindow(&rcDrop, TRUE);
+    m_pCombo->ShowWindow(SW_SHOW);
+    m_pCombo->SetFocus();
+}
+
+void CThemeListCtrl::EndEdit()
+{
+    if (!m_pEdit || !m_pEdit->IsWindowVisible()) return;
+    // The cell is forgotten first: hiding the edit moves the focus, and that must write nothing.
+    const int row = m_nEditRow;
+    const int col = m_nEditCol;
+    m_nEditRow = -1;
+    m_nEditCol = -1;
+    const std::wstring text = m_pEdit->GetWindowText();
+    if (row >= 0 && col >= 0) SetItemText(row, col, text.c_str());
+    m_pEdit->ShowWindow(SW_HIDE);
+    if (row >= 0 && col >= 0) NotifyParent(LVN_ITEMCHANGED, row, col);
+}
+
+void CThemeListCtrl::EndComboEdit()
+{
+    if (!m_pCombo || !m_pCombo->IsWindowVisible()) return;
+    const int row = m_nEditRow;
+    const int col = m_nEditCol;
+    m_nEditRow = -1;
+    m_nEditCol = -1;
+    std::wstring text;
+    const int selected = m_pCombo->GetCurSel();
+    if (selected != CB_ERR)
+        m_pCombo->GetLBText(selected, text);
+    else
+        text = m_pCombo->GetWindowText();
+    if (row >= 0 && col >= 0) SetItemText(row, col, text.c_str());
+    m_pCombo->ShowWindow(SW_HIDE);
+    if (row >= 0 && col >= 0) NotifyParent(LVN_ITEMCHANGED, row, col);
+}
+
+void CThemeListCtrl::OnEditKillFocus() { EndEdit(); }
+void CThemeListCtrl::OnComboSelChange() { EndComboEdit(); }
+void CThemeListCtrl::OnComboKillFocus() { EndComboEdit(); }

@@ -1,0 +1,592 @@
+// The skin list control and its header in a real dialog under real mouse and keyboard input:
+// owner-drawn rows and grid by pixels, the cell under a point, in-place editing with its
+// notifications, button cells, check boxes and check-all, the multi-row header, sorting whole
+// rows, and handle balance.
+#include "ButtonTestSupport.h"
+#include "GdiCount.h"
+#include "Screenshots.h"
+#include "ThemeListCtrl.h"
+
+using namespace buttontest;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr UINT kListId = 1500;
+constexpr int kPlain = 0, kName = 1, kColour = 2, kGo = 3;
+
+struct Notice {
+    int code;
+    NMLISTVIEW record;
+};
+
+// Records the list's notifications (the whole list-view record) and Enter reaching the dialog.
+class CListHostDialog : public CTestDialog {
+public:
+    std::vector<Notice> m_listNotices;
+    int m_nOkCommands = 0;
+
+    // Our notifications: the list view's own LVN_ITEMCHANGED always names what changed.
+    std::vector<Notice> Sent(int code) const
+    {
+        std::vector<Notice> found;
+        for (const Notice& n : m_listNotices)
+            if (n.code == code && n.record.uChanged == 0) found.push_back(n);
+        return found;
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_NOTIFY && wParam == kListId) {
+            const auto* record = reinterpret_cast<const NMLISTVIEW*>(lParam);
+            m_listNotices.push_back({static_cast<int>(record->hdr.code), *record});
+        }
+        if (message == WM_COMMAND && LOWORD(wParam) == IDOK) ++m_nOkCommands;
+        return CTestDialog::WindowProc(message, wParam, lParam);
+    }
+};
+
+class ListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ParkMouse();
+        ASSERT_TRUE(dialog.Open(420, 300));
+        ASSERT_TRUE(
+            list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 400, 260), &dialog, kListId));
+        list.InsertColumn(kPlain, L"No", LVCFMT_LEFT, 50);
+        list.InsertColumn(kName, L"Name", LVCFMT_LEFT, 100);
+        list.InsertColumn(kColour, L"Colour", LVCFMT_LEFT, 90);
+        list.InsertColumn(kGo, L"Go", LVCFMT_CENTER, 60);
+        list.m_arrColumns = {{LIST_COLUMN_PLAIN, L""},
+                             {LIST_COLUMN_EDIT, L""},
+                             {LIST_COLUMN_COMBO, L"A\n B \nC"},
+                             {LIST_COLUMN_BUTTON, L""}};
+        const wchar_t* rows[][4] = {{L"10", L"alpha", L"A", L"Go"},
+                                    {L"9", L"beta", L"B", L"Go"},
+                                    {L"100", L"gamma", L"Zed", L"Go"},
+                                    {L"7", L"delta", L"C", L"Go"}};
+        for (int r = 0; r < 4; ++r) {
+            list.InsertItem(r, rows[r][0]);
+            for (int c = 1; c < 4; ++c) list.SetItemText(r, c, rows[r][c]);
+            list.SetItemData(r, static_cast<DWORD_PTR>(1000 + r));
+        }
+        HWND header = reinterpret_cast<HWND>(list.SendMessage(LVM_GETHEADER));
+        ASSERT_TRUE(list.m_header.SubclassWindow(header));
+        list.Invalidate(TRUE);
+        testkit::PumpFor(30ms);
+    }
+    void TearDown() override
+    {
+        testkit::MouseUp();
+        ParkMouse();
+    }
+
+    CRect Cell(int row, int col)
+    {
+        CRect rc;
+        list.GetSubItemRect(row, col, LVIR_BOUNDS, rc);
+        if (col == 0) rc.right = rc.left + list.GetColumnWidth(0);
+        return rc;
+    }
+    POINT CellOnScreen(int row, int col)
+    {
+        const CRect rc = Cell(row, col);
+        return testkit::ClientToScreenPoint(list.GetSafeHwnd(),
+                                            POINT{(rc.left + rc.right) / 2, rc.CenterPoint().y});
+    }
+    void ClickCell(int row, int col)
+    {
+        testkit::MoveMouse(CellOnScreen(row, col));
+        testkit::PumpFor(20ms);
+        testkit::MouseDown();
+        testkit::PumpFor(20ms);
+        testkit::MouseUp();
+        testkit::PumpFor(80ms);
+    }
+    testkit::Picture Shown()
+    {
+        list.Invalidate(TRUE);
+        return ShownOnScreen(list);
+    }
+    // How far right of the list view's own cell rectangles the rows are drawn (the list view
+    // may hand owner draw a row rectangle with a margin): found from the grid line of column 1.
+    int DrawnMargin(const testkit::Picture& shown)
+    {
+        const CRect rc = Cell(0, kName);
+        for (int dx = 0; dx < 6; ++dx)
+            if (shown.At(rc.left + dx, rc.top + 4) == list.m_clrGrid) return dx;
+        ADD_FAILURE() << "no grid line near column 1";
+        return 0;
+    }
+    // Lays the list out again after its header's font changed.
+    void Relayout()
+    {
+        list.MoveWindow(CRect(10, 10, 399, 260), TRUE);
+        list.MoveWindow(CRect(10, 10, 400, 260), TRUE);
+        testkit::PumpFor(30ms);
+    }
+    int HeaderHeight()
+    {
+        CRect rc;
+        list.m_header.GetClientRect(&rc);
+        return rc.Height();
+    }
+
+    CListHostDialog dialog;
+    CThemeListCtrl list;
+};
+
+TEST_F(ListTest, CreationMakesReportViewOwnerDrawnWithHiddenEditors)
+{
+    EXPECT_EQ(static_cast<DWORD>(LVS_REPORT | LVS_OWNERDRAWFIXED),
+              list.GetStyle() & (LVS_TYPEMASK | LVS_OWNERDRAWFIXED));
+    ASSERT_TRUE(list.m_pEdit && list.m_pCombo);
+    EXPECT_EQ(static_cast<int>(THEME_LIST_EDIT_ID), list.m_pEdit->GetDlgCtrlID());
+    EXPECT_EQ(static_cast<int>(THEME_LIST_COMBO_ID), list.m_pCombo->GetDlgCtrlID());
+    EXPECT_FALSE(list.m_pEdit->IsWindowVisible()) << "the editors wait hidden, not at (0, 0)";
+    EXPECT_FALSE(list.m_pCombo->IsWindowVisible());
+    EXPECT_EQ(0x1A0C00u, list.m_header.m_clrFill);
+    EXPECT_EQ(0x6E3E1Cu, list.m_header.m_clrFrame);
+    EXPECT_EQ(0xFFFFFFu, list.m_header.m_clrText);
+    CRect row;
+    list.GetItemRect(0, &row, LVIR_BOUNDS);
+    EXPECT_EQ(list.m_nRowHeight, row.Height());
+}
+
+TEST_F(ListTest, RowsGridAndOverridesByPixels)
+{
+    list.m_clrRow[0] = RGB(250, 250, 250);
+    list.m_clrRow[1] = RGB(200, 230, 250);
+    list.m_clrGrid = RGB(20, 20, 120);
+    list.m_arrRowColors = {{3, RGB(250, 200, 200)}};
+    list.m_arrCellColors = {{1, kName, RGB(0, 0, 0), RGB(200, 250, 200)}};
+    list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+    const testkit::Picture shown = Shown();
+    testkit::SaveScreenshot(list.GetSafeHwnd(), ScreenshotFolder(), L"list_rows");
+
+    struct Probe {
+        const char* what;
+        int row, col, dx;
+        COLORREF colour;
+    };
+    const Probe probes[] = {
+        {"even row", 0, kPlain, 3, list.m_clrRow[0]},
+        {"odd row", 1, kPlain, 3, list.m_clrRow[1]},
+        {"selected row", 2, kPlain, 3, list.m_clrSelBack},
+        {"row override", 3, kPlain, 3, RGB(250, 200, 200)},
+        {"cell override", 1, kName, 90, RGB(200, 250, 200)},
+        {"grid at a cell's left edge", 0, kName, 0, list.m_clrGrid},
+        {"button cell: light ring", 0, kGo, 0, 0xC0C0C0},
+        {"button cell: dark ring", 0, kGo, 58, 0x808080},
+    };
+    const int margin = DrawnMargin(shown);
+    for (const Probe& p : probes) {
+        const CRect rc = Cell(p.row, p.col);
+        EXPECT_EQ(p.colour, shown.At(rc.left + margin + p.dx, rc.top + 4)) << p.what;
+    }
+}
+
+TEST_F(ListTest, CheckBoxesDrawnAndToggledByClicks)
+{
+    list.m_bCheckBoxes = TRUE;
+    list.SetChecked(1, TRUE);
+    testkit::Picture shown = Shown();
+    const int margin = DrawnMargin(shown);
+    const CRect row0 = Cell(0, 0);
+    const CRect row1 = Cell(1, 0);
+    // The box's diagonals start 3 pixels inside its corner at (left + 6, top + 3).
+    EXPECT_EQ(RGB(255, 255, 255), shown.At(row0.left + margin + 9, row0.top + 6)) << "unchecked: empty box";
+    EXPECT_EQ(RGB(0, 0, 0), shown.At(row1.left + margin + 9, row1.top + 6)) << "checked: a cross";
+
+    ClickCell(0, kPlain);
+    EXPECT_TRUE(list.IsChecked(0));
+    testkit::PumpFor(600ms); // no double click
+    ClickCell(0, kPlain);
+    EXPECT_FALSE(list.IsChecked(0));
+    shown = Shown();
+    EXPECT_EQ(RGB(0, 0, 0), shown.At(row1.left + margin + 9, row1.top + 6)) << "row 1 kept its check";
+}
+
+// The cell under a point comes from the list view's own hit test, so a taller (multi-row)
+// header and a horizontally scrolled list still find the right cell.
+TEST_F(ListTest, CellUnderAPointWithATallHeaderAndScrolled)
+{
+    CFont tall;
+    tall.CreateFont(-30, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial");
+    list.m_header.SetFont(&tall, TRUE);
+    list.MoveWindow(CRect(10, 10, 230, 260), TRUE);
+    testkit::PumpFor(30ms);
+    ASSERT_GT(HeaderHeight(), 30);
+    list.SendMessage(LVM_SCROLL, 60, 0);
+    testkit::PumpFor(30ms);
+    ASSERT_GT(list.GetScrollPos(SB_HORZ), 0);
+
+    for (int row = 0; row < 4; ++row) {
+        for (int col : {kName, kColour}) {
+            const CRect rc = Cell(row, col);
+            int foundRow = -1;
+            int foundCol = -1;
+            EXPECT_TRUE(list.CellFromPoint(rc.CenterPoint(), foundRow, foundCol));
+            EXPECT_EQ(row, foundRow) << row << "/" << col;
+            EXPECT_EQ(col, foundCol) << row << "/" << col;
+        }
+    }
+    int r = 0;
+    int c = 0;
+    const CRect last = Cell(3, kName);
+    EXPECT_FALSE(list.CellFromPoint(CPoint(last.CenterPoint().x, last.bottom + 5), r, c)) << "below the rows";
+    list.MoveWindow(CRect(10, 10, 400, 260), TRUE);
+    list.SendMessage(LVM_SCROLL, -200, 0);
+    testkit::PumpFor(30ms);
+    EXPECT_FALSE(list.CellFromPoint(CPoint(Cell(0, kGo).right + 10, Cell(0, kGo).CenterPoint().y), r, c))
+        << "right of the last column";
+
+    // A real click on a cell of the edit column opens the editor on that cell.
+    list.MoveWindow(CRect(10, 10, 230, 260), TRUE);
+    list.SendMessage(LVM_SCROLL, 60, 0);
+    testkit::PumpFor(30ms);
+    ClickCell(0, kName);
+    EXPECT_EQ(0, list.m_nEditRow);
+    EXPECT_EQ(kName, list.m_nEditCol);
+}
+
+TEST_F(ListTest, EditCellEnterWritesItAndNotifiesOnce)
+{
+    ClickCell(1, kName);
+    ASSERT_TRUE(list.m_pEdit->IsWindowVisible());
+    CRect rcEdit;
+    list.m_pEdit->GetWindowRect(&rcEdit);
+    list.ScreenToClient(&rcEdit);
+    EXPECT_EQ(Cell(1, kName), rcEdit);
+    EXPECT_EQ(L"beta", list.m_pEdit->GetWindowText());
+    int selStart = -1;
+    int selEnd = -1;
+    list.m_pEdit->GetSel(selStart, selEnd);
+    EXPECT_EQ(0, selStart);
+    EXPECT_EQ(4, selEnd);
+
+    testkit::PressKey('X');
+    testkit::PressKey('Y');
+    testkit::PressKey(VK_RETURN);
+    testkit::PumpFor(80ms);
+    EXPECT_EQ(L"xy", list.GetItemText(1, kName));
+    EXPECT_FALSE(list.m_pEdit->IsWindowVisible());
+    EXPECT_EQ(0, dialog.m_nOkCommands) << "Enter stays with the list";
+    const std::vector<Notice> sent = dialog.Sent(LVN_ITEMCHANGED);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(1, sent[0].record.iItem);
+    EXPECT_EQ(kName, sent[0].record.iSubItem);
+    EXPECT_EQ(list.GetSafeHwnd(), sent[0].record.hdr.hwndFrom);
+    EXPECT_EQ(kListId, sent[0].record.hdr.idFrom);
+    // The rest of the list-view record is there and empty.
+    EXPECT_EQ(0u, sent[0].record.uNewState);
+    EXPECT_EQ(0u, sent[0].record.uOldState);
+    EXPECT_EQ(0, sent[0].record.ptAction.x);
+    EXPECT_EQ(0, sent[0].record.ptAction.y);
+    EXPECT_EQ(0, sent[0].record.lParam);
+
+    // The finished edit forgot its cell: a later focus change writes nothing anywhere.
+    EXPECT_EQ(-1, list.m_nEditRow);
+    list.SetItemText(1, kName, L"kept");
+    list.m_pEdit->SetFocus();
+    list.SetFocus();
+    testkit::PumpFor(50ms);
+    EXPECT_EQ(L"kept", list.GetItemText(1, kName));
+    EXPECT_EQ(1u, dialog.Sent(LVN_ITEMCHANGED).size());
+}
+
+TEST_F(ListTest, EditEndsWhenTheFocusLeaves)
+{
+    ClickCell(2, kName);
+    ASSERT_TRUE(list.m_pEdit->IsWindowVisible());
+    testkit::PressKey('Q');
+    ClickCell(0, kPlain);
+    EXPECT_EQ(L"q", list.GetItemText(2, kName));
+    EXPECT_FALSE(list.m_pEdit->IsWindowVisible());
+    const std::vector<Notice> sent = dialog.Sent(LVN_ITEMCHANGED);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(2, sent[0].record.iItem);
+}
+
+TEST_F(ListTest, ComboCellListsTheTrimmedLinesAndWritesTheChoice)
+{
+    ClickCell(1, kColour);
+    ASSERT_TRUE(list.m_pCombo->IsWindowVisible());
+    ASSERT_EQ(3, list.m_pCombo->GetCount());
+    for (int i = 0; i < 3; ++i) {
+        std::wstring item;
+        list.m_pCombo->GetLBText(i, item);
+        EXPECT_EQ(std::wstring(1, static_cast<wchar_t>(L'A' + i)), item);
+    }
+    EXPECT_EQ(1, list.m_pCombo->GetCurSel()) << "the cell's B";
+    CRect rcCombo;
+    list.m_pCombo->GetWindowRect(&rcCombo);
+    list.ScreenToClient(&rcCombo);
+    EXPECT_EQ(Cell(1, kColour).TopLeft(), rcCombo.TopLeft());
+
+    testkit::PressKey(VK_DOWN);
+    testkit::PumpFor(80ms);
+    EXPECT_EQ(L"C", list.GetItemText(1, kColour));
+    EXPECT_FALSE(list.m_pCombo->IsWindowVisible());
+    EXPECT_EQ(-1, list.m_nEditRow);
+    const std::vector<Notice> sent = dialog.Sent(LVN_ITEMCHANGED);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(1, sent[0].record.iItem);
+    EXPECT_EQ(kColour, sent[0].record.iSubItem);
+}
+
+TEST_F(ListTest, ComboCellWithAnUnlistedTextKeepsItAsTyped)
+{
+    ClickCell(2, kColour);
+    ASSERT_TRUE(list.m_pCombo->IsWindowVisible());
+    EXPECT_EQ(CB_ERR, list.m_pCombo->GetCurSel());
+    EXPECT_EQ(L"Zed", list.m_pCombo->GetWindowText());
+    testkit::PressKey(VK_RETURN);
+    testkit::PumpFor(80ms);
+    EXPECT_FALSE(list.m_pCombo->IsWindowVisible());
+    EXPECT_EQ(L"Zed", list.GetItemText(2, kColour));
+    EXPECT_EQ(0, dialog.m_nOkCommands);
+    EXPECT_EQ(1u, dialog.Sent(LVN_ITEMCHANGED).size());
+}
+
+TEST_F(ListTest, ColumnsWithoutDescriptionsAreNeverEdited)
+{
+    list.m_arrColumns.resize(1);
+    ClickCell(1, kName);
+    ClickCell(1, kGo);
+    EXPECT_FALSE(list.m_pEdit->IsWindowVisible());
+    EXPECT_FALSE(list.m_pCombo->IsWindowVisible());
+    EXPECT_EQ(-1, list.m_nEditRow);
+    const testkit::Picture shown = Shown();
+    EXPECT_EQ(list.m_clrRow[0], shown.At(Cell(0, kGo).left + 1, Cell(0, kGo).top + 4)) << "drawn as plain";
+}
+
+TEST_F(ListTest, ButtonCellClickSendsItsCellOrAPlainClickWhenDraggedOff)
+{
+    ClickCell(2, kGo);
+    std::vector<Notice> button = dialog.Sent(NM_THEMELIST_BUTTONCLICK);
+    ASSERT_EQ(1u, button.size());
+    EXPECT_EQ(2, button[0].record.iItem);
+    EXPECT_EQ(kGo, button[0].record.iSubItem);
+    EXPECT_EQ(CPoint(-1, -1), list.m_ptPressed);
+
+    testkit::MoveMouse(CellOnScreen(1, kGo));
+    testkit::PumpFor(20ms);
+    testkit::MouseDown();
+    testkit::PumpFor(30ms);
+    testkit::MoveMouse(CellOnScreen(1, kColour));
+    testkit::PumpFor(30ms);
+    testkit::MoveMouse(CellOnScreen(1, kPlain));
+    testkit::PumpFor(30ms);
+    testkit::MouseUp();
+    testkit::PumpFor(80ms);
+    EXPECT_EQ(1u, dialog.Sent(NM_THEMELIST_BUTTONCLICK).size());
+    EXPECT_FALSE(dialog.Sent(NM_THEMELIST_CLICK).empty());
+}
+
+TEST_F(ListTest, HeaderCheckAllChecksAndSelectsEveryRowThenClears)
+{
+    list.m_bCheckBoxes = TRUE;
+    list.m_header.m_bCheckAll = TRUE;
+    list.m_header.Invalidate(TRUE);
+    list.m_header.UpdateWindow();
+    const CRect box = list.m_header.m_rcCheckAll;
+    ASSERT_FALSE(box.IsRectEmpty());
+    const POINT onBox = testkit::ClientToScreenPoint(list.m_header.GetSafeHwnd(), box.CenterPoint());
+    for (bool all : {true, false}) {
+        testkit::Click(onBox);
+        testkit::PumpFor(100ms);
+        EXPECT_EQ(all, list.m_header.m_bAllChecked != FALSE);
+        for (int r = 0; r < 4; ++r) {
+            EXPECT_EQ(all, list.IsChecked(r) != FALSE) << r;
+            EXPECT_EQ(all, (list.GetItemState(r, LVIS_SELECTED) & LVIS_SELECTED) != 0) << r;
+        }
+    }
+}
+
+TEST_F(ListTest, HeaderClickIsReportedWithItsColumn)
+{
+    CRect item;
+    list.m_header.GetItemRect(kColour, &item);
+    testkit::Click(testkit::ClientToScreenPoint(list.m_header.GetSafeHwnd(), item.CenterPoint()));
+    testkit::PumpFor(100ms);
+    const std::vector<Notice> clicks = dialog.Sent(NM_THEMELIST_HEADERCLICK);
+    ASSERT_EQ(1u, clicks.size());
+    EXPECT_EQ(-1, clicks[0].record.iItem);
+    EXPECT_EQ(kColour, clicks[0].record.iSubItem);
+}
+
+// Two header rows: "No" and "Go" span both rows, "Person" spans Name and Colour.
+void UseTwoRowHeader(CHeadCtrl& header)
+{
+    header.m_nRows = 2;
+    header.m_clrFill = RGB(240, 220, 180);
+    header.m_clrFrame = RGB(30, 60, 120);
+    header.m_arrRows = {
+        {{MakeHeadCellInfo(0, 1), L"No"},
+         {MakeHeadCellInfo(1, 0), L"Person"},
+         {MakeHeadCellInfo(0, 0, HEAD_CELL_COVERED), L""},
+         {MakeHeadCellInfo(0, 1), L"Go"}},
+        {{MakeHeadCellInfo(0, 0, HEAD_CELL_COVERED), L""},
+         {0, L"Name"},
+         {0, L"Colour"},
+         {MakeHeadCellInfo(0, 0, HEAD_CELL_COVERED), L""}},
+    };
+    header.Invalidate(TRUE);
+}
+
+TEST_F(ListTest, MultiRowHeaderDrawsSpansByPixels)
+{
+    CFont tall;
+    tall.CreateFont(-28, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial");
+    list.m_header.SetFont(&tall, TRUE);
+    Relayout();
+    ASSERT_GT(HeaderHeight(), 30);
+    UseTwoRowHeader(list.m_header);
+    const testkit::Picture shown = ShownOnScreen(list.m_header);
+    testkit::SaveScreenshot(list.m_header.GetSafeHwnd(), ScreenshotFolder(), L"list_header_two_rows");
+    const int rowHeight = HeaderHeight() / 2;
+    CRect no, name, colour;
+    list.m_header.GetItemRect(kPlain, &no);
+    list.m_header.GetItemRect(kName, &name);
+    list.m_header.GetItemRect(kColour, &colour);
+    const COLORREF fill = list.m_header.m_clrFill;
+    const COLORREF frame = list.m_header.m_clrFrame;
+    EXPECT_EQ(fill, shown.At(no.left + 5, rowHeight)) << "a row span has no line between the rows";
+    EXPECT_EQ(frame, shown.At(name.left + 5, rowHeight)) << "Name starts the second row";
+    EXPECT_EQ(fill, shown.At(colour.left, 2)) << "Person spans Name and Colour";
+    EXPECT_EQ(frame, shown.At(colour.left, rowHeight + 4)) << "Name and Colour are apart below";
+    CRect cell = list.m_header.GetCellRect(0, kName);
+    EXPECT_EQ(CRect(name.left, 0, colour.right, rowHeight), cell);
+}
+
+// Row counts and spans that reach past the filled cells, the columns or the rows draw plain
+// empty cells instead of reading past them; a row count of 0 is one row.
+TEST_F(ListTest, HeaderRowCountsAndSpansOutOfRangeStillPaint)
+{
+    struct Case {
+        const char* what;
+        int rows;
+        std::vector<std::vector<CHeadCell>> cells;
+    };
+    const Case cases[] = {
+        {"row count 0", 0, {{}}},
+        {"more rows than filled", 3, {{{0, L"only"}}}},
+        {"spans past the last column and row",
+         2,
+         {{{0, L"a"}, {0, L"b"}, {0, L"c"}, {MakeHeadCellInfo(5, 5), L"d"}}}},
+    };
+    for (const Case& c : cases) {
+        list.m_header.m_nRows = c.rows;
+        list.m_header.m_arrRows = c.cells;
+        list.m_header.m_clrFill = RGB(240, 220, 180);
+        list.m_header.Invalidate(TRUE);
+        const testkit::Picture shown = ShownOnScreen(list.m_header);
+        CRect first;
+        list.m_header.GetItemRect(0, &first);
+        EXPECT_EQ(list.m_header.m_clrFill, shown.At(first.left + 3, 3)) << c.what;
+    }
+}
+
+void DoubleClick(POINT screenPoint)
+{
+    testkit::MoveMouse(screenPoint);
+    testkit::PumpFor(20ms);
+    testkit::MouseDown();
+    testkit::MouseUp();
+    testkit::MouseDown();
+    testkit::MouseUp();
+    testkit::PumpFor(150ms);
+}
+
+std::vector<std::wstring> Column(CThemeListCtrl& list, int col)
+{
+    std::vector<std::wstring> texts;
+    for (int r = 0; r < list.GetItemCount(); ++r) texts.push_back(list.GetItemText(r, col));
+    return texts;
+}
+
+// A double click sorts by the column; each row moves whole, with its data, its check and its
+// colours; a second double click on the same column turns the order round.
+TEST_F(ListTest, HeaderDoubleClickSortsWholeRows)
+{
+    list.m_header.m_nSortMode = 3;
+    list.m_arrChecked = {1}; // beta
+    list.m_arrCellColors = {{1, kName, RGB(0, 0, 0), RGB(200, 250, 200)}};
+    list.m_arrRowColors = {{2, RGB(250, 200, 200)}};    // gamma
+    list.SetItemState(3, LVIS_SELECTED, LVIS_SELECTED); // delta
+    CRect item;
+    list.m_header.GetItemRect(kPlain, &item);
+    DoubleClick(testkit::ClientToScreenPoint(list.m_header.GetSafeHwnd(), item.CenterPoint()));
+
+    const std::vector<std::wstring> ascending = {L"7", L"9", L"10", L"100"};
+    EXPECT_EQ(ascending, Column(list, kPlain));
+    const std::vector<std::wstring> names = {L"delta", L"beta", L"alpha", L"gamma"};
+    EXPECT_EQ(names, Column(list, kName));
+    const DWORD_PTR data[] = {1003, 1001, 1000, 1002};
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(data[r], list.GetItemData(r)) << r;
+    EXPECT_EQ(std::vector<UINT>{1}, list.m_arrChecked) << "beta's check is at beta";
+    EXPECT_EQ(1, list.m_arrCellColors[0].nRow);
+    EXPECT_EQ(3, list.m_arrRowColors[0].nRow);
+    EXPECT_TRUE(list.GetItemState(0, LVIS_SELECTED) & LVIS_SELECTED) << "delta stays selected";
+    EXPECT_EQ(kPlain, list.m_header.m_nSortColumn);
+
+    DoubleClick(testkit::ClientToScreenPoint(list.m_header.GetSafeHwnd(), item.CenterPoint()));
+    EXPECT_EQ(4, list.m_header.m_nSortMode);
+    const std::vector<std::wstring> descending = {L"100", L"10", L"9", L"7"};
+    EXPECT_EQ(descending, Column(list, kPlain));
+}
+
+TEST_F(ListTest, HeaderDoubleClickRightOfTheLastColumnChangesNothing)
+{
+    list.m_header.m_nSortMode = 3;
+    CRect last;
+    list.m_header.GetItemRect(kGo, &last);
+    DoubleClick(
+        testkit::ClientToScreenPoint(list.m_header.GetSafeHwnd(), POINT{last.right + 20, last.top + 5}));
+    const std::vector<std::wstring> original = {L"10", L"9", L"100", L"7"};
+    EXPECT_EQ(original, Column(list, kPlain));
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(static_cast<DWORD_PTR>(1000 + r), list.GetItemData(r)) << r;
+    EXPECT_EQ(-1, list.m_header.m_nSortColumn);
+}
+
+TEST_F(ListTest, HeaderDoubleClickWithoutSortModeIsIgnored)
+{
+    CRect item;
+    list.m_header.GetItemRect(kPlain, &item);
+    DoubleClick(testkit::ClientToScreenPoint(list.m_header.GetSafeHwnd(), item.CenterPoint()));
+    const std::vector<std::wstring> original = {L"10", L"9", L"100", L"7"};
+    EXPECT_EQ(original, Column(list, kPlain));
+}
+
+TEST(ListHandles, CreateFillPaintEditDestroyCyclesKeepCountsFlat)
+{
+    ParkMouse();
+    CListHostDialog dialog;
+    ASSERT_TRUE(dialog.Open(420, 300));
+    const testkit::HandleCountsAround counts = testkit::CountHandlesAround(
+        [&] {
+            CThemeListCtrl list;
+            list.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 300, 200), &dialog, kListId);
+            list.InsertColumn(0, L"A", LVCFMT_LEFT, 80);
+            list.InsertColumn(1, L"B", LVCFMT_LEFT, 80);
+            list.m_arrColumns = {{LIST_COLUMN_EDIT, L""}, {LIST_COLUMN_COMBO, L"x\ny"}};
+            list.m_bCheckBoxes = TRUE;
+            for (int r = 0; r < 5; ++r) list.InsertItem(r, L"row");
+            list.m_header.SubclassWindow(reinterpret_cast<HWND>(list.SendMessage(LVM_GETHEADER)));
+            list.m_header.m_bCheckAll = TRUE;
+            list.UpdateWindow();
+            list.StartEditAt(CPoint(100, 30));
+            list.StartEditAt(CPoint(20, 30));
+            list.EndEdit();
+            testkit::PumpFor(10ms);
+            list.DestroyWindow();
+        },
+        10);
+    EXPECT_EQ(counts.before.gdi, counts.after.gdi);
+    EXPECT_EQ(counts.before.user, counts.after.user);
+}
+
+} // namespace
