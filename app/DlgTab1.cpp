@@ -38,12 +38,12 @@ CDlgTab1::CDlgTab1() : CThemeDialog(IDD_TAB1) {}
 
 CDlgTab1::~CDlgTab1() = default;
 
-int& CDlgTab1::Setting(int nIndex) { return RecordOfParent(*this)[nIndex]; }
+int& CDlgTab1::Setting(int nIndex) { return SettingsRecordOwner::RecordOf(GetParent())[nIndex]; }
 
 BOOL CDlgTab1::OnInitDialog()
 {
     CThemeDialog::OnInitDialog();
-    m_nBackMode = m_bmpBack.LoadBitmap(IDB_TAB1_BACK) ? 2 : 1;
+    m_nBackMode = m_bmpBack.LoadBitmap(IDB_TAB1_BACK) ? THEME_FILL_BITMAP : THEME_FILL_COLOR_BOX;
     CreateControls();
     // ShowRecordOnPage1, which follows the page's creation, sets each from its own setting.
     const BOOL bAutoParking = Setting(kAutoParking) == 1;
@@ -99,10 +99,10 @@ void CDlgTab1::ShowRecordOnPage1()
         SetRadioCheck(m_pRadioResolution[nResolution], TRUE); // its partners clear themselves
 
     const int nDriving = Setting(kDrivingModeAccelerator);
-    if (IsFiveStopValue(nDriving)) {
+    if (IsSliderValue(kFiveStopScale, nDriving)) {
         EnableSlider(m_pSliderDrivingSens, TRUE);
         m_bDrivingSensOn = TRUE;
-        MoveSliderTo(m_pSliderDrivingSens, FiveStopPosition(nDriving));
+        MoveSliderTo(m_pSliderDrivingSens, SliderValueToPosition(kFiveStopScale, nDriving));
         SetRadioCheck(m_pRadioDrivingOff, FALSE);
     } else if (nDriving == kDrivingSensOff) {
         m_bDrivingSensOn = FALSE;
@@ -113,7 +113,8 @@ void CDlgTab1::ShowRecordOnPage1()
     ShowParking();
 
     const int nNight = Setting(kNightBright);
-    if (IsFiveStopValue(nNight)) MoveSliderTo(m_pSliderNightBright, FiveStopPosition(nNight));
+    if (IsSliderValue(kFiveStopScale, nNight))
+        MoveSliderTo(m_pSliderNightBright, SliderValueToPosition(kFiveStopScale, nNight));
 
     ShowSpeaker();
 }
@@ -125,13 +126,13 @@ void CDlgTab1::ShowParking()
         SetRadioCheck(m_pRadioAutoParkOn, TRUE);
         EnableSlider(m_pSliderParkingSens, TRUE);
         const int nParking = Setting(kParkingAccelerator);
-        MoveSliderTo(m_pSliderParkingSens, IsFiveStopValue(nParking) ? FiveStopPosition(nParking) : 0);
+        MoveSliderTo(m_pSliderParkingSens, SliderValueToPosition(kFiveStopScale, nParking));
         m_bParkingSensOn = TRUE;
 
         const int nMotion = Setting(kParkingMotion);
-        if (IsFourStopValue(nMotion)) {
+        if (IsSliderValue(kFourStopScale, nMotion)) {
             EnableSlider(m_pSliderMotionSens, TRUE);
-            MoveSliderTo(m_pSliderMotionSens, FourStopPosition(nMotion));
+            MoveSliderTo(m_pSliderMotionSens, SliderValueToPosition(kFourStopScale, nMotion));
             m_bMotionSensOn = TRUE;
             SetRadioCheck(m_pRadioMotionOff, FALSE);
         } else if (nMotion == 0) {
@@ -197,7 +198,7 @@ void CDlgTab1::OnVolumeClicked(UINT nID) { SelectVolume(static_cast<int>(nID - I
 void CDlgTab1::OnDrivingOffClicked()
 {
     int& nDriving = Setting(kDrivingModeAccelerator);
-    if (IsFiveStopValue(nDriving)) {
+    if (IsSliderValue(kFiveStopScale, nDriving)) {
         m_nLastDrivingSens = SliderPositionToValue(kFiveStopScale, SliderPosition(m_pSliderDrivingSens));
         nDriving = kDrivingSensOff;
         EnableSlider(m_pSliderDrivingSens, FALSE);
@@ -225,7 +226,8 @@ void CDlgTab1::OnAutoParkOnClicked()
         EnableSlider(m_pSliderParkingSens, TRUE);
         nParking = SliderPositionToValue(kFiveStopScale, SliderPosition(m_pSliderParkingSens));
     }
-    if (nParking >= 1 && nParking <= 4) MoveSliderTo(m_pSliderParkingSens, FiveStopPosition(nParking));
+    if (nParking >= 1 && nParking <= 4)
+        MoveSliderTo(m_pSliderParkingSens, SliderValueToPosition(kFiveStopScale, nParking));
 
     int& nMotion = Setting(kParkingMotion);
     if (nMotion == 0) {
@@ -233,7 +235,8 @@ void CDlgTab1::OnAutoParkOnClicked()
         SetRadioCheck(m_pRadioMotionOff, FALSE);
         nMotion = SliderPositionToValue(kFourStopScale, SliderPosition(m_pSliderMotionSens));
     }
-    if (IsFourStopValue(nMotion)) MoveSliderTo(m_pSliderMotionSens, FourStopPosition(nMotion));
+    if (IsSliderValue(kFourStopScale, nMotion))
+        MoveSliderTo(m_pSliderMotionSens, SliderValueToPosition(kFourStopScale, nMotion));
 }
 
 void CDlgTab1::OnAutoParkOffClicked()
@@ -252,7 +255,7 @@ void CDlgTab1::OnAutoParkOffClicked()
 void CDlgTab1::OnMotionOffClicked()
 {
     int& nMotion = Setting(kParkingMotion);
-    if (IsFourStopValue(nMotion)) {
+    if (IsSliderValue(kFourStopScale, nMotion)) {
         m_nLastMotionSens = SliderPositionToValue(kFourStopScale, SliderPosition(m_pSliderMotionSens));
         nMotion = 0;
         EnableSlider(m_pSliderMotionSens, FALSE);

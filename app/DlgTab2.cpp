@@ -33,12 +33,12 @@ CDlgTab2::CDlgTab2() : CThemeDialog(IDD_TAB2) {}
 
 CDlgTab2::~CDlgTab2() = default;
 
-int& CDlgTab2::Setting(int nIndex) { return RecordOfParent(*this)[nIndex]; }
+int& CDlgTab2::Setting(int nIndex) { return SettingsRecordOwner::RecordOf(GetParent())[nIndex]; }
 
 BOOL CDlgTab2::OnInitDialog()
 {
     CThemeDialog::OnInitDialog();
-    m_nBackMode = m_bmpBack.LoadBitmap(IDB_TAB2_BACK) ? 2 : 1;
+    m_nBackMode = m_bmpBack.LoadBitmap(IDB_TAB2_BACK) ? THEME_FILL_BITMAP : THEME_FILL_COLOR_BOX;
     CreateControls();
     return TRUE;
 }
@@ -80,7 +80,8 @@ void CDlgTab2::ShowRecordOnPage2()
     if (nBitRate >= 0 && nBitRate <= 2) MoveSliderTo(m_pSliderQuality, nBitRate * 50);
 
     const int nSharpness = Setting(kSharpness);
-    if (IsFiveStopValue(nSharpness)) MoveSliderTo(m_pSliderSharpness, FiveStopPosition(nSharpness));
+    if (IsSliderValue(kFiveStopScale, nSharpness))
+        MoveSliderTo(m_pSliderSharpness, SliderValueToPosition(kFiveStopScale, nSharpness));
 
     // Checking a radio clears its group partners.
     const int nDrivingFrame = Setting(kDrivingModeFrame);

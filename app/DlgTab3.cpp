@@ -1,6 +1,6 @@
 #include "DlgTab3.h"
 
-#include <iterator>
+#include <array>
 
 #include "DateTimePanel.h"
 #include "PageControls.h"
@@ -12,23 +12,15 @@
 
 namespace {
 
-const wchar_t kSkinFace[] = L"돋움";
-
-// Stops of the territory slider, by stored value.
-const int kTerritoryPositions[] = {0, 12, 25, 38, 50, 63, 75, 88, 100};
-// A released slider position below limit i snaps to stop i; the rest to the last stop.
-const int kSnapLimits[] = {10, 18, 30, 44, 55, 68, 81, 94};
-// A release closer to the slider's left edge than limit i lands on stop i.
-const int kJumpLimits[] = {29, 65, 105, 145, 185, 215, 255, 295};
+// Where the territory slider comes to rest after a release or a snapping tick, on the
+// nine-stop scale.
+const SliderStop kTerritoryRelease[] = {{10, 0, 0},  {18, 12, 1}, {30, 25, 2}, {44, 38, 3},      {55, 50, 4},
+                                        {68, 63, 5}, {81, 75, 6}, {94, 88, 7}, {INT_MAX, 100, 8}};
+// Where a release over the slider lands, by its distance from the slider's left edge.
+const SliderStop kTerritoryJump[] = {{29, 0, 0},   {65, 12, 1},  {105, 25, 2}, {145, 38, 3},     {185, 50, 4},
+                                     {215, 63, 5}, {255, 75, 6}, {295, 88, 7}, {INT_MAX, 100, 8}};
 constexpr int kTerritoryOffPosition = 50;
 constexpr int kTerritoryDefault = 4;
-
-int StopBelow(const int (&limits)[8], int value)
-{
-    int stop = 0;
-    while (stop < static_cast<int>(std::size(limits)) && value >= limits[stop]) ++stop;
-    return stop;
-}
 
 // The radio rows: control, layout rectangle (x counted from the page's right edge), face.
 struct RadioPlace {
@@ -61,6 +53,27 @@ CThemeRadio* SkinRadio(CThemeDialog& page, const RadioPlace& place)
     return radio;
 }
 
+// A row of radios whose checked one's index is the value of its setting.
+struct ChoiceRow {
+    CThemeRadio** radios;
+    const RadioPlace* places;
+    int count;
+    int setting;
+};
+
+template <std::size_t N>
+ChoiceRow Row(CThemeRadio* (&radios)[N], const RadioPlace (&places)[N], int setting)
+{
+    return {radios, places, static_cast<int>(N), setting};
+}
+
+std::array<ChoiceRow, 3> ChoiceRows(CDlgTab3& page)
+{
+    return {Row(page.m_pRadioMount, kMountRadios, kReverse),
+            Row(page.m_pRadioMirror, kMirrorRadios, kVideoOut),
+            Row(page.m_pRadioVideoStd, kVideoStdRadios, kVideoOutStandard)};
+}
+
 const RECT kSystemTimeButtonPlace = {144, 505, 182, 539};
 const RECT kWorldTimeButtonPlace = {412, 505, 452, 539};
 constexpr DWORD kClockButtonStyle = WS_CHILD | WS_VISIBLE | BS_OWNERDRAW;
@@ -70,16 +83,6 @@ constexpr COLORREF kClockTextColour = 0x3C3732;
 
 } // namespace
 
-int TerritorySnapValue(int position) { return StopBelow(kSnapLimits, position); }
-
-int TerritoryJumpValue(int distanceFromLeft) { return StopBelow(kJumpLimits, distanceFromLeft); }
-
-int TerritoryPosition(int value)
-{
-    if (value < 0 || value >= static_cast<int>(std::size(kTerritoryPositions))) return 0;
-    return kTerritoryPositions[value];
-}
-
 ClockTime CDlgTab3::s_clockShown;
 std::wstring CDlgTab3::s_strClock;
 ClockTime (*CDlgTab3::s_pfnReadTime)() = LocalClockTime;
@@ -87,13 +90,9 @@ ClockTime (*CDlgTab3::s_pfnReadTime)() = LocalClockTime;
 BEGIN_MESSAGE_MAP(CDlgTab3, CThemeDialog)
     ON_WM_TIMER()
     ON_WM_PAINT()
-    ON_BN_CLICKED(IDC_RADIO_MOUNT_AUTO, OnMountAuto)
-    ON_BN_CLICKED(IDC_RADIO_MOUNT_WINDSHIELD, OnMountWindshield)
-    ON_BN_CLICKED(IDC_RADIO_MOUNT_DASHBOARD, OnMountDashboard)
-    ON_BN_CLICKED(IDC_RADIO_MIRROR_OFF, OnMirrorOff)
-    ON_BN_CLICKED(IDC_RADIO_MIRROR_ON, OnMirrorOn)
-    ON_BN_CLICKED(IDC_RADIO_VIDEO_NTSC, OnVideoNtsc)
-    ON_BN_CLICKED(IDC_RADIO_VIDEO_PAL, OnVideoPal)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_RADIO_MOUNT_AUTO, IDC_RADIO_MOUNT_DASHBOARD, OnChoiceClicked)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_RADIO_MIRROR_OFF, IDC_RADIO_MIRROR_ON, OnChoiceClicked)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_RADIO_VIDEO_NTSC, IDC_RADIO_VIDEO_PAL, OnChoiceClicked)
     ON_BN_CLICKED(IDC_RADIO_MEM_DEFAULT, OnMemoryDefault)
     ON_BN_CLICKED(IDC_RADIO_MEM_USER, OnMemoryUser)
     ON_BN_CLICKED(IDC_BTN_SYSTEM_TIME, OnSystemTimeButton)
@@ -108,11 +107,11 @@ CDlgTab3::~CDlgTab3() = default;
 BOOL CDlgTab3::OnInitDialog()
 {
     CThemeDialog::OnInitDialog();
-    m_nBackMode = m_bmpBack.LoadBitmap(IDB_TAB3_BACK) ? 2 : 1;
+    m_nBackMode = m_bmpBack.LoadBitmap(IDB_TAB3_BACK) ? THEME_FILL_BITMAP : THEME_FILL_COLOR_BOX;
 
-    for (int i = 0; i < 3; ++i) m_pRadioMount[i] = SkinRadio(*this, kMountRadios[i]);
-    for (int i = 0; i < 2; ++i) m_pRadioMirror[i] = SkinRadio(*this, kMirrorRadios[i]);
-    for (int i = 0; i < 2; ++i) m_pRadioVideoStd[i] = SkinRadio(*this, kVideoStdRadios[i]);
+    for (const ChoiceRow& row : ChoiceRows(*this)) {
+        for (int i = 0; i < row.count; ++i) row.radios[i] = SkinRadio(*this, row.places[i]);
+    }
     m_pRadioMemDefault = SkinRadio(*this, kMemDefaultRadio);
     m_pRadioMemUser = SkinRadio(*this, kMemUserRadio);
     SkinTerritorySlider();
@@ -126,11 +125,8 @@ BOOL CDlgTab3::OnInitDialog()
 
 void CDlgTab3::SkinTerritorySlider()
 {
-    int kind = THEME_CTRL_NONE;
-    m_pSliderTerritory =
-        dynamic_cast<CThemeSlider*>(SubclassThemeControl(IDC_SLIDER_TERRITORY, &kind, L"", kSkinFace));
+    m_pSliderTerritory = SkinControl<CThemeSlider>(*this, IDC_SLIDER_TERRITORY, kTerritoryLayout);
     if (!m_pSliderTerritory) return;
-    m_pSliderTerritory->m_rcLayout = kTerritoryLayout;
     m_pSliderTerritory->SetSplitBitmaps(IDB_TERRITORY_LOWER, IDB_TERRITORY_UPPER);
     m_pSliderTerritory->SetThumbBitmap(IDB_TERRITORY_THUMB);
     m_pSliderTerritory->m_bValueTip = FALSE;
@@ -143,71 +139,53 @@ void CDlgTab3::ReplaceButton(CSkinButton& button, UINT nID, const RECT& rcPlace,
 {
     if (HWND templateButton = ::GetDlgItem(m_hWnd, nID)) ::DestroyWindow(templateButton);
     button.Create(L"", kClockButtonStyle, rcPlace, this, nID);
-    if (button.m_bmpSkin.GetSafeHandle()) button.m_bmpSkin.DeleteObject();
-    if (button.m_bmpSkin.LoadBitmap(nIDBitmap)) button.Invalidate(TRUE);
+    button.LoadFace(nIDBitmap);
 }
 
-SettingsRecord* CDlgTab3::Record()
-{
-    SettingsRecordOwner* owner = SettingsRecordOwner::Of(GetParent());
-    return owner ? &owner->Record() : nullptr;
-}
+int& CDlgTab3::Setting(int nIndex) { return SettingsRecordOwner::RecordOf(GetParent())[nIndex]; }
 
-void CDlgTab3::StoreSetting(int index, int value)
+void CDlgTab3::ShowTerritory(int value)
 {
-    if (SettingsRecord* record = Record()) (*record)[index] = value;
-}
-
-void CDlgTab3::CheckRadio(CThemeRadio* pRadio)
-{
-    if (!pRadio) return;
-    pRadio->SetCheck(BST_CHECKED);
-    pRadio->Invalidate(FALSE);
-}
-
-void CDlgTab3::EnableTerritory(BOOL bEnable)
-{
-    if (!m_pSliderTerritory) return;
-    m_pSliderTerritory->EnableWindow(bEnable);
-    if (m_pSliderTerritory->m_pThumb) m_pSliderTerritory->m_pThumb->EnableWindow(bEnable);
-}
-
-void CDlgTab3::SetTerritoryPos(int nPos)
-{
-    if (m_pSliderTerritory) m_pSliderTerritory->SetPos(nPos);
-}
-
-void CDlgTab3::SnapTerritory(int value)
-{
-    SetTerritoryPos(TerritoryPosition(value));
-    StoreSetting(kPartitionTerritory, value);
+    MoveSliderTo(m_pSliderTerritory, SliderValueToPosition(kNineStopScale, value));
 }
 
 void CDlgTab3::ShowRecordOnPage3()
 {
-    const SettingsRecord* owned = Record();
-    if (!owned) return;
-    const SettingsRecord& record = *owned;
+    for (const ChoiceRow& row : ChoiceRows(*this)) {
+        const int value = Setting(row.setting);
+        if (value >= 0 && value < row.count) SetRadioCheck(row.radios[value], TRUE);
+    }
+    const int partition = Setting(kMemoryPartition);
+    if (partition == 0) SetRadioCheck(m_pRadioMemDefault, TRUE);
+    if (partition == 1) SetRadioCheck(m_pRadioMemUser, TRUE);
 
-    if (record[kReverse] >= 0 && record[kReverse] <= 2) CheckRadio(m_pRadioMount[record[kReverse]]);
-    if (record[kVideoOut] == 0 || record[kVideoOut] == 1) CheckRadio(m_pRadioMirror[record[kVideoOut]]);
-    if (record[kVideoOutStandard] == 0 || record[kVideoOutStandard] == 1)
-        CheckRadio(m_pRadioVideoStd[record[kVideoOutStandard]]);
-    const int partition = record[kMemoryPartition];
-    if (partition == 0) CheckRadio(m_pRadioMemDefault);
-    if (partition == 1) CheckRadio(m_pRadioMemUser);
-
-    const int territory = record[kPartitionTerritory];
-    if (territory < 0 || territory > 8) return;
+    const int territory = Setting(kPartitionTerritory);
+    if (!IsSliderValue(kNineStopScale, territory)) return;
     if (partition == 0) {
-        SetTerritoryPos(TerritoryPosition(territory));
-        EnableTerritory(FALSE);
+        ShowTerritory(territory);
+        EnableSlider(m_pSliderTerritory, FALSE);
         m_bTerritoryOn = FALSE;
     } else if (partition == 1) {
-        EnableTerritory(TRUE);
-        SetTerritoryPos(TerritoryPosition(territory));
+        EnableSlider(m_pSliderTerritory, TRUE);
+        ShowTerritory(territory);
         m_bTerritoryOn = TRUE;
     }
+}
+
+void CDlgTab3::StartTimers()
+{
+    if (!IsWindow()) return;
+    if (m_nClockTimer != 0) KillTimer(kClockTimer);
+    if (m_nTerritoryTimer != 0) KillTimer(kTerritoryTimer);
+    m_nClockTimer = SetTimer(kClockTimer, 1000);
+    m_nTerritoryTimer = SetTimer(kTerritoryTimer, 100);
+}
+
+void CDlgTab3::StopTimers()
+{
+    if (!IsWindow()) return;
+    KillTimer(kClockTimer);
+    KillTimer(kTerritoryTimer);
 }
 
 BOOL CDlgTab3::UpdateClock()
@@ -246,9 +224,9 @@ void CDlgTab3::OnTimer(UINT_PTR nIDEvent)
     if (nIDEvent == kClockTimer) {
         if (UpdateClock()) FormatClock();
     } else if (nIDEvent == kTerritoryTimer && m_bButtonUp && m_pSliderTerritory) {
-        const int position = m_pSliderTerritory->m_nPos;
+        const int position = SliderPosition(m_pSliderTerritory);
         if (position != m_nLastSnapPos) {
-            SnapTerritory(TerritorySnapValue(position));
+            SnapToStop(m_pSliderTerritory, kTerritoryRelease, position, Setting(kPartitionTerritory));
             // The position before snapping: the next tick snaps once more, to the same stop.
             m_nLastSnapPos = position;
         }
@@ -258,63 +236,59 @@ void CDlgTab3::OnTimer(UINT_PTR nIDEvent)
 
 void CDlgTab3::OnTerritoryReleased(NMHDR*, LRESULT* pResult)
 {
-    if (m_pSliderTerritory) SnapTerritory(TerritorySnapValue(m_pSliderTerritory->m_nPos));
+    if (m_pSliderTerritory)
+        SnapToStop(m_pSliderTerritory, kTerritoryRelease, SliderPosition(m_pSliderTerritory),
+                   Setting(kPartitionTerritory));
     *pResult = 0;
 }
 
 // This page jumps on the release of the button, not on the press.
 void CDlgTab3::JumpTerritoryTo(POINT screenPoint)
 {
-    if (!m_bTerritoryOn || !m_pSliderTerritory) return;
-    CRect slider;
-    m_pSliderTerritory->GetWindowRect(&slider);
-    const bool inside = slider.left < screenPoint.x && screenPoint.x < slider.right &&
-                        slider.top < screenPoint.y && screenPoint.y < slider.bottom;
-    if (inside) SnapTerritory(TerritoryJumpValue(screenPoint.x - slider.left));
+    const PressJump sliders[] = {
+        {m_pSliderTerritory, m_bTerritoryOn, kTerritoryJump, Setting(kPartitionTerritory)},
+    };
+    JumpToPressedStop(sliders, screenPoint);
 }
 
 BOOL CDlgTab3::PreTranslateMessage(MSG* pMsg)
 {
-    switch (pMsg->message) {
-    case WM_LBUTTONUP:
+    if (IsKeyPress(*pMsg)) return TRUE;
+    if (pMsg->message == WM_LBUTTONUP) {
         m_bButtonUp = TRUE;
         JumpTerritoryTo(pMsg->pt);
-        break;
-    case WM_LBUTTONDOWN: m_bButtonUp = FALSE; break;
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: return TRUE;
-    default: break;
+    } else if (pMsg->message == WM_LBUTTONDOWN) {
+        m_bButtonUp = FALSE;
     }
     return CThemeDialog::PreTranslateMessage(pMsg);
 }
 
-void CDlgTab3::OnMountAuto() { StoreSetting(kReverse, 0); }
-void CDlgTab3::OnMountWindshield() { StoreSetting(kReverse, 1); }
-void CDlgTab3::OnMountDashboard() { StoreSetting(kReverse, 2); }
-void CDlgTab3::OnMirrorOff() { StoreSetting(kVideoOut, 0); }
-void CDlgTab3::OnMirrorOn() { StoreSetting(kVideoOut, 1); }
-void CDlgTab3::OnVideoNtsc() { StoreSetting(kVideoOutStandard, 0); }
-void CDlgTab3::OnVideoPal() { StoreSetting(kVideoOutStandard, 1); }
+void CDlgTab3::OnChoiceClicked(UINT nID)
+{
+    for (const ChoiceRow& row : ChoiceRows(*this)) {
+        for (int i = 0; i < row.count; ++i) {
+            if (row.places[i].id == nID) Setting(row.setting) = i;
+        }
+    }
+}
 
 // True when the record holds this split already (as shown). A split read from the card that
 // is neither gives way to the one the user clicks, so the page and the saved file agree.
 bool CDlgTab3::IsSplitShown(int partition)
 {
-    const SettingsRecord* record = Record();
-    const bool onRecord = !record || (*record)[kMemoryPartition] == partition;
-    return onRecord && (m_bTerritoryOn == (partition == 1));
+    return Setting(kMemoryPartition) == partition && (m_bTerritoryOn == (partition == 1));
 }
 
 // The default split: remember the user's stop, show 50 % and lock the slider.
 void CDlgTab3::OnMemoryDefault()
 {
     if (IsSplitShown(0)) return;
-    StoreSetting(kMemoryPartition, 0);
+    Setting(kMemoryPartition) = 0;
     if (m_bTerritoryOn && m_pSliderTerritory)
-        m_nLastTerritory = SliderPositionToValue(kNineStopScale, m_pSliderTerritory->m_nPos);
-    StoreSetting(kPartitionTerritory, kTerritoryDefault);
-    SetTerritoryPos(kTerritoryOffPosition);
-    EnableTerritory(FALSE);
+        m_nLastTerritory = SliderPositionToValue(kNineStopScale, SliderPosition(m_pSliderTerritory));
+    Setting(kPartitionTerritory) = kTerritoryDefault;
+    MoveSliderTo(m_pSliderTerritory, kTerritoryOffPosition);
+    EnableSlider(m_pSliderTerritory, FALSE);
     m_bTerritoryOn = FALSE;
 }
 
@@ -322,10 +296,10 @@ void CDlgTab3::OnMemoryDefault()
 void CDlgTab3::OnMemoryUser()
 {
     if (IsSplitShown(1)) return;
-    StoreSetting(kMemoryPartition, 1);
-    StoreSetting(kPartitionTerritory, m_nLastTerritory);
-    EnableTerritory(TRUE);
-    SetTerritoryPos(TerritoryPosition(m_nLastTerritory));
+    Setting(kMemoryPartition) = 1;
+    Setting(kPartitionTerritory) = m_nLastTerritory;
+    EnableSlider(m_pSliderTerritory, TRUE);
+    ShowTerritory(m_nLastTerritory);
     m_bTerritoryOn = TRUE;
 }
 

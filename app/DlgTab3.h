@@ -15,7 +15,7 @@ class CThemeRadio;
 class CThemeSlider;
 class ProgramLauncher;
 
-// Timers on this page, started by the main dialog each time the page is shown.
+// The page's timers; both run from the first opening of the page on, also while it is hidden.
 constexpr UINT_PTR kClockTimer = 1001;     // 1000 ms
 constexpr UINT_PTR kTerritoryTimer = 1002; // 100 ms
 
@@ -26,6 +26,10 @@ public:
 
     // Puts the record's values into the page's controls.
     void ShowRecordOnPage3();
+    // (Re)starts the clock and snapping timers, each opening of the page afresh; StopTimers
+    // ends them when the program closes or saves.
+    void StartTimers();
+    void StopTimers();
 
     CThemeSlider* m_pSliderTerritory = nullptr;
     CSkinButton m_btnSystemTime;
@@ -40,6 +44,9 @@ public:
     int m_nLastTerritory = 4;
     // The slider starts at 50, so the first snapping tick leaves a value read from the card alone.
     int m_nLastSnapPos = 50;
+    // Results of the last start of the timers; 0 before the first.
+    UINT_PTR m_nClockTimer = 0;
+    UINT_PTR m_nTerritoryTimer = 0;
 
     // The clock, one for the whole program: the time last shown and its text.
     static ClockTime s_clockShown;
@@ -60,13 +67,7 @@ protected:
     BOOL OnInitDialog() override;
     void OnTimer(UINT_PTR nIDEvent);
     void OnPaint();
-    void OnMountAuto();
-    void OnMountWindshield();
-    void OnMountDashboard();
-    void OnMirrorOff();
-    void OnMirrorOn();
-    void OnVideoNtsc();
-    void OnVideoPal();
+    void OnChoiceClicked(UINT nID);
     void OnMemoryDefault();
     void OnMemoryUser();
     void OnSystemTimeButton();
@@ -78,23 +79,11 @@ private:
     void SkinTerritorySlider();
     void ReplaceButton(CSkinButton& button, UINT nID, const RECT& rcPlace, UINT nIDBitmap);
 
-    // The record of the parent window; null when the parent has none.
-    SettingsRecord* Record();
-    void StoreSetting(int index, int value);
+    // The setting of the record of the parent window.
+    int& Setting(int nIndex);
     bool IsSplitShown(int partition);
-
-    void CheckRadio(CThemeRadio* pRadio);
-    void EnableTerritory(BOOL bEnable);
-    void SetTerritoryPos(int nPos);
-    // Moves the slider to the stop of a value and stores the value.
-    void SnapTerritory(int value);
+    // Moves the slider to the stop of a value, shown on the territory scale.
+    void ShowTerritory(int value);
     // Jumps the slider to the stop under a release point (screen coordinates).
     void JumpTerritoryTo(POINT screenPoint);
 };
-
-// The territory stop a slider position snaps to, and the stop a release lands on at a
-// distance from the slider's left edge; both give the stored value 0 to 8.
-int TerritorySnapValue(int position);
-int TerritoryJumpValue(int distanceFromLeft);
-// The slider position of a stored value; 0 for values outside 0 to 8.
-int TerritoryPosition(int value);

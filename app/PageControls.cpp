@@ -1,6 +1,5 @@
 #include "PageControls.h"
 
-#include "SettingsRecordOwner.h"
 #include "resource.h"
 
 const SliderStop& StopTable::For(int reading) const
@@ -10,18 +9,6 @@ const SliderStop& StopTable::For(int reading) const
     }
     return m_stops[m_count - 1];
 }
-
-int FiveStopPosition(int nValue) { return nValue * 25; }
-
-int FourStopPosition(int nValue)
-{
-    static const int kPositions[] = {0, 33, 66, 100};
-    return IsFourStopValue(nValue) ? kPositions[nValue - 1] : 0;
-}
-
-bool IsFiveStopValue(int nValue) { return nValue >= 0 && nValue <= 4; }
-
-bool IsFourStopValue(int nValue) { return nValue >= 1 && nValue <= 4; }
 
 void LoadRadioFace(CThemeRadio* pRadio, UINT nIDBitmap)
 {
@@ -79,15 +66,4 @@ bool IsKeyPress(const MSG& msg) { return msg.message == WM_KEYDOWN || msg.messag
 bool ContainsStrictly(const RECT& rc, POINT pt)
 {
     return rc.left < pt.x && pt.x < rc.right && rc.top < pt.y && pt.y < rc.bottom;
-}
-
-SettingsRecord& RecordOfParent(const CWnd& page)
-{
-    if (SettingsRecordOwner* owner = SettingsRecordOwner::Of(page.GetParent())) return owner->Record();
-    static SettingsRecord detached = [] {
-        SettingsRecord record{};
-        SetDefaultSettings(record);
-        return record;
-    }();
-    return detached;
 }

@@ -1,12 +1,13 @@
 #pragma once
 // Steps the setting pages repeat for their skin controls: replacing a template control,
-// loading a radio's face, preparing a slider, moving a slider onto one of its stops, and
-// reaching the settings record through the page's parent.
+// loading a radio's face, preparing a slider and moving a slider onto one of its stops. The
+// record is reached through SettingsRecordOwner::RecordOf(GetParent()).
 #include <climits>
 #include <cstddef>
 #include <windows.h>
 
 #include "SettingsRecord.h"
+#include "SettingsRecordOwner.h"
 #include "ThemeButton.h"
 #include "ThemeDialog.h"
 #include "ThemeRadio.h"
@@ -36,12 +37,6 @@ private:
 
 // Inside and not on the border.
 bool ContainsStrictly(const RECT& rc, POINT pt);
-
-// Slider positions of the setting scales (values 0 to 4, and 1 to 4 for the four-stop scale).
-int FiveStopPosition(int nValue);
-int FourStopPosition(int nValue);
-bool IsFiveStopValue(int nValue);
-bool IsFourStopValue(int nValue);
 
 // Puts the slider on the stop of the reading and stores the stop's value in the setting.
 void SnapToStop(CThemeSlider* pSlider, const StopTable& stops, int nReading, int& nSetting);
@@ -96,7 +91,3 @@ BOOL IsRadioChecked(const CThemeRadio* pRadio);
 
 // The pages have no keyboard use.
 bool IsKeyPress(const MSG& msg);
-
-// The record of the window that owns the page. A page placed in any other window edits a
-// detached record of defaults, so a wrong parent never reaches through a null pointer.
-SettingsRecord& RecordOfParent(const CWnd& page);

@@ -34,15 +34,7 @@ BOOL CPictureMessageDlg::OnInitDialog()
 }
 
 // The template's button becomes a skin button in the same place.
-void CPictureMessageDlg::ReplaceOkButton()
-{
-    CRect place;
-    m_btnOk.GetWindowRect(&place);
-    ScreenToClient(&place);
-    m_btnOk.DestroyWindow();
-    m_btnOk.Create(L"", WS_CHILD | WS_VISIBLE, place, this, IDOK);
-    if (m_btnOk.m_bmpSkin.LoadBitmap(IDB_MSG_OK)) m_btnOk.Invalidate(TRUE);
-}
+void CPictureMessageDlg::ReplaceOkButton() { m_btnOk.RebuildInPlace(this, IDOK, IDB_MSG_OK); }
 
 // Keys never close the message: only the OK button does.
 BOOL CPictureMessageDlg::PreTranslateMessage(MSG* pMsg)

@@ -13,7 +13,6 @@
 
 namespace {
 
-const wchar_t kSkinFace[] = L"돋움";
 const wchar_t kHeaderFace[] = L"굴림";
 constexpr COLORREF kHeaderTextColour = RGB(255, 122, 0);
 constexpr int kWindowWidth = 520;
@@ -107,7 +106,7 @@ BOOL CR7OdozevozaDlg::OnInitDialog()
     m_bDragMove = TRUE;
     m_bLayered = TRUE;
     MakeLayered(m_clrKey);
-    m_nBackMode = m_bmpBack.LoadBitmap(IDB_MAIN_BACK) ? 2 : 1;
+    m_nBackMode = m_bmpBack.LoadBitmap(IDB_MAIN_BACK) ? THEME_FILL_BITMAP : THEME_FILL_COLOR_BOX;
 
     CreatePages();
     SkinButtons();
@@ -160,7 +159,8 @@ void CR7OdozevozaDlg::SkinButtons()
 
     for (const Skin& skin : pushButtons) {
         int kind = THEME_CTRL_NONE;
-        auto* button = dynamic_cast<CThemeButton*>(SubclassThemeControl(skin.id, &kind, L"", kSkinFace));
+        auto* button =
+            dynamic_cast<CThemeButton*>(SubclassThemeControl(skin.id, &kind, L"", THEME_SKIN_FACE));
         if (button == nullptr) continue;
         button->m_strText = L" ";
         button->SetFaceBitmap(skin.bitmap);
@@ -170,7 +170,7 @@ void CR7OdozevozaDlg::SkinButtons()
     }
     for (const Skin& skin : pageButtons) {
         int kind = THEME_CTRL_NONE;
-        auto* radio = dynamic_cast<CThemeRadio*>(SubclassThemeControl(skin.id, &kind, L"", kSkinFace));
+        auto* radio = dynamic_cast<CThemeRadio*>(SubclassThemeControl(skin.id, &kind, L"", THEME_SKIN_FACE));
         if (radio == nullptr) continue;
         radio->m_strText = L" ";
         radio->SetFaceBitmap(skin.bitmap);
@@ -203,15 +203,7 @@ void CR7OdozevozaDlg::OnTab3Button()
 {
     ShowOnlyPage(m_dlgTab3);
     m_dlgTab3.ShowRecordOnPage3();
-
-    // The clock and the territory snapping run from the first visit on, also while the page
-    // is hidden; each visit starts them afresh.
-    if (m_dlgTab3.IsWindow()) {
-        if (m_nClockTimer != 0) m_dlgTab3.KillTimer(kClockTimer);
-        if (m_nTerritoryTimer != 0) m_dlgTab3.KillTimer(kTerritoryTimer);
-        m_nClockTimer = m_dlgTab3.SetTimer(kClockTimer, 1000);
-        m_nTerritoryTimer = m_dlgTab3.SetTimer(kTerritoryTimer, 100);
-    }
+    m_dlgTab3.StartTimers();
 
     if (m_bShowNotice) {
         m_bShowNotice = FALSE;
@@ -229,16 +221,9 @@ void CR7OdozevozaDlg::OnResetButton()
     m_dlgTab3.ShowRecordOnPage3();
 }
 
-void CR7OdozevozaDlg::StopPage3Timers()
-{
-    if (!m_dlgTab3.IsWindow()) return;
-    m_dlgTab3.KillTimer(kClockTimer);
-    m_dlgTab3.KillTimer(kTerritoryTimer);
-}
-
 void CR7OdozevozaDlg::OnCloseButton()
 {
-    StopPage3Timers();
+    m_dlgTab3.StopTimers();
     ::PostQuitMessage(0);
 }
 
@@ -259,10 +244,11 @@ void CR7OdozevozaDlg::OnApplyButton()
             return;
         }
 
-        const wchar_t driveLetter =
-            static_cast<wchar_t>(static_cast<unsigned char>(m_cardPaths.configPath[0]));
-        if (m_release.Eject(driveLetter, m_pszVolumeFormat, m_pszRootFormat) == 0) {
-            std::printf("Failure ejecting drive %c.\n", static_cast<char>(driveLetter));
+        const char letter = m_cardPaths.driveLetter;
+        const wchar_t driveLetter = static_cast<wchar_t>(static_cast<unsigned char>(letter));
+        // A card that is not on a drive letter has no volume to eject.
+        if (letter == '\0' || m_release.Eject(driveLetter, m_pszVolumeFormat, m_pszRootFormat) == 0) {
+            std::printf("Failure ejecting drive %c.\n", letter != '\0' ? letter : '?');
             std::fflush(stdout);
         }
         m_release.Pause(kAfterEjectPause);
@@ -272,7 +258,7 @@ void CR7OdozevozaDlg::OnApplyButton()
     CThemeDialog::OnOK();
     // The window leaves the screen as the run ends, so the exit message is the last thing shown.
     ShowWindow(SW_HIDE);
-    StopPage3Timers();
+    m_dlgTab3.StopTimers();
 
     CExitMessageDlg exitMessage;
     exitMessage.DoModal();

@@ -43,8 +43,6 @@ public:
     BOOL m_bShowNotice = FALSE;
     ConfigKeyTable m_keys{};
     SettingsRecord m_record{};
-    UINT_PTR m_nClockTimer = 0;
-    UINT_PTR m_nTerritoryTimer = 0;
 
     // Found and read once when the window opens.
     CardPaths m_cardPaths;
@@ -70,7 +68,6 @@ private:
     void CreatePages();
     void SkinButtons();
     void ShowOnlyPage(CWnd& page);
-    void StopPage3Timers();
     void DrawHeaderTexts(CDC& dc);
     void PaintMinimisedIcon(CDC& dc);
 

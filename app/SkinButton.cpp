@@ -21,6 +21,24 @@ void CSkinButton::PreSubclassWindow()
     CButton::PreSubclassWindow();
 }
 
+BOOL CSkinButton::LoadFace(UINT nIDBitmap)
+{
+    if (m_bmpSkin.GetSafeHandle()) m_bmpSkin.DeleteObject();
+    const BOOL loaded = m_bmpSkin.LoadBitmap(nIDBitmap);
+    if (loaded) Invalidate(TRUE);
+    return loaded;
+}
+
+void CSkinButton::RebuildInPlace(CWnd* pParent, UINT nID, UINT nIDBitmap)
+{
+    CRect place;
+    GetWindowRect(&place);
+    pParent->ScreenToClient(&place);
+    DestroyWindow();
+    Create(L"", WS_CHILD | WS_VISIBLE, place, pParent, nID);
+    LoadFace(nIDBitmap);
+}
+
 CSkinButton::State CSkinButton::CurrentState() const
 {
     if (!IsWindowEnabled()) return kDisabled;

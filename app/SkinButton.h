@@ -12,6 +12,12 @@ public:
     int m_bPressed = 0;
     int m_bHover = 0;
 
+    // Loads the strip, deleting the one held before; repaints when it loaded.
+    BOOL LoadFace(UINT nIDBitmap);
+    // The template button this object has subclassed gives way to a skin button of the same
+    // place and ID in pParent, with the face nIDBitmap.
+    void RebuildInPlace(CWnd* pParent, UINT nID, UINT nIDBitmap);
+
     // The image the button shows now.
     State CurrentState() const;
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;

@@ -15,13 +15,6 @@ const wchar_t* const kZoneTexts[kTimeZoneCount] = {
 
 const RECT kApplyPlace = {209, 184, 209 + 108, 184 + 34};
 const RECT kCancelPlace = {327, 184, 327 + 108, 184 + 34};
-constexpr DWORD kButtonStyle = WS_CHILD | WS_VISIBLE;
-
-SettingsRecord* RecordOf(CWnd* pWnd)
-{
-    SettingsRecordOwner* owner = SettingsRecordOwner::Of(pWnd);
-    return owner ? &owner->Record() : nullptr;
-}
 
 } // namespace
 
@@ -84,29 +77,16 @@ BOOL CWorldTimeDlg::OnInitDialog()
     m_btnOk.MoveWindow(&kApplyPlace);
     m_btnCancel.MoveWindow(&kCancelPlace);
     FillZoneList();
-    RebuildButton(m_btnOk, IDOK, IDB_WORLD_APPLY);
-    RebuildButton(m_btnCancel, IDCANCEL, IDB_WORLD_CANCEL);
+    m_btnOk.RebuildInPlace(this, IDOK, IDB_WORLD_APPLY);
+    m_btnCancel.RebuildInPlace(this, IDCANCEL, IDB_WORLD_CANCEL);
     return TRUE;
 }
 
 void CWorldTimeDlg::FillZoneList()
 {
     for (const wchar_t* text : kZoneTexts) m_comboZone.AddString(text);
-    const SettingsRecord* record = RecordOf(GetParent());
-    const int stored = record ? (*record)[kTimeZone] : kFallbackTimeZone;
+    const int stored = SettingsRecordOwner::RecordOf(GetParent())[kTimeZone];
     m_comboZone.SetCurSel(stored >= 0 && stored < kTimeZoneCount ? stored : kFallbackTimeZone);
-}
-
-// The template button gives way to a bitmap button of the same place and ID.
-void CWorldTimeDlg::RebuildButton(CSkinButton& button, UINT nID, UINT nIDBitmap)
-{
-    CRect place;
-    button.GetWindowRect(&place);
-    ScreenToClient(&place);
-    button.DestroyWindow();
-    button.Create(L"", kButtonStyle, place, this, nID);
-    if (button.m_bmpSkin.GetSafeHandle()) button.m_bmpSkin.DeleteObject();
-    if (button.m_bmpSkin.LoadBitmap(nIDBitmap)) button.Invalidate(TRUE);
 }
 
 void CWorldTimeDlg::OnPaint()
@@ -137,8 +117,8 @@ BOOL CWorldTimeDlg::PreTranslateMessage(MSG* pMsg)
 void CWorldTimeDlg::OnApplyButton()
 {
     const int selected = m_comboZone.GetCurSel();
-    SettingsRecord* record = RecordOf(GetParent());
-    if (record && selected >= 0 && selected < kTimeZoneCount) (*record)[kTimeZone] = selected;
+    if (selected >= 0 && selected < kTimeZoneCount)
+        SettingsRecordOwner::RecordOf(GetParent())[kTimeZone] = selected;
     ReleaseFace();
     CThemeDialog::OnOK();
 }

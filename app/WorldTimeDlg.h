@@ -44,7 +44,6 @@ protected:
 private:
     void ReleaseFace();
     void FillZoneList();
-    void RebuildButton(CSkinButton& button, UINT nID, UINT nIDBitmap);
 
     UINT m_nIDFace;
 };

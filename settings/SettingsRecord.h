@@ -41,7 +41,8 @@ enum SettingIndex {
     kTimeZone,
 };
 
-// Scale selectors of SliderPositionToValue.
+// Scale selectors of the slider scales: stops of a 0..100 slider and the values they stand
+// for (four-stop 1 to 4, five-stop 0 to 4, nine-stop 0 to 8).
 constexpr int kFourStopScale = 4;
 constexpr int kFiveStopScale = 5;
 constexpr int kNineStopScale = 10;
@@ -50,6 +51,11 @@ void SetDefaultSettings(SettingsRecord& record);
 
 // Maps an exact stop position of a 0..100 slider to its value; every other input gives 0.
 int SliderPositionToValue(int scale, int position);
+// Maps a value to the position of its stop; a value not on the scale (or an unknown scale)
+// gives 0.
+int SliderValueToPosition(int scale, int value);
+// Whether the value has a stop on the scale.
+bool IsSliderValue(int scale, int value);
 
 // One line per setting to the debug trace.
 void TraceSettings(const SettingsRecord& record, const ConfigKeyTable& keys, Platform& platform);

@@ -11,21 +11,21 @@ constexpr DWORD kPauseAfterCopy = 50;
 class FolderSearch {
 public:
     FolderSearch(const std::wstring& pattern, WIN32_FIND_DATAW& entry)
-        : handle_(FindFirstFileW(pattern.c_str(), &entry))
+        : m_hSearch(FindFirstFileW(pattern.c_str(), &entry))
     {
     }
     ~FolderSearch()
     {
-        if (Started()) FindClose(handle_);
+        if (Started()) FindClose(m_hSearch);
     }
     FolderSearch(const FolderSearch&) = delete;
     FolderSearch& operator=(const FolderSearch&) = delete;
 
-    bool Started() const { return handle_ != INVALID_HANDLE_VALUE; }
-    bool Next(WIN32_FIND_DATAW& entry) { return FindNextFileW(handle_, &entry) != FALSE; }
+    bool Started() const { return m_hSearch != INVALID_HANDLE_VALUE; }
+    bool Next(WIN32_FIND_DATAW& entry) { return FindNextFileW(m_hSearch, &entry) != FALSE; }
 
 private:
-    HANDLE handle_;
+    HANDLE m_hSearch;
 };
 
 } // namespace

@@ -71,7 +71,7 @@ TEST_F(Page1, EveryTemplateControlIsSkinnedAtItsPlaceOnThePage)
     for (const auto& control : expected) {
         SCOPED_TRACE(control.name);
         ASSERT_NE(control.control, nullptr);
-        EXPECT_EQ(RectOnPage(page(), control.control), control.rect);
+        EXPECT_EQ(RectInClient(page(), *control.control), control.rect);
     }
     EXPECT_EQ(page().m_nBackMode, 2);
     SavePageScreenshot(page(), L"page1");

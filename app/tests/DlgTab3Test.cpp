@@ -11,7 +11,7 @@
 #include "DateTimePanel.h"
 #include "DlgTab3.h"
 #include "Framework.h"
-#include "Page3TestParent.h"
+#include "PageTestSupport.h"
 #include "ThemeRadio.h"
 #include "ThemeSlider.h"
 #include "resource.h"
@@ -85,18 +85,10 @@ protected:
         testkit::PumpPending();
     }
 
-    CRecordOwnerWindow parent;
+    RecordOwnerWindow parent{{0, 0}};
     CDlgTab3 page;
     RecordingLauncher launcher;
 };
-
-CRect RectOnPage(CWnd& page, HWND control)
-{
-    CRect rc;
-    ::GetWindowRect(control, &rc);
-    page.ScreenToClient(&rc);
-    return rc;
-}
 
 // Index of the one checked radio of a row, -1 for none, -2 for more than one.
 int CheckedIndex(CThemeRadio* const* radios, int count)
@@ -131,12 +123,12 @@ TEST_F(Page3, ControlsSitAtTheirPlacesWithTheirFaces)
         SCOPED_TRACE(place.id);
         auto* radio = dynamic_cast<CThemeRadio*>(CWnd::FromHandlePermanent(::GetDlgItem(page, place.id)));
         ASSERT_NE(radio, nullptr);
-        EXPECT_EQ(RectOnPage(page, *radio), place.rect);
+        EXPECT_EQ(RectInClient(page, *radio), place.rect);
         EXPECT_EQ(radio->m_strText, L" ");
         EXPECT_EQ(radio->m_nFillMode, 2);
         EXPECT_TRUE(radio->GetStyle() & BS_PUSHLIKE);
     }
-    EXPECT_EQ(RectOnPage(page, slider()), CRect(76, 379, 399, 391));
+    EXPECT_EQ(RectInClient(page, slider()), CRect(76, 379, 399, 391));
     EXPECT_EQ(slider().m_nBackKind, SLIDER_BACK_SPLIT);
     EXPECT_FALSE(slider().m_bValueTip);
     CRect thumb;
@@ -150,7 +142,7 @@ TEST_F(Page3, ControlsSitAtTheirPlacesWithTheirFaces)
         SCOPED_TRACE(place.id);
         HWND button = ::GetDlgItem(page, place.id);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(RectOnPage(page, button), place.rect);
+        EXPECT_EQ(RectInClient(page, button), place.rect);
         EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(button, GWL_STYLE)) & BS_TYPEMASK, BS_OWNERDRAW);
     }
     EXPECT_EQ(::GetDlgItem(page, IDC_BTN_SYSTEM_TIME), page.m_btnSystemTime.m_hWnd);
@@ -158,7 +150,7 @@ TEST_F(Page3, ControlsSitAtTheirPlacesWithTheirFaces)
     EXPECT_NE(page.m_btnSystemTime.m_bmpSkin.GetSafeHandle(), nullptr);
     EXPECT_NE(page.m_btnWorldTime.m_bmpSkin.GetSafeHandle(), nullptr);
     EXPECT_EQ(page.m_nBackMode, 2);
-    testkit::SaveScreenshot(parent, ScreenshotFolder(), L"page3");
+    testkit::SaveScreenshot(parent, testkit::ScreenshotFolder(), L"page3");
 }
 
 // ---- Showing the record ----
@@ -636,7 +628,7 @@ TEST_F(Page3, TheGlobeButtonRunsTheWorldTimeDialogForTheRecordsOwner)
 TEST(Page3Soak, MakingPaintingAndDestroyingThePageLeaksNoHandles)
 {
     testkit::InitControls();
-    CRecordOwnerWindow parent;
+    RecordOwnerWindow parent{{0, 0}};
     auto once = [&] {
         CDlgTab3 page;
         page.Create(IDD_TAB3, &parent);

@@ -24,349 +24,11 @@
 #include "ThemeSlider.h"
 #include "resource.h"
 #include "testkit/TestKit.h"
+#include "MainDialogTestSupport.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-
-// ---- the card ------------------------------------------------------------------------------
-
-// The removable drive letters of the Wine session ("RS"), R: when run elsewhere.
-std::wstring CardLetters()
-{
-    wchar_t letters[32] = L"";
-    if (GetEnvironmentVariableW(L"ZENTARO_CARD_DRIVES", letters, 32) == 0) return L"R";
-    return letters;
-}
-
-std::wstring FolderOn(wchar_t letter) { return std::wstring(1, letter) + L":\\ZENTARO_Parameter"; }
-
-void RemoveTree(const std::wstring& path)
-{
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return;
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-        WIN32_FIND_DATAW found;
-        HANDLE search = FindFirstFileW((path + L"\\*").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE) {
-            do {
-                const std::wstring name = found.cFileName;
-                if (name != L"." && name != L"..") RemoveTree(path + L"\\" + name);
-            } while (FindNextFileW(search, &found));
-            FindClose(search);
-        }
-        RemoveDirectoryW(path.c_str());
-    } else {
-        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileW(path.c_str());
-    }
-}
-
-void WriteBytes(const std::wstring& path, const std::string& bytes)
-{
-    std::FILE* file = _wfopen(path.c_str(), L"wb");
-    ASSERT_NE(file, nullptr) << "cannot write the card file";
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-}
-
-std::string ReadBytes(const std::wstring& path)
-{
-    std::FILE* file = _wfopen(path.c_str(), L"rb");
-    if (file == nullptr) return {};
-    std::string bytes;
-    char buffer[4096];
-    size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, count);
-    std::fclose(file);
-    return bytes;
-}
-
-bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-// Every card drive empty: the program finds no card.
-void ClearCards()
-{
-    for (wchar_t letter : CardLetters()) RemoveTree(FolderOn(letter));
-}
-
-// A card on R: with the program file (its presence is what makes the drive the card).
-struct Card {
-    std::wstring folder = FolderOn(L'R');
-    std::wstring config() const { return folder + L"\\config.txt"; }
-    std::wstring clock() const { return folder + L"\\RTC_time.ini"; }
-    std::wstring version() const { return folder + L"\\ver.txt"; }
-
-    Card()
-    {
-        ClearCards();
-        CreateDirectoryW(folder.c_str(), nullptr);
-        WriteBytes(folder + L"\\ZENTARO_Settings.exe", "not a program: only its presence counts");
-    }
-    ~Card() { ClearCards(); }
-};
-
-// The 25 lines of config.txt for a record, as the program writes them.
-std::string ConfigText(const SettingsRecord& record)
-{
-    std::string text;
-    for (int i = 0; i < kSettingCount; ++i)
-        text += std::string(kConfigKeyTable[i]) + "=" + std::to_string(record[i]) + "\r\n";
-    return text;
-}
-
-SettingsRecord Defaults()
-{
-    SettingsRecord record{};
-    SetDefaultSettings(record);
-    return record;
-}
-
-// A record far from the defaults, within every setting's domain.
-SettingsRecord Changed()
-{
-    SettingsRecord record = Defaults();
-    record[kResolution] = 2;
-    record[kDrivingModeAccelerator] = 4;
-    record[kNightBright] = 0;
-    record[kSpeakerVolume] = 1;
-    record[kBitRate] = 2;
-    record[kDrivingModeFrame] = 3;
-    record[kParkingModeFrame] = 2;
-    record[kMicVolume] = 0;
-    record[kGpsSpeedDisplay] = 2;
-    record[kReverse] = 2;
-    record[kVideoOut] = 1;
-    record[kMemoryPartition] = 1;
-    record[kPartitionTerritory] = 7;
-    record[kTimeZone] = 3;
-    return record;
-}
-
-// C standard output into a file for as long as the object lives.
-class StdoutToFile {
-public:
-    explicit StdoutToFile(const std::wstring& path) : m_path(path)
-    {
-        std::fflush(stdout);
-        m_saved = _dup(_fileno(stdout));
-        if (std::FILE* file = _wfopen(path.c_str(), L"w")) {
-            _dup2(_fileno(file), _fileno(stdout));
-            std::fclose(file);
-        }
-    }
-    ~StdoutToFile() { Restore(); }
-    // Puts standard output back and returns what was written meanwhile.
-    std::string Restore()
-    {
-        if (m_saved >= 0) {
-            std::fflush(stdout);
-            _dup2(m_saved, _fileno(stdout));
-            _close(m_saved);
-            m_saved = -1;
-        }
-        return ReadBytes(m_path);
-    }
-
-private:
-    std::wstring m_path;
-    int m_saved = -1;
-};
-
-// ---- what follows a good save, without waiting ---------------------------------------------
-
-class RecordingRelease : public CardRelease {
-public:
-    int Eject(wchar_t driveLetter, const wchar_t* volumeFormat, const wchar_t* rootFormat) override
-    {
-        ejected.push_back(driveLetter);
-        lastVolumeFormat = volumeFormat;
-        lastRootFormat = rootFormat;
-        return ejectResult;
-    }
-    void Pause(DWORD milliseconds) override { pauses.push_back(milliseconds); }
-
-    int ejectResult = 1;
-    std::vector<wchar_t> ejected;
-    std::vector<DWORD> pauses;
-    std::wstring lastVolumeFormat;
-    std::wstring lastRootFormat;
-};
-
-// Screenshots for people to look at, in the test's build folder.
-std::wstring ScreenshotFolder()
-{
-    wchar_t current[MAX_PATH] = {};
-    GetCurrentDirectoryW(MAX_PATH, current);
-    return std::wstring(current) + L"\\screenshots";
-}
-
-// ---- windows of the test's thread -----------------------------------------------------------
-
-template <class Dialog>
-BOOL CALLBACK CollectVisible(HWND hWnd, LPARAM found)
-{
-    if (IsWindowVisible(hWnd) && dynamic_cast<Dialog*>(CWnd::FromHandlePermanent(hWnd)) != nullptr)
-        reinterpret_cast<std::vector<HWND>*>(found)->push_back(hWnd);
-    return TRUE;
-}
-
-// The visible dialogs of that class shown by this thread.
-template <class Dialog>
-std::vector<HWND> AllShown()
-{
-    std::vector<HWND> found;
-    EnumThreadWindows(GetCurrentThreadId(), &CollectVisible<Dialog>, reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
-template <class Dialog>
-HWND Shown()
-{
-    const std::vector<HWND> found = AllShown<Dialog>();
-    return found.empty() ? nullptr : found.front();
-}
-
-// Closes a picture message through its own OK button, with a real click.
-void ClickOkOf(HWND hMessage)
-{
-    ASSERT_NE(hMessage, nullptr);
-    HWND hOk = GetDlgItem(hMessage, IDOK);
-    ASSERT_NE(hOk, nullptr);
-    testkit::ClickWindow(hOk);
-}
-
-// Closes every picture message the window shows, from a timer that runs in whichever modal
-// loop is active (also after the main window's own run has ended), and records what it saw.
-class MessageCloser {
-public:
-    enum Kind { kNotice, kNoCard, kExit };
-    // realClick: through the OK button with the mouse; otherwise with a posted OK command.
-    explicit MessageCloser(bool realClick = false) : m_realClick(realClick)
-    {
-        s_active = this;
-        m_timer = SetTimer(nullptr, 0, 30, &Tick);
-    }
-    ~MessageCloser()
-    {
-        KillTimer(nullptr, m_timer);
-        s_active = nullptr;
-    }
-    MessageCloser(const MessageCloser&) = delete;
-    MessageCloser& operator=(const MessageCloser&) = delete;
-
-    int Count(Kind kind) const
-    {
-        int count = 0;
-        for (Kind seen : shown) count += seen == kind;
-        return count;
-    }
-
-    std::vector<Kind> shown;
-    // Runs once for every message, before it is closed.
-    std::function<void(Kind, HWND)> onShown;
-
-private:
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
-    {
-        if (s_active) s_active->CloseShownMessages();
-    }
-    void CloseShownMessages()
-    {
-        if (m_busy) return;
-        m_busy = true;
-        // A message being closed may still be on the screen for a moment.
-        std::vector<HWND> stillClosing;
-        for (HWND hClosing : m_closing)
-            if (IsWindowVisible(hClosing)) stillClosing.push_back(hClosing);
-        m_closing = stillClosing;
-        for (HWND hMessage : AllShown<CNoticeMessageDlg>()) Handle(hMessage, kNotice);
-        for (HWND hMessage : AllShown<CNoUsbDlg>()) Handle(hMessage, kNoCard);
-        for (HWND hMessage : AllShown<CExitMessageDlg>()) Handle(hMessage, kExit);
-        m_busy = false;
-    }
-    void Handle(HWND hMessage, Kind kind)
-    {
-        for (HWND hClosing : m_closing)
-            if (hClosing == hMessage) return;
-        m_closing.push_back(hMessage);
-        shown.push_back(kind);
-        if (onShown) onShown(kind, hMessage);
-        if (m_realClick)
-            testkit::ClickWindow(GetDlgItem(hMessage, IDOK));
-        else
-            PostMessageW(hMessage, WM_COMMAND, IDOK, 0);
-    }
-
-    static MessageCloser* s_active;
-    bool m_realClick;
-    bool m_busy = false;
-    std::vector<HWND> m_closing;
-    UINT_PTR m_timer = 0;
-};
-MessageCloser* MessageCloser::s_active = nullptr;
-
-// A real click in the middle of one of the main window's buttons.
-void ClickButton(CR7OdozevozaDlg& dlg, UINT nID)
-{
-    HWND hButton = ::GetDlgItem(dlg, static_cast<int>(nID));
-    ASSERT_NE(hButton, nullptr);
-    testkit::ClickWindow(hButton);
-}
-
-// The same as a click, without the mouse: fast enough for hundreds of presses.
-void PressButton(CR7OdozevozaDlg& dlg, UINT nID)
-{
-    dlg.PostMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED),
-                    reinterpret_cast<LPARAM>(::GetDlgItem(dlg, static_cast<int>(nID))));
-}
-
-int VisiblePage(CR7OdozevozaDlg& dlg)
-{
-    const bool shown[] = {dlg.m_dlgTab1.IsWindowVisible() != FALSE, dlg.m_dlgTab2.IsWindowVisible() != FALSE,
-                          dlg.m_dlgTab3.IsWindowVisible() != FALSE};
-    int page = 0;
-    for (int i = 0; i < 3; ++i) {
-        if (shown[i]) page = page == 0 ? i + 1 : -1; // -1: more than one
-    }
-    return page;
-}
-
-constexpr UINT kPageButtons[] = {IDC_TAB1, IDC_TAB2, IDC_TAB3};
-
-class MainDialog : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        testkit::InitControls();
-        ClearCards();
-    }
-    void TearDown() override
-    {
-        // The close button ends the run with a quit message meant for the program's end.
-        MSG quit;
-        while (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
-        ClearCards();
-    }
-
-    // Runs the dialog with the steps; fails the test when it had to be ended by force.
-    INT_PTR Run(CR7OdozevozaDlg& dlg, std::vector<testkit::ModalStep> steps,
-                std::chrono::milliseconds timeout = 4s)
-    {
-        bool timedOut = false;
-        const INT_PTR result = testkit::RunModal(dlg, std::move(steps), timeout, &timedOut, -2);
-        EXPECT_FALSE(timedOut) << "the window was still open after the last step";
-        return result;
-    }
-
-    static testkit::ModalStep Step(std::chrono::milliseconds delay, std::function<void()> action)
-    {
-        return {delay, std::move(action)};
-    }
-
-    RecordingRelease release;
-};
 
 // ---- header ---------------------------------------------------------------------------------
 
@@ -430,7 +92,7 @@ TEST_P(MainDialogHeader, ShowsTheCardsModelAndVersion)
     testkit::Picture shot;
     Run(dlg, {Step(300ms, [&] {
             shot = testkit::CaptureScreenOf(dlg, true);
-            testkit::SaveBitmap(shot, ScreenshotFolder(),
+            testkit::SaveBitmap(shot, testkit::ScreenshotFolder(),
                                 L"main_header_" + std::wstring(c.name, c.name + strlen(c.name)));
             dlg.EndDialog(IDCANCEL);
         })});
@@ -592,7 +254,7 @@ TEST_F(MainDialog, NoticeShowsOnTheFirstVisitOfPageThreeOnly)
         HWND hNotice = Shown<CNoticeMessageDlg>();
         noticeShown.push_back(hNotice != nullptr);
         if (hNotice) {
-            testkit::SaveScreenshot(hNotice, ScreenshotFolder(), L"main_notice");
+            testkit::SaveScreenshot(hNotice, testkit::ScreenshotFolder(), L"main_notice");
             ClickOkOf(hNotice);
         }
     };
@@ -668,7 +330,7 @@ TEST_P(MainDialogFailedApply, ShowsTheNoCardMessageKeepsTheWindowAndRetries)
         noCardShown.push_back(hNoCard != nullptr);
         if (hNoCard) {
             testkit::SaveScreenshot(
-                hNoCard, ScreenshotFolder(),
+                hNoCard, testkit::ScreenshotFolder(),
                 std::wstring(L"main_no_card_") + (c.card ? L"clock_blocked" : L"no_card"));
             ClickOkOf(hNoCard);
         }
@@ -729,7 +391,7 @@ TEST_P(MainDialogApply, WritesTheCardEjectsItPausesAndEndsWithTheExitMessage)
         mainHiddenMeanwhile = !dlg.IsWindowVisible();
         ejectsBeforeExitMessage = release.ejected.size();
         pausesBeforeExitMessage = release.pauses.size();
-        testkit::SaveScreenshot(hMessage, ScreenshotFolder(), L"main_exit_message");
+        testkit::SaveScreenshot(hMessage, testkit::ScreenshotFolder(), L"main_exit_message");
     };
     SYSTEMTIME before{};
     StdoutToFile output(L"main_dialog_stdout.txt");

@@ -59,14 +59,6 @@ bool ButtonShows(HWND button, int state)
     return testkit::PumpUntil([&] { return DifferingPixels(button, frame) == 0; }, 2000ms);
 }
 
-// Screenshots for people to look at, in the test's build folder.
-std::wstring ScreenshotFolder()
-{
-    wchar_t current[MAX_PATH] = {};
-    GetCurrentDirectoryW(MAX_PATH, current);
-    return std::wstring(current) + L"\\screenshots";
-}
-
 class MessageDialogs : public ::testing::TestWithParam<DialogCase> {
 protected:
     void SetUp() override { testkit::InitControls(); }
@@ -101,7 +93,7 @@ TEST_P(MessageDialogs, IsAShapedPictureCentredOnTheScreen)
                  EXPECT_EQ(dialog->m_btnOk.GetDlgCtrlID(), IDOK);
                  EXPECT_TRUE(dialog->m_btnOk.GetStyle() & BS_OWNERDRAW);
                  EXPECT_NE(testkit::SaveScreenshot(
-                               *dialog, ScreenshotFolder(),
+                               *dialog, testkit::ScreenshotFolder(),
                                std::wstring(L"message_") +
                                    std::wstring(GetParam().name, GetParam().name + strlen(GetParam().name))),
                            L"");

@@ -2,10 +2,11 @@
 
 using namespace std::chrono_literals;
 
-RecordOwnerWindow::RecordOwnerWindow()
+RecordOwnerWindow::RecordOwnerWindow(POINT ptOrigin)
 {
     SetDefaultSettings(m_record);
-    CreateEx(0, nullptr, L"page host", WS_POPUP | WS_VISIBLE, 100, 40, 520, 680, nullptr, nullptr);
+    CreateEx(0, nullptr, L"page host", WS_POPUP | WS_VISIBLE, ptOrigin.x, ptOrigin.y, 520, 680, nullptr,
+             nullptr);
 }
 
 void ClickControl(CWnd* pControl)
@@ -53,18 +54,15 @@ bool SliderEnabled(CThemeSlider* pSlider)
     return bSlider;
 }
 
-CRect RectOnPage(CWnd& page, CWnd* pControl)
+CRect RectInClient(CWnd& window, HWND hControl)
 {
     CRect rc;
-    pControl->GetWindowRect(&rc);
-    page.ScreenToClient(&rc);
+    ::GetWindowRect(hControl, &rc);
+    window.ScreenToClient(&rc);
     return rc;
 }
 
 void SavePageScreenshot(CWnd& page, const wchar_t* name)
 {
-    // The folder is created with a full path only.
-    wchar_t current[MAX_PATH] = {};
-    ::GetCurrentDirectoryW(MAX_PATH, current);
-    testkit::SaveScreenshot(page, std::wstring(current) + L"\\screenshots", name);
+    testkit::SaveScreenshot(page, testkit::ScreenshotFolder(), name);
 }

@@ -16,9 +16,11 @@
 #include "ThemeSlider.h"
 #include "testkit/TestKit.h"
 
+// A plain top-level window that owns a settings record of defaults, as the main window does,
+// with its top-left corner at the given screen point.
 class RecordOwnerWindow : public CWnd, public SettingsRecordOwner {
 public:
-    RecordOwnerWindow();
+    explicit RecordOwnerWindow(POINT ptOrigin = {100, 40});
     SettingsRecord& Record() override { return m_record; }
     SettingsRecord m_record{};
 };
@@ -107,5 +109,5 @@ bool IsChecked(const CThemeRadio* pRadio);
 bool SliderEnabled(CThemeSlider* pSlider);
 // A screenshot into screenshots/ under the working directory, for looking at the page.
 void SavePageScreenshot(CWnd& page, const wchar_t* name);
-// Window rectangle relative to the page's client area.
-CRect RectOnPage(CWnd& page, CWnd* pControl);
+// A control's window rectangle relative to the client area of the page or dialog.
+CRect RectInClient(CWnd& window, HWND hControl);

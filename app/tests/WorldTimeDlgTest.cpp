@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Framework.h"
-#include "Page3TestParent.h"
+#include "PageTestSupport.h"
 #include "WorldTimeDlg.h"
 #include "resource.h"
 #include "testkit/MessageBoxAnswerer.h"
@@ -35,17 +35,9 @@ protected:
         return result;
     }
 
-    CRecordOwnerWindow parent;
+    RecordOwnerWindow parent{{0, 0}};
     CWorldTimeDlg dialog;
 };
-
-CRect RectInDialog(CWnd& dialog, HWND control)
-{
-    CRect rc;
-    ::GetWindowRect(control, &rc);
-    dialog.ScreenToClient(&rc);
-    return rc;
-}
 
 } // namespace
 
@@ -63,8 +55,8 @@ TEST_F(WorldTime, IsAShapedFaceCentredOnTheScreenWithItsButtonsAndList)
              EXPECT_TRUE(testkit::PointInWindowRegion(dialog, {220, 111}));
              EXPECT_TRUE(testkit::PointInWindowRegion(dialog, {220, 0}));
 
-             EXPECT_EQ(RectInDialog(dialog, dialog.m_btnOk), CRect(209, 184, 317, 218));
-             EXPECT_EQ(RectInDialog(dialog, dialog.m_btnCancel), CRect(327, 184, 435, 218));
+             EXPECT_EQ(RectInClient(dialog, dialog.m_btnOk), CRect(209, 184, 317, 218));
+             EXPECT_EQ(RectInClient(dialog, dialog.m_btnCancel), CRect(327, 184, 435, 218));
              EXPECT_EQ(dialog.m_btnOk.GetDlgCtrlID(), IDOK);
              EXPECT_EQ(dialog.m_btnCancel.GetDlgCtrlID(), IDCANCEL);
              EXPECT_TRUE(dialog.m_btnOk.GetStyle() & BS_OWNERDRAW);
@@ -73,10 +65,10 @@ TEST_F(WorldTime, IsAShapedFaceCentredOnTheScreenWithItsButtonsAndList)
              EXPECT_NE(dialog.m_btnCancel.m_bmpSkin.GetSafeHandle(), nullptr);
              EXPECT_EQ(::GetParent(dialog), parent.m_hWnd);
 
-             const CRect combo = RectInDialog(dialog, dialog.m_comboZone);
+             const CRect combo = RectInClient(dialog, dialog.m_comboZone);
              std::cout << "zone list at (" << combo.left << ", " << combo.top << ")-(" << combo.right << ", "
                        << combo.bottom << ")\n";
-             testkit::SaveScreenshot(dialog, ScreenshotFolder(), L"world_time");
+             testkit::SaveScreenshot(dialog, testkit::ScreenshotFolder(), L"world_time");
          }},
         {10ms, [&] { dialog.EndDialog(IDCANCEL); }},
     });
@@ -280,7 +272,7 @@ public:
 TEST(WorldTimeWithoutFace, SaysErrorLoadingBitmapAndStillWorks)
 {
     testkit::InitControls();
-    CRecordOwnerWindow parent;
+    RecordOwnerWindow parent{{0, 0}};
     parent.m_record[kTimeZone] = 12;
     testkit::MessageBoxAnswerer answerer;
     CFacelessWorldTimeDlg dialog;
@@ -307,7 +299,7 @@ TEST(WorldTimeWithoutFace, SaysErrorLoadingBitmapAndStillWorks)
 TEST(WorldTimeSoak, OpeningAndClosingLeaksNoHandles)
 {
     testkit::InitControls();
-    CRecordOwnerWindow parent;
+    RecordOwnerWindow parent{{0, 0}};
     auto runOnce = [&] {
         CWorldTimeDlg dialog;
         dialog.m_pParentWnd = &parent;

@@ -165,6 +165,13 @@ std::wstring SaveScreenshot(HWND hWnd, const std::wstring& folder, const std::ws
     return SaveBitmap(CaptureScreenOf(hWnd, false), folder, name);
 }
 
+std::wstring ScreenshotFolder()
+{
+    wchar_t current[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, current);
+    return std::wstring(current) + L"\\screenshots";
+}
+
 bool HasWindowRegion(HWND hWnd)
 {
     HRGN region = CreateRectRgn(0, 0, 0, 0);

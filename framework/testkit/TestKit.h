@@ -72,6 +72,9 @@ bool SameColor(COLORREF a, COLORREF b, int tolerance = 0);
 std::wstring SaveBitmap(const Picture& picture, const std::wstring& folder, const std::wstring& name);
 // Screenshot of a window into folder/name.bmp.
 std::wstring SaveScreenshot(HWND hWnd, const std::wstring& folder, const std::wstring& name);
+// Where the tests leave screenshots for a person to look at: "screenshots" in the working
+// directory, as a full path (the folder is created with a full path only).
+std::wstring ScreenshotFolder();
 
 // The window's region (GetWindowRgn): whether it has one, and whether a window point is in it.
 bool HasWindowRegion(HWND hWnd);

@@ -31,6 +31,30 @@ TEST(SettingsRecord, SliderPositionToValueMapsOnlyExactStops)
             << "scale " << c.scale << " position " << c.position;
 }
 
+TEST(SettingsRecord, SliderValueToPositionIsTheSameTableReadBackwards)
+{
+    struct Case {
+        int scale, value, position;
+        bool onScale;
+    };
+    const Case cases[] = {
+        {4, 1, 0, true},   {4, 2, 33, true},  {4, 3, 66, true},   {4, 4, 100, true}, {4, 0, 0, false},
+        {4, 5, 0, false},  {5, 0, 0, true},   {5, 1, 25, true},   {5, 2, 50, true},  {5, 3, 75, true},
+        {5, 4, 100, true}, {5, 5, 0, false},  {5, -1, 0, false},  {5, 9, 0, false},  {10, 0, 0, true},
+        {10, 1, 12, true}, {10, 2, 25, true}, {10, 3, 38, true},  {10, 4, 50, true}, {10, 5, 63, true},
+        {10, 6, 75, true}, {10, 7, 88, true}, {10, 8, 100, true}, {10, 9, 0, false}, {10, -1, 0, false},
+        {3, 1, 0, false},  {0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SliderValueToPosition(c.scale, c.value), c.position)
+            << "scale " << c.scale << " value " << c.value;
+        EXPECT_EQ(IsSliderValue(c.scale, c.value), c.onScale) << "scale " << c.scale << " value " << c.value;
+        if (c.onScale) {
+            EXPECT_EQ(SliderPositionToValue(c.scale, c.position), c.value);
+        }
+    }
+}
+
 TEST(SettingsRecord, TraceWritesOneLinePerSettingInKeyOrder)
 {
     TestPlatform platform;

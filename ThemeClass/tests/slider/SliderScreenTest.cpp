@@ -16,14 +16,6 @@ constexpr COLORREF kThumb38Normal = RGB(0, 128, 128);
 constexpr COLORREF kThumb38Disabled = RGB(112, 112, 112);
 constexpr int kCycles = 60;
 
-// Screenshots for a person to look at, beside the test program.
-std::wstring ScreenshotFolder()
-{
-    wchar_t dir[MAX_PATH] = {};
-    GetCurrentDirectoryW(MAX_PATH, dir);
-    return std::wstring(dir) + L"\\screenshots";
-}
-
 class SliderOnScreen : public ::testing::Test {
 protected:
     void SetUp() override
@@ -43,7 +35,7 @@ TEST_F(SliderOnScreen, SplitBarShowsBothPartsAndTheThumbBetweenThem)
     ASSERT_TRUE(slider);
     slider->MoveWindow(76, 79, 323, 12, TRUE);
     Settle();
-    testkit::SaveScreenshot(parent.GetSafeHwnd(), ScreenshotFolder(), L"slider_split_bar");
+    testkit::SaveScreenshot(parent.GetSafeHwnd(), testkit::ScreenshotFolder(), L"slider_split_bar");
     const testkit::Picture shown = testkit::CaptureScreenOf(slider->GetSafeHwnd());
     ASSERT_EQ(323, shown.width);
     ASSERT_EQ(12, shown.height);
@@ -88,7 +80,7 @@ TEST_F(SliderOnScreen, RealMouseDragMovesTheThumbAndReportsTheReleaseOnce)
     }
     EXPECT_EQ(30, slider->m_nPos);
     EXPECT_EQ(CRect(49, 0, 71, 12), ThumbRect(*slider));
-    testkit::SaveScreenshot(parent.GetSafeHwnd(), ScreenshotFolder(), L"slider_page_drag");
+    testkit::SaveScreenshot(parent.GetSafeHwnd(), testkit::ScreenshotFolder(), L"slider_page_drag");
     testkit::MouseUp();
     testkit::PumpUntil([&] { return parent.Count(kReleasedCapture) > 0; }, milliseconds(1000));
     Settle();
