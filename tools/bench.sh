@@ -12,9 +12,7 @@ tools/install-deps.sh
 
 mkdir -p "$build/bench"
 echo "== building the programs (win64) and the probe"
-cmake --preset win64 -B "$build/win64" >"$build/win64.configure.log" 2>&1 ||
-  { cat "$build/win64.configure.log"; exit 1; }
-cmake --build "$build/win64" -j "$(nproc)" --target ZENTARO_Settings ZENTARO_Bench ZENTARO_Bare
+tools/build-win64.sh "$build" ZENTARO_Settings ZENTARO_Bench ZENTARO_Bare
 cc -O2 -Wall -o "$build/bench/xprobe" bench/probe/xprobe.c -lX11 -lXdamage -lXfixes
 
 source tools/wine-session.sh

@@ -12,9 +12,7 @@ build=${BUILD_ROOT:-$root/build}
 tools/install-deps.sh
 mkdir -p "$build"
 echo "== building the gallery (win64)"
-cmake --preset win64 -B "$build/win64" >"$build/win64.configure.log" 2>&1 ||
-  { cat "$build/win64.configure.log"; exit 1; }
-cmake --build "$build/win64" -j "$(nproc)" --target ThemeGallery
+tools/build-win64.sh "$build" ThemeGallery
 program="$build/win64/gallery/ThemeGallery.exe"
 
 run="$build/gallery-run"

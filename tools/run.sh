@@ -44,9 +44,7 @@ tools/install-deps.sh
 mkdir -p "$build"
 if [[ -z $program ]]; then
   echo "== building the settings program (win64)"
-  cmake --preset win64 -B "$build/win64" >"$build/win64.configure.log" 2>&1 ||
-    { cat "$build/win64.configure.log"; exit 1; }
-  cmake --build "$build/win64" -j "$(nproc)" --target ZENTARO_Settings
+  tools/build-win64.sh "$build" ZENTARO_Settings
   program="$build/win64/app/ZENTARO_Settings.exe"
 fi
 
