@@ -39,6 +39,11 @@ BOOL CGalleryPage::OnInitDialog()
 {
     CThemeDialog::OnInitDialog();
     Build();
+    // A child is made at the bottom of the z-order, so controls made after a frame lie under
+    // it; the frame must lie under all of them, or its paint covers what a control does not
+    // repaint itself (a list's header).
+    for (CThemeGroup* frame : m_frames)
+        frame->SetWindowPos(&wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return TRUE;
 }
 
@@ -81,6 +86,6 @@ CThemeGroup* CGalleryPage::Frame(const std::wstring& strTitle, const RECT& rc)
     group->m_bBold = TRUE;
     group->m_rcText = CRect(12, 4, 300, 24);
     group->ModifyStyle(0, WS_CLIPSIBLINGS);
-    group->SetWindowPos(&wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    m_frames.push_back(group);
     return group;
 }

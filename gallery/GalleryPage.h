@@ -34,8 +34,8 @@ protected:
     // A small label under a control, on the white of a frame: opaque, so it needs nothing
     // painted under it.
     CThemeStatic* Note(const std::wstring& strText, const RECT& rc);
-    // A white group frame behind a set of controls: the bottom-most window, clipped by the
-    // controls above it, so each pixel is painted once.
+    // A white group frame behind a set of controls: once the page is built, the bottom-most
+    // window, clipped by the controls above it, so each pixel is painted once.
     CThemeGroup* Frame(const std::wstring& strTitle, const RECT& rc);
 
     BOOL OnInitDialog() override;
@@ -44,6 +44,7 @@ protected:
 
 private:
     UINT m_nNextId = 2000;
+    std::vector<CThemeGroup*> m_frames;
 };
 
 // A page of the gallery table: its button caption and how to make it.

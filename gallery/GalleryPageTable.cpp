@@ -8,6 +8,8 @@ std::unique_ptr<CGalleryPage> MakeSlidersPage();
 std::unique_ptr<CGalleryPage> MakeTextsPage();
 std::unique_ptr<CGalleryPage> MakeProgressPage();
 std::unique_ptr<CGalleryPage> MakeInputPage();
+std::unique_ptr<CGalleryPage> MakeListsPage();
+std::unique_ptr<CGalleryPage> MakeMenusPage();
 
 const std::vector<GalleryPageEntry>& GalleryPageTable()
 {
@@ -18,6 +20,8 @@ const std::vector<GalleryPageEntry>& GalleryPageTable()
         {L"Texts and groups", MakeTextsPage},
         {L"Progress, pictures", MakeProgressPage},
         {L"Edit, list, combo", MakeInputPage},
+        {L"List control", MakeListsPage},
+        {L"Menus", MakeMenusPage},
     };
     return table;
 }

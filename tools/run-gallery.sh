@@ -44,7 +44,7 @@ done
 [[ -n $wid ]] || { echo "the gallery window did not appear"; kill "$pid" 2>/dev/null || true; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 # The page buttons are in the left column, 40 pixels apart from y = 40.
-for page in 1 2 3 4 5 6; do
+for page in 1 2 3 4 5 6 7 8; do
   xdotool mousemove $((X + 70)) $((Y + 57 + (page - 1) * 40)) click 1
   sleep 0.5
   import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$run/page-$page.png"

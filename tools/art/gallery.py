@@ -24,10 +24,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import icons  # noqa: E402
 from bmpio import bmp24_bytes  # noqa: E402
 from canvas import new, round_box, stamp, text  # noqa: E402
-from palette import ACCENT, ACCENT_DEEP, DRIVE_BLUE, GROOVE, INK, WHITE  # noqa: E402
+from palette import ACCENT, ACCENT_DEEP, ACCENT_SOFT, DRIVE_BLUE, GROOVE, INK, WHITE  # noqa: E402
 from strips import strip  # noqa: E402
 from palette import Look  # noqa: E402
 
+SEPARATOR_GREY = (214, 216, 220)
 PANEL = WHITE  # the gallery's group frames, on which most controls sit
 
 BUTTON_LOOKS = (
@@ -134,6 +135,42 @@ def badge():
     return img
 
 
+MENU_LOOKS = (
+    (PANEL, None),
+    (ACCENT_SOFT, ACCENT),
+    (ACCENT, ACCENT_DEEP),
+)
+
+
+def menu_states():
+    """Menu item backgrounds, 3 frames of 40 x 24 (normal, hot, pressed), for nine-grids."""
+    img = new(120, 24, PANEL)
+    for state, (fill, border) in enumerate(MENU_LOOKS):
+        x = state * 40
+        if border:
+            round_box(img, (x + 1, 1, x + 39, 23), 5, fill, border, 1)
+    return img
+
+
+def menu_separator():
+    """40 x 8 menu separator: a thin line with an orange middle."""
+    img = new(40, 8, PANEL)
+    img.paste(SEPARATOR_GREY, (2, 4, 38, 5))
+    img.paste(ACCENT, (16, 3, 24, 5))
+    return img
+
+
+def list_check():
+    """11 x 11 list check box: unchecked on the left half, checked (orange, ticked) on the right."""
+    img = new(22, 11, PANEL)
+    img.paste((150, 154, 160), (0, 0, 11, 11))
+    img.paste(WHITE, (1, 1, 10, 10))
+    img.paste(ACCENT_DEEP, (11, 0, 22, 11))
+    img.paste(ACCENT, (12, 1, 21, 10))
+    icons.tick(img, 16.5, 5.5, 7, WHITE, 1.6)
+    return img
+
+
 # (id, frames, description, factory); the IDs of gallery/GalleryResources.h
 PICTURES = [
     (300, 4, "push button strip", button),
@@ -145,6 +182,9 @@ PICTURES = [
     (306, 1, "picture: road at dusk", scene),
     (307, 1, "tile pattern", tile),
     (308, 1, "round badge", badge),
+    (309, 3, "menu item states", menu_states),
+    (310, 1, "menu separator", menu_separator),
+    (311, 2, "list check box, unchecked and checked", list_check),
 ]
 
 
