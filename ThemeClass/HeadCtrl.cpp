@@ -118,7 +118,7 @@ void CHeadCtrl::DrawCheckAll(CDC& dc, const CRect& rcClient)
     DrawListCheckBox(dc, m_rcCheckAll, m_bAllChecked, m_bCheckBitmap ? m_pbmpCheck : nullptr);
 }
 
-LRESULT CHeadCtrl::OnLayout(WPARAM, LPARAM)
+LRESULT CHeadCtrl::OnLayout(WPARAM, LPARAM lParam)
 {
     int width = 0;
     for (const RECT& rc : ItemRects()) width += rc.right - rc.left;
@@ -126,7 +126,21 @@ LRESULT CHeadCtrl::OnLayout(WPARAM, LPARAM)
         m_nLayoutWidth = width;
         Invalidate(TRUE);
     }
-    return Default();
+    const LRESULT laidOut = Default();
+    // The default layout makes room for one row of the header's font; give each row that much.
+    auto* layout = reinterpret_cast<HDLAYOUT*>(lParam);
+    if (laidOut && layout && layout->prc && layout->pwpos)
+        StretchHeadLayout(m_nRows, *layout->prc, *layout->pwpos);
+    return laidOut;
+}
+
+void CHeadCtrl::SetRows(int nRows, std::vector<std::vector<CHeadCell>> cells)
+{
+    m_nRows = std::max(1, nRows);
+    m_arrRows = std::move(cells);
+    if (!GetSafeHwnd()) return;
+    Invalidate(TRUE);
+    if (CWnd* list = GetParent()) RequestListLayout(list->GetSafeHwnd());
 }
 
 void CHeadCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)

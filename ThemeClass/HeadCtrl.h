@@ -41,6 +41,10 @@ public:
     std::vector<_item_info> m_pSortItems;
     int m_nLayoutWidth = 0;
 
+    // Sets the row count (below 1 counts as 1) and the cells, then has the list lay its header
+    // out again, so the header grows to the rows and the list's rows start below it. Setting
+    // m_nRows directly takes effect at the list's next layout instead.
+    void SetRows(int nRows, std::vector<std::vector<CHeadCell>> cells);
     // The cell at (row, col); a place beyond the filled cells is a plain empty cell.
     CHeadCell CellAt(int row, int col) const;
     // The cell's rectangle in header client coordinates.

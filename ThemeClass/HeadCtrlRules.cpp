@@ -24,6 +24,14 @@ RECT HeadCellRect(const std::vector<RECT>& itemRects, int nRows, int row, int co
     return rc;
 }
 
+void StretchHeadLayout(int nRows, RECT& rcList, WINDOWPOS& headerPos)
+{
+    if (nRows < 2) return;
+    const int extra = headerPos.cy * (nRows - 1);
+    headerPos.cy += extra;
+    rcList.top += extra;
+}
+
 int HeadColumnAtX(const std::vector<int>& widths, int x)
 {
     int right = 0;

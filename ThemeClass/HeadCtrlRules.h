@@ -27,6 +27,11 @@ inline DWORD MakeHeadCellInfo(int colSpan, int rowSpan, int state = 0)
 // the last row.
 RECT HeadCellRect(const std::vector<RECT>& itemRects, int nRows, int row, int col, DWORD info);
 
+// Stretches a header layout made for one row to nRows rows: the header becomes nRows times as
+// tall and the list's area below it moves down by the same amount. A row count below 2 leaves
+// the layout as it is.
+void StretchHeadLayout(int nRows, RECT& rcList, WINDOWPOS& headerPos);
+
 // The first column whose right edge (widths summed from the left) reaches x; -1 for none.
 int HeadColumnAtX(const std::vector<int>& widths, int x);
 

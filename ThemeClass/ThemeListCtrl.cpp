@@ -77,17 +77,23 @@ int CThemeListCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
-void CThemeListCtrl::RequestRowHeight()
+void RequestListLayout(HWND hList)
 {
-    CRect rc;
-    GetWindowRect(&rc);
+    RECT rc{};
+    if (!hList || !::GetWindowRect(hList, &rc)) return;
+    // A size change at the current size: the list view takes it for a resize, so it measures
+    // its rows again (the known way to get a new WM_MEASUREITEM) and sends its header
+    // HDM_LAYOUT. A SetWindowPos with SWP_FRAMECHANGED and no size change lays nothing out
+    // under Wine.
     WINDOWPOS pos{};
-    pos.hwnd = m_hWnd;
-    pos.cx = rc.Width();
-    pos.cy = rc.Height();
+    pos.hwnd = hList;
+    pos.cx = rc.right - rc.left;
+    pos.cy = rc.bottom - rc.top;
     pos.flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER; // 0x216
-    SendMessage(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+    ::SendMessageW(hList, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
 }
+
+void CThemeListCtrl::RequestRowHeight() { RequestListLayout(m_hWnd); }
 
 void CThemeListCtrl::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
 {

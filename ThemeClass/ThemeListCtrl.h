@@ -83,6 +83,8 @@ public:
     void SetChecked(int nRow, BOOL bChecked);
     // The column description, a plain one for a column without a description.
     ST_COLUMN_INFO ColumnInfo(int nCol) const;
+    // The cell's rectangle in client coordinates, where it is drawn and edited.
+    CRect CellRect(int nItem, int nCol) const;
     // The cell under a client point, by the list view's own sub-item hit test.
     BOOL CellFromPoint(CPoint point, int& nRow, int& nCol) const;
     // Starts the editor of the cell under the point, or closes an open one when no row is there.
@@ -95,7 +97,7 @@ public:
     void MoveRows(const std::vector<int>& order);
     // Sends WM_NOTIFY with a complete, zero-filled NMLISTVIEW to the parent.
     void NotifyParent(int nCode, int nItem, int nSubItem);
-    // Makes the list view ask for its row height again.
+    // Makes the list view ask for its row height again (and lay out its header).
     void RequestRowHeight();
 
 protected:
@@ -134,6 +136,9 @@ void DrawListCheckBox(CDC& dc, const CRect& rcOuter, BOOL bChecked, CBitmap* pbm
 // The combo items of a column: its lines, each trimmed; a line break at the very start of the
 // remaining text does not split it.
 std::vector<std::wstring> SplitColumnItems(const std::wstring& strItems);
+// Has a list view lay itself out again as after a resize: it asks for its row height and
+// sends its header HDM_LAYOUT.
+void RequestListLayout(HWND hList);
 // Puts a list's rows in the given order (order[i] = old index of new row i); the rows keep
 // their texts, states, images and item data.
 void ReorderListRows(CListCtrl& list, const std::vector<int>& order);

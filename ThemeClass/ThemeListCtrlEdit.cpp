@@ -9,10 +9,7 @@ void CThemeListCtrl::StartEditAt(CPoint point)
         CloseEditors();
         return;
     }
-    CRect rcCell;
-    GetSubItemRect(row, col, LVIR_BOUNDS, rcCell);
-    // The first column's bounds are the whole row; its cell ends at its own right edge.
-    if (col == 0) rcCell.right = rcCell.left + GetColumnWidth(0);
+    const CRect rcCell = CellRect(row, col);
     switch (ColumnInfo(col).nKind) {
     case LIST_COLUMN_EDIT: OpenEdit(row, col, rcCell); break;
     case LIST_COLUMN_COMBO: OpenCombo(row, col, rcCell); break;

@@ -48,11 +48,26 @@ void DrawListCheckBox(CDC& dc, const CRect& rcOuter, BOOL bChecked, CBitmap* pbm
     }
 }
 
+// The list view's own rectangles, not the row rectangle owner draw is handed: Wine hands a
+// row rectangle 2 pixels right of the sub-item rectangles that the hit test and the in-place
+// editors use (on Windows the two agree). Column 0's bounds are the whole row; its cell ends
+// at its own width.
+CRect CThemeListCtrl::CellRect(int nItem, int nCol) const
+{
+    CRect rc;
+    if (!GetSubItemRect(nItem, nCol, LVIR_BOUNDS, rc)) return CRect();
+    if (nCol == 0) rc.right = rc.left + GetColumnWidth(0);
+    return rc;
+}
+
 void CThemeListCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     CAttachedDC dc(lpDrawItemStruct->hDC);
     const int item = static_cast<int>(lpDrawItemStruct->itemID);
-    const CRect rcRow(lpDrawItemStruct->rcItem);
+    // The row as the list view lays it out, like its cells (see CellRect).
+    CRect rcRow(lpDrawItemStruct->rcItem);
+    CRect rcBounds;
+    if (GetItemRect(item, &rcBounds, LVIR_BOUNDS)) rcRow = rcBounds;
     const int saved = dc.SaveDC();
 
     const int parity = item & 1;
@@ -74,18 +89,15 @@ void CThemeListCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     dc.SetBkMode(TRANSPARENT);
     CHeaderCtrl* header = GetHeaderCtrl();
     const int columns = header ? header->GetItemCount() : 0;
-    int x = rcRow.left;
     for (int c = 0; c < columns; ++c) {
         LVCOLUMNW column{};
-        column.mask = LVCF_FMT | LVCF_WIDTH;
+        column.mask = LVCF_FMT;
         GetColumn(c, &column);
-        const CRect rcCell(x, rcRow.top, x + column.cx, rcRow.bottom);
-        DrawCell(dc, item, c, rcCell, c == 0 ? DT_CENTER : AlignmentOf(column.fmt));
-        x += column.cx;
+        DrawCell(dc, item, c, CellRect(item, c), c == 0 ? DT_CENTER : AlignmentOf(column.fmt));
     }
 
     if (m_bCheckBoxes) {
-        const int f = rcRow.left;
+        const int f = CellRect(item, 0).left;
         DrawListCheckBox(dc, CRect(f + 5, rcRow.top + 2, f + 17, rcRow.top + 13), IsChecked(item),
                          m_bCheckBitmap ? &m_bmpCheck : nullptr);
     }

@@ -52,6 +52,27 @@ TEST(HeadCellRect, RowsSpansAndTheirLimits)
     EXPECT_EQ(1, HeadCellRowSpan(MakeHeadCellInfo(3, 1)));
 }
 
+TEST(StretchHeadLayout, RowsTimesTheOneRowHeightAndTheListBelowIt)
+{
+    struct Case {
+        int rows;
+        int height, listTop;
+    };
+    // The default layout of one 20-pixel row over a list area from y = 0.
+    const Case cases[] = {{1, 20, 20}, {2, 40, 40}, {3, 60, 60}, {0, 20, 20}, {-2, 20, 20}};
+    for (const Case& c : cases) {
+        RECT list = {0, 20, 300, 200};
+        WINDOWPOS pos{};
+        pos.cx = 300;
+        pos.cy = 20;
+        StretchHeadLayout(c.rows, list, pos);
+        EXPECT_EQ(c.height, pos.cy) << c.rows << " rows";
+        EXPECT_EQ(c.listTop, list.top) << c.rows << " rows";
+        EXPECT_EQ(200, list.bottom) << c.rows << " rows";
+        EXPECT_EQ(300, pos.cx) << c.rows << " rows";
+    }
+}
+
 TEST(HeadColumnAtX, FirstColumnWhoseRightEdgeReachesX)
 {
     const std::vector<int> widths = {50, 60, 70};

@@ -110,14 +110,14 @@ protected:
         list.Invalidate(TRUE);
         return ShownOnScreen(list);
     }
-    // How far right of the list view's own cell rectangles the rows are drawn (the list view
-    // may hand owner draw a row rectangle with a margin): found from the grid line of column 1.
-    int DrawnMargin(const testkit::Picture& shown)
+    // How far right of the list view's own cell rectangle the column's left grid line is drawn
+    // in the row (negative: left of it).
+    int DrawnMargin(const testkit::Picture& shown, int col, int row = 0)
     {
-        const CRect rc = Cell(0, kName);
-        for (int dx = 0; dx < 6; ++dx)
+        const CRect rc = Cell(row, col);
+        for (int dx = -3; dx < 6; ++dx)
             if (shown.At(rc.left + dx, rc.top + 4) == list.m_clrGrid) return dx;
-        ADD_FAILURE() << "no grid line near column 1";
+        ADD_FAILURE() << "no grid line near column " << col;
         return 0;
     }
     // Lays the list out again after its header's font changed.
@@ -181,10 +181,12 @@ TEST_F(ListTest, RowsGridAndOverridesByPixels)
         {"button cell: light ring", 0, kGo, 0, 0xC0C0C0},
         {"button cell: dark ring", 0, kGo, 58, 0x808080},
     };
-    const int margin = DrawnMargin(shown);
+    // (A button cell's light ring covers its own grid line; the probes place it.)
+    for (int col : {kName, kColour})
+        EXPECT_EQ(0, DrawnMargin(shown, col)) << "the grid line of column " << col << " is at its cell edge";
     for (const Probe& p : probes) {
         const CRect rc = Cell(p.row, p.col);
-        EXPECT_EQ(p.colour, shown.At(rc.left + margin + p.dx, rc.top + 4)) << p.what;
+        EXPECT_EQ(p.colour, shown.At(rc.left + p.dx, rc.top + 4)) << p.what;
     }
 }
 
@@ -193,12 +195,14 @@ TEST_F(ListTest, CheckBoxesDrawnAndToggledByClicks)
     list.m_bCheckBoxes = TRUE;
     list.SetChecked(1, TRUE);
     testkit::Picture shown = Shown();
-    const int margin = DrawnMargin(shown);
+    EXPECT_EQ(0, DrawnMargin(shown, kName));
     const CRect row0 = Cell(0, 0);
     const CRect row1 = Cell(1, 0);
     // The box's diagonals start 3 pixels inside its corner at (left + 6, top + 3).
-    EXPECT_EQ(RGB(255, 255, 255), shown.At(row0.left + margin + 9, row0.top + 6)) << "unchecked: empty box";
-    EXPECT_EQ(RGB(0, 0, 0), shown.At(row1.left + margin + 9, row1.top + 6)) << "checked: a cross";
+    EXPECT_EQ(RGB(0, 0, 0), shown.At(row0.left + 5, row0.top + 4))
+        << "the box's outline at the column's edge + 5";
+    EXPECT_EQ(RGB(255, 255, 255), shown.At(row0.left + 9, row0.top + 6)) << "unchecked: empty box";
+    EXPECT_EQ(RGB(0, 0, 0), shown.At(row1.left + 9, row1.top + 6)) << "checked: a cross";
 
     ClickCell(0, kPlain);
     EXPECT_TRUE(list.IsChecked(0));
@@ -206,7 +210,7 @@ TEST_F(ListTest, CheckBoxesDrawnAndToggledByClicks)
     ClickCell(0, kPlain);
     EXPECT_FALSE(list.IsChecked(0));
     shown = Shown();
-    EXPECT_EQ(RGB(0, 0, 0), shown.At(row1.left + margin + 9, row1.top + 6)) << "row 1 kept its check";
+    EXPECT_EQ(RGB(0, 0, 0), shown.At(row1.left + 9, row1.top + 6)) << "row 1 kept its check";
 }
 
 // The cell under a point comes from the list view's own hit test, so a taller (multi-row)
@@ -254,12 +258,18 @@ TEST_F(ListTest, CellUnderAPointWithATallHeaderAndScrolled)
 
 TEST_F(ListTest, EditCellEnterWritesItAndNotifiesOnce)
 {
+    // The drawn cell: from its own grid line to the next column's.
+    const testkit::Picture shown = Shown();
+    const int drawnLeft = Cell(1, kName).left + DrawnMargin(shown, kName, 1);
+    const int drawnRight = Cell(1, kColour).left + DrawnMargin(shown, kColour, 1);
     ClickCell(1, kName);
     ASSERT_TRUE(list.m_pEdit->IsWindowVisible());
     CRect rcEdit;
     list.m_pEdit->GetWindowRect(&rcEdit);
     list.ScreenToClient(&rcEdit);
     EXPECT_EQ(Cell(1, kName), rcEdit);
+    EXPECT_EQ(drawnLeft, rcEdit.left) << "the editor covers the drawn cell";
+    EXPECT_EQ(drawnRight, rcEdit.right);
     EXPECT_EQ(L"beta", list.m_pEdit->GetWindowText());
     int selStart = -1;
     int selEnd = -1;
@@ -460,6 +470,50 @@ TEST_F(ListTest, MultiRowHeaderDrawsSpansByPixels)
     EXPECT_EQ(frame, shown.At(colour.left, rowHeight + 4)) << "Name and Colour are apart below";
     CRect cell = list.m_header.GetCellRect(0, kName);
     EXPECT_EQ(CRect(name.left, 0, colour.right, rowHeight), cell);
+}
+
+// SetRows makes the header as many default-font rows tall as it has rows; the list's rows start
+// below it and a click still lands in the cell under the mouse.
+TEST_F(ListTest, HeaderGrowsWithItsRowCount)
+{
+    const int oneRow = HeaderHeight();
+    ASSERT_EQ(oneRow, Cell(0, kName).top) << "one row: the first list row starts below the header";
+    struct Case {
+        int rows;
+        int heightInRows;
+    };
+    const Case cases[] = {{2, 2}, {3, 3}, {0, 1}, {2, 2}};
+    for (const Case& c : cases) {
+        list.m_header.SetRows(c.rows, {{{MakeHeadCellInfo(0, 1), L"No"}},
+                                       {{MakeHeadCellInfo(0, 0, HEAD_CELL_COVERED), L""}, {0, L"Name"}}});
+        testkit::PumpFor(30ms);
+        EXPECT_EQ(c.heightInRows * oneRow, HeaderHeight()) << c.rows << " rows";
+        Relayout();
+        EXPECT_EQ(c.heightInRows * oneRow, HeaderHeight()) << c.rows << " rows, laid out again";
+        const CRect first = Cell(0, kName);
+        EXPECT_EQ(HeaderHeight(), first.top) << c.rows << " rows";
+        int row = -1;
+        int col = -1;
+        EXPECT_TRUE(list.CellFromPoint(CPoint(first.left + 5, first.top + 1), row, col)) << c.rows << " rows";
+        EXPECT_EQ(0, row);
+        EXPECT_EQ(kName, col);
+        EXPECT_FALSE(list.CellFromPoint(CPoint(first.left + 5, first.top - 2), row, col)) << "on the header";
+    }
+
+    // The header paints its second row from one row height down; the list's first row shows.
+    list.m_header.m_clrFrame = RGB(30, 60, 120);
+    const testkit::Picture shown = Shown();
+    testkit::SaveScreenshot(list.GetSafeHwnd(), ScreenshotFolder(), L"list_header_two_rows_default_font");
+    EXPECT_EQ(list.m_header.m_clrFrame, shown.At(Cell(0, kName).left + 5, oneRow)) << "Name starts row 2";
+    EXPECT_EQ(list.m_clrRow[0], shown.At(Cell(0, kPlain).left + 3, Cell(0, kPlain).top + 3));
+
+    ClickCell(0, kName);
+    EXPECT_EQ(0, list.m_nEditRow);
+    EXPECT_EQ(kName, list.m_nEditCol);
+    CRect rcEdit;
+    list.m_pEdit->GetWindowRect(&rcEdit);
+    list.ScreenToClient(&rcEdit);
+    EXPECT_EQ(Cell(0, kName), rcEdit);
 }
 
 // Row counts and spans that reach past the filled cells, the columns or the rows draw plain
