@@ -10,6 +10,7 @@
 
 #include "ThemeButton.h"
 #include "ThemeDraw.h"
+#include "ThemeSlider.h"
 
 namespace {
 
@@ -76,6 +77,15 @@ bool PaintsWholeClient(HDC hTarget, HWND hWnd, const CRect& rcClient)
     return whole && EqualRgn(painted.get(), whole.get());
 }
 
+// Only our skin faces are asked to print themselves: another window may answer WM_PRINTCLIENT
+// by painting its own children on the screen at once (a list view its header), which the
+// composed picture then covers.
+bool PrintsItsFace(HWND hWnd)
+{
+    CWnd* wrapper = CWnd::FromHandlePermanent(hWnd);
+    return dynamic_cast<CThemeStateButton*>(wrapper) || dynamic_cast<CThemeSlider*>(wrapper);
+}
+
 // Has the visible skin controls under hParent paint their faces into hDC (origin = hParent's
 // client origin in it), bottom of the z-order first, their own children after them; collects
 // those that did. Other windows are left to paint themselves.
@@ -86,7 +96,7 @@ void ComposeSkinChildren(HWND hParent, HDC hDC, POINT origin, std::vector<HWND>&
         children.push_back(hChild);
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         const HWND hChild = *it;
-        if (!(::GetWindowLongW(hChild, GWL_STYLE) & WS_VISIBLE)) continue;
+        if (!(::GetWindowLongW(hChild, GWL_STYLE) & WS_VISIBLE) || !PrintsItsFace(hChild)) continue;
         POINT at = {0, 0};
         ::MapWindowPoints(hChild, hParent, &at, 1);
         at.x += origin.x;

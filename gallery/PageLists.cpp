@@ -46,16 +46,6 @@ protected:
         if (m_pEcho) m_pEcho->m_clrText = kGalleryInk;
     }
 
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        const LRESULT result = CGalleryPage::WindowProc(message, wParam, lParam);
-        // The page paints over its children (it does not clip them); the list repaints its
-        // rows then, but its header, a child of the list, is not asked to.
-        if (message == WM_PAINT && m_pList && m_pList->m_header.GetSafeHwnd())
-            m_pList->m_header.Invalidate(FALSE);
-        return result;
-    }
-
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
     {
         const auto* notice = reinterpret_cast<const NMLISTVIEW*>(lParam);

@@ -177,6 +177,12 @@ TEST_F(GalleryTest, ListPageEditsPicksPlaysAndSortsByMouse)
     CThemeListCtrl* list = Find<CThemeListCtrl>(kListPage);
     ASSERT_NE(nullptr, list);
     ASSERT_EQ(2, list->m_header.m_nRows) << "a two-row header";
+    CRect lengthCell;
+    list->m_header.GetItemRect(3, &lengthCell);
+    EXPECT_EQ(list->m_header.m_clrFill,
+              testkit::PixelOnScreen(testkit::ClientToScreenPoint(
+                  list->m_header.m_hWnd, POINT{lengthCell.left + 4, lengthCell.top + 3})))
+        << "the header is painted on the shown page";
     const int night = RowNamed(*list, L"Night rain");
     ASSERT_GE(night, 0);
 
@@ -286,3 +292,15 @@ TEST_F(GalleryTest, MenuPageCascadesTwoLevelsAndMarksByMouse)
 }
 
 } // namespace
+TEST_F(GalleryTest, DiagHeader)
+{
+    printf("show\n");
+    fflush(stdout);
+    window.ShowPage(6);
+    testkit::PumpFor(500ms);
+    HWND lv = FindWindowExW(window.Page(6)->m_hWnd, nullptr, L"SysListView32", nullptr);
+    HWND hd = (HWND)SendMessageW(lv, LVM_GETHEADER, 0, 0);
+    auto pic = testkit::CaptureScreenOf(hd);
+    printf("done %06lx\n", pic.At(30, 5));
+    fflush(stdout);
+}

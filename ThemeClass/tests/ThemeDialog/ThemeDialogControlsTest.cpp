@@ -109,6 +109,30 @@ TEST(SubclassThemeControl, ListControlRowsGetTheSkinRowHeight)
     EXPECT_EQ(list->m_nRowHeight, rcItem.Height());
 }
 
+// A host shown as a whole composes the faces of its skin controls into one picture. A list
+// view is not one of them: asked to print itself, it paints its header on the screen at once,
+// and the host's picture then covered it.
+TEST(SubclassThemeControl, ListHeaderStaysPaintedWhenTheHostIsShown)
+{
+    auto dialog = OpenTestDialog(IDD_ALL_KINDS, kPlace);
+    ASSERT_TRUE(dialog);
+    int kind = 0;
+    auto* list =
+        dynamic_cast<CThemeListCtrl*>(dialog->SubclassThemeControl(IDC_LISTVIEW, &kind, L"", nullptr));
+    ASSERT_NE(nullptr, list);
+    list->InsertColumn(0, L"A", LVCFMT_LEFT, 60);
+    ASSERT_TRUE(list->m_header.SubclassWindow(reinterpret_cast<HWND>(list->SendMessage(LVM_GETHEADER))));
+    constexpr COLORREF kHeaderFill = RGB(200, 30, 30);
+    list->m_header.m_clrFill = kHeaderFill;
+    dialog->ShowWindow(SW_HIDE);
+    testkit::PumpFor(std::chrono::milliseconds(30));
+    dialog->ShowWindow(SW_SHOW);
+    testkit::PumpFor(std::chrono::milliseconds(200));
+    const testkit::Picture shown = testkit::CaptureScreenOf(list->m_header.GetSafeHwnd());
+    ASSERT_FALSE(shown.Empty());
+    EXPECT_EQ(kHeaderFill, shown.At(10, shown.height / 2));
+}
+
 TEST(SubclassThemeControl, TextNamesAndStylesGivenToTheWrappers)
 {
     auto dialog = OpenTestDialog(IDD_ALL_KINDS, kPlace);
