@@ -292,15 +292,3 @@ TEST_F(GalleryTest, MenuPageCascadesTwoLevelsAndMarksByMouse)
 }
 
 } // namespace
-TEST_F(GalleryTest, DiagHeader)
-{
-    printf("show\n");
-    fflush(stdout);
-    window.ShowPage(6);
-    testkit::PumpFor(500ms);
-    HWND lv = FindWindowExW(window.Page(6)->m_hWnd, nullptr, L"SysListView32", nullptr);
-    HWND hd = (HWND)SendMessageW(lv, LVM_GETHEADER, 0, 0);
-    auto pic = testkit::CaptureScreenOf(hd);
-    printf("done %06lx\n", pic.At(30, 5));
-    fflush(stdout);
-}
