@@ -108,21 +108,25 @@ private:
         header.m_nFontHeight = 13;
         header.m_nSortMode = 3;
         header.m_bCheckAll = TRUE;
+        header.m_nCheckAllLeft = 5; // above the rows' check boxes
         header.m_pbmpCheck = &list.m_bmpCheck;
         header.m_bCheckBitmap = list.m_bCheckBitmap;
         const DWORD both = MakeHeadCellInfo(0, 1), wide = MakeHeadCellInfo(1, 0);
         const DWORD covered = MakeHeadCellInfo(0, 0, HEAD_CELL_COVERED);
-        header.m_nRows = 2;
-        header.m_arrRows = {
-            {{both, L"No"},
-             {wide, L"Recording"},
-             {covered, L""},
-             {both, L"Length"},
-             {both, L"Size (MB)"},
-             {both, L"Watch"}},
-            {{covered, L""}, {0, L"Name"}, {0, L"Camera"}, {covered, L""}, {covered, L""}, {covered, L""}},
-        };
-        header.Invalidate(TRUE);
+        header.SetRows(2, {
+                              {{both, L"No"},
+                               {wide, L"Recording"},
+                               {covered, L""},
+                               {both, L"Length"},
+                               {both, L"Size (MB)"},
+                               {both, L"Watch"}},
+                              {{covered, L""},
+                               {0, L"Name"},
+                               {0, L"Camera"},
+                               {covered, L""},
+                               {covered, L""},
+                               {covered, L""}},
+                          });
     }
 
     // The row height follows the list font: a new font, then the list asks for the height again.
