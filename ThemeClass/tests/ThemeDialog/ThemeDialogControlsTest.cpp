@@ -92,15 +92,20 @@ TEST(SubclassThemeControl, EveryClassAndStyleOfTheTemplate)
               dialog->m_arrListCtrl[0]->GetStyle() & (WS_BORDER | LVS_TYPEMASK | LVS_OWNERDRAWFIXED));
 }
 
+// The skin list the host makes from the all-kinds dialog's list view.
+CThemeListCtrl* SkinList(TestThemeDialog& dialog)
+{
+    int kind = 0;
+    return dynamic_cast<CThemeListCtrl*>(dialog.SubclassThemeControl(IDC_LISTVIEW, &kind, L"", nullptr));
+}
+
 // The list view asks its parent for the row height while it is made, when the template still
 // holds the same ID; the skin list must get the answer all the same.
 TEST(SubclassThemeControl, ListControlRowsGetTheSkinRowHeight)
 {
     auto dialog = OpenTestDialog(IDD_ALL_KINDS, kPlace);
     ASSERT_TRUE(dialog);
-    int kind = 0;
-    auto* list =
-        dynamic_cast<CThemeListCtrl*>(dialog->SubclassThemeControl(IDC_LISTVIEW, &kind, L"", nullptr));
+    CThemeListCtrl* list = SkinList(*dialog);
     ASSERT_NE(nullptr, list);
     list->InsertColumn(0, L"A", LVCFMT_LEFT, 40);
     list->InsertItem(0, L"row");
@@ -116,9 +121,7 @@ TEST(SubclassThemeControl, ListHeaderStaysPaintedWhenTheHostIsShown)
 {
     auto dialog = OpenTestDialog(IDD_ALL_KINDS, kPlace);
     ASSERT_TRUE(dialog);
-    int kind = 0;
-    auto* list =
-        dynamic_cast<CThemeListCtrl*>(dialog->SubclassThemeControl(IDC_LISTVIEW, &kind, L"", nullptr));
+    CThemeListCtrl* list = SkinList(*dialog);
     ASSERT_NE(nullptr, list);
     list->InsertColumn(0, L"A", LVCFMT_LEFT, 60);
     ASSERT_TRUE(list->m_header.SubclassWindow(reinterpret_cast<HWND>(list->SendMessage(LVM_GETHEADER))));
