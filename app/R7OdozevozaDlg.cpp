@@ -181,10 +181,14 @@ void CR7OdozevozaDlg::SkinButtons()
 
 void CR7OdozevozaDlg::ShowOnlyPage(CWnd& page)
 {
+    // The others are hidden before the page shows: a page shown while another still covers
+    // the same place is painted at once, then painted over by the main window when the other
+    // hides, and painted again.
     for (CWnd* each :
          {static_cast<CWnd*>(&m_dlgTab1), static_cast<CWnd*>(&m_dlgTab2), static_cast<CWnd*>(&m_dlgTab3)}) {
-        if (each->IsWindow()) each->ShowWindow(each == &page ? SW_SHOW : SW_HIDE);
+        if (each != &page && each->IsWindow()) each->ShowWindow(SW_HIDE);
     }
+    if (page.IsWindow()) page.ShowWindow(SW_SHOW);
 }
 
 void CR7OdozevozaDlg::OnTab1Button()
