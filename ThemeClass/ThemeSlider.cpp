@@ -94,7 +94,14 @@ void CThemeSlider::SetPos(int nPos)
 void CThemeSlider::UpdateThumb()
 {
     if (!m_pThumb || !m_pThumb->IsWindow()) return;
-    m_pThumb->MoveWindow(ThumbRectFromPos(m_nPos), TRUE);
+    const CRect rcThumb = ThumbRectFromPos(m_nPos);
+    // Showing a record sets every slider again; moving the thumb to where it already is
+    // changes nothing and still costs the window server a round trip.
+    CRect rcNow;
+    ::GetWindowRect(m_pThumb->m_hWnd, &rcNow);
+    ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rcNow), 2);
+    if (rcNow == rcThumb) return;
+    m_pThumb->MoveWindow(rcThumb, TRUE);
 }
 
 // --- Geometry -------------------------------------------------------------------------------
