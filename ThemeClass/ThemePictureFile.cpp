@@ -1,11 +1,34 @@
 // Image files loaded through OLE picture loading.
 #include "PreparedPictures.h"
+#include "SystemLibrary.h"
 #include "ThemeDraw.h"
 
 #include <ole2.h>
 #include <olectl.h>
 
 namespace {
+
+// OLE is loaded with the first picture file, not when the program starts: a program drawn
+// from its own resources never needs it, and loading it costs start-up time and memory.
+struct OleFunctions {
+    using CreateStreamFn = HRESULT(WINAPI*)(HGLOBAL, BOOL, LPSTREAM*);
+    using LoadPictureFn = HRESULT(WINAPI*)(LPSTREAM, LONG, BOOL, REFIID, LPVOID*);
+    CreateStreamFn createStream = nullptr;
+    LoadPictureFn loadPicture = nullptr;
+};
+
+const OleFunctions& Ole()
+{
+    // Kept until the process ends: pictures may be loaded at any time.
+    static const themeclass::SystemLibrary ole32(L"ole32.dll");
+    static const themeclass::SystemLibrary oleaut32(L"oleaut32.dll");
+    // Through void* : a FARPROC has no parameters of its own to match.
+    static const OleFunctions functions = {reinterpret_cast<OleFunctions::CreateStreamFn>(
+                                               reinterpret_cast<void*>(ole32.Proc("CreateStreamOnHGlobal"))),
+                                           reinterpret_cast<OleFunctions::LoadPictureFn>(
+                                               reinterpret_cast<void*>(oleaut32.Proc("OleLoadPicture")))};
+    return functions;
+}
 
 // Closes the file and frees the memory block on every path, exactly once.
 struct FileHandle {
@@ -46,8 +69,10 @@ HBITMAP CopyPictureBitmap(IPicture* picture)
 
 HBITMAP LoadPicture(HGLOBAL hBlock, DWORD size)
 {
+    const OleFunctions& ole = Ole();
+    if (!ole.createStream || !ole.loadPicture) return nullptr;
     IStream* stream = nullptr;
-    if (FAILED(CreateStreamOnHGlobal(hBlock, FALSE, &stream)) || !stream) return nullptr;
+    if (FAILED(ole.createStream(hBlock, FALSE, &stream)) || !stream) return nullptr;
     // The stream takes the block's allocated size, which may be rounded up past the file: the
     // loader must see the file's bytes only, never what the heap held there before.
     ULARGE_INTEGER exact;
@@ -57,8 +82,8 @@ HBITMAP LoadPicture(HGLOBAL hBlock, DWORD size)
         return nullptr;
     }
     IPicture* picture = nullptr;
-    const HRESULT hr = OleLoadPicture(stream, static_cast<LONG>(size), FALSE, IID_IPicture,
-                                      reinterpret_cast<void**>(&picture));
+    const HRESULT hr = ole.loadPicture(stream, static_cast<LONG>(size), FALSE, IID_IPicture,
+                                       reinterpret_cast<void**>(&picture));
     stream->Release();
     if (FAILED(hr) || !picture) return nullptr;
     const HBITMAP hBitmap = CopyPictureBitmap(picture);

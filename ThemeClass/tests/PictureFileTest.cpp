@@ -45,6 +45,21 @@ std::vector<char> MakeBmpFile(int width, int height)
     return file;
 }
 
+// The libraries a loaded module imports when it is loaded, from its import directory.
+std::vector<std::string> ImportedLibraries(HMODULE module)
+{
+    const auto* base = reinterpret_cast<const BYTE*>(module);
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    std::vector<std::string> names;
+    if (imports.VirtualAddress == 0) return names;
+    for (const auto* entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
+         entry->Name != 0; ++entry)
+        names.push_back(reinterpret_cast<const char*>(base + entry->Name));
+    return names;
+}
+
 class PictureFile : public ::testing::Test {
 protected:
     void SetUp() override
@@ -90,6 +105,23 @@ TEST_F(PictureFile, LoadsASmallBmpWithItsPixels)
     DeleteDC(mem);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x) EXPECT_EQ(ColourText(Distinct(x, y)), ColourText(canvas.Pixel(x, y)));
+}
+
+TEST_F(PictureFile, OleIsLoadedWithTheFirstPictureNotWithTheProgram)
+{
+    const std::vector<std::string> imported = ImportedLibraries(GetModuleHandleW(nullptr));
+    auto imports = [&imported](const char* name) {
+        for (const std::string& each : imported) {
+            if (lstrcmpiA(each.c_str(), name) == 0) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(imports("kernel32.dll")); // the import directory was read
+    EXPECT_FALSE(imports("ole32.dll"));
+    EXPECT_FALSE(imports("oleaut32.dll"));
+
+    ASSERT_TRUE(LoadPictureFile(Write(L"_ole.bmp", MakeBmpFile(2, 2)).c_str(), &m_hBitmap));
+    EXPECT_NE(nullptr, GetModuleHandleW(L"oleaut32.dll"));
 }
 
 TEST_F(PictureFile, ReplacesAndDeletesTheBitmapHeldBefore)
