@@ -115,24 +115,6 @@ void ComposeSkinChildren(HWND hParent, HDC hDC, POINT origin, std::vector<HWND>&
     }
 }
 
-// True when everything this paint reaches lies inside a visible child host (a page): the
-// host paints all of its client itself, over whatever was drawn here. A host without
-// WS_CLIPCHILDREN is asked to paint where a page just hid and another shows in its place.
-bool CoveredByChildHost(HWND hWnd, HDC hTarget)
-{
-    RECT rcPaint{};
-    if (GetClipBox(hTarget, &rcPaint) == ERROR || IsRectEmpty(&rcPaint)) return false;
-    const POINT centre = {(rcPaint.left + rcPaint.right) / 2, (rcPaint.top + rcPaint.bottom) / 2};
-    const HWND hChild = ::ChildWindowFromPointEx(hWnd, centre, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
-    if (!hChild || hChild == hWnd || !dynamic_cast<CThemeDialog*>(CWnd::FromHandlePermanent(hChild)))
-        return false;
-    RECT rcChild{};
-    ::GetClientRect(hChild, &rcChild);
-    ::MapWindowPoints(hChild, hWnd, reinterpret_cast<POINT*>(&rcChild), 2);
-    RECT rcBoth{};
-    return IntersectRect(&rcBoth, &rcChild, &rcPaint) && EqualRect(&rcBoth, &rcPaint);
-}
-
 } // namespace
 
 BOOL CThemeDialog::OnEraseBkgnd(CDC* pDC)
@@ -140,7 +122,6 @@ BOOL CThemeDialog::OnEraseBkgnd(CDC* pDC)
     CRect rcClient;
     GetClientRect(&rcClient);
     if (!pDC || rcClient.IsRectEmpty()) return TRUE;
-    if (CoveredByChildHost(m_hWnd, pDC->m_hDC)) return TRUE;
 
     const HDC hBuffer = SharedBackBuffer().Get(rcClient.Width(), rcClient.Height());
     if (!hBuffer) return TRUE;
