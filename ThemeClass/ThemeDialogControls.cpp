@@ -96,6 +96,36 @@ T* Adopt(std::vector<T*>& arr, std::unique_ptr<T> wrapper, std::wstring strName,
     return arr.back();
 }
 
+// The creators' one shape: replace the template control by a T, let prepare give it what the
+// template held, and hand it to the host's array.
+template <class T, class Prepare>
+T* MakeFromTemplate(CWnd& host, std::vector<T*>& arr, UINT nID, std::wstring strName, const CreatorRule& rule,
+                    Prepare prepare)
+{
+    TemplateControl tpl;
+    auto wrapper = ReplaceTemplateControl<T>(host, nID, rule, tpl);
+    if (!wrapper) return nullptr;
+    prepare(*wrapper, tpl);
+    return Adopt(arr, std::move(wrapper), std::move(strName), rule);
+}
+
+// The combo's template stays, hidden: its items are read from it.
+void CopyComboItems(HWND hTemplate, CThemeCombo& combo)
+{
+    const int count = static_cast<int>(::SendMessageW(hTemplate, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        const LRESULT length = ::SendMessageW(hTemplate, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+        if (length < 0) continue;
+        std::wstring item(static_cast<size_t>(length) + 1, L'\0');
+        item.resize(static_cast<size_t>(::SendMessageW(hTemplate, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                                                       reinterpret_cast<LPARAM>(&item[0]))));
+        combo.AddString(item);
+    }
+}
+
+const auto kTakeText = [](auto& control, const TemplateControl& tpl) { control.m_strText = tpl.text; };
+const auto kTakeNothing = [](auto&, const TemplateControl&) {};
+
 template <class T>
 void DestroyAndDelete(std::vector<T*>& arr)
 {
@@ -171,120 +201,74 @@ CWnd* CThemeDialog::SubclassThemeControl(UINT nID, int* pKind, std::wstring strN
 
 CThemeButton* CThemeDialog::CreateThemeButton(UINT nID, std::wstring strName)
 {
-    TemplateControl tpl;
-    auto button = ReplaceTemplateControl<CThemeButton>(*this, nID, kButtonRule, tpl);
-    if (!button) return nullptr;
-    button->m_strText = tpl.text;
-    return Adopt(m_arrButton, std::move(button), strName, kButtonRule);
+    return MakeFromTemplate(*this, m_arrButton, nID, std::move(strName), kButtonRule, kTakeText);
 }
 
 CThemeCheck* CThemeDialog::CreateThemeCheck(UINT nID, std::wstring strName)
 {
-    TemplateControl tpl;
-    auto check = ReplaceTemplateControl<CThemeCheck>(*this, nID, kCheckRule, tpl);
-    if (!check) return nullptr;
-    check->m_strText = tpl.text;
-    return Adopt(m_arrCheck, std::move(check), strName, kCheckRule);
+    return MakeFromTemplate(*this, m_arrCheck, nID, std::move(strName), kCheckRule, kTakeText);
 }
 
 CThemeRadio* CThemeDialog::CreateThemeRadio(UINT nID, std::wstring strName)
 {
-    TemplateControl tpl;
-    auto radio = ReplaceTemplateControl<CThemeRadio>(*this, nID, kRadioRule, tpl);
-    if (!radio) return nullptr;
-    radio->m_strText = tpl.text;
-    return Adopt(m_arrRadio, std::move(radio), strName, kRadioRule);
+    return MakeFromTemplate(*this, m_arrRadio, nID, std::move(strName), kRadioRule, kTakeText);
 }
 
 CThemeSlider* CThemeDialog::CreateThemeSlider(UINT nID, std::wstring strName)
 {
-    TemplateControl tpl;
-    auto slider = ReplaceTemplateControl<CThemeSlider>(*this, nID, kSliderRule, tpl);
-    if (!slider) return nullptr;
-    return Adopt(m_arrSlider, std::move(slider), strName, kSliderRule);
+    return MakeFromTemplate(*this, m_arrSlider, nID, std::move(strName), kSliderRule, kTakeNothing);
 }
 
 CThemeGroup* CThemeDialog::CreateThemeGroup(UINT nID, std::wstring strName)
 {
-    TemplateControl tpl;
-    auto group = ReplaceTemplateControl<CThemeGroup>(*this, nID, kGroupRule, tpl);
-    if (!group) return nullptr;
-    group->m_strText = tpl.text;
-    return Adopt(m_arrGroup, std::move(group), strName, kGroupRule);
+    return MakeFromTemplate(*this, m_arrGroup, nID, std::move(strName), kGroupRule, kTakeText);
 }
 
 CThemeEdit* CThemeDialog::CreateThemeEdit(UINT nID, std::wstring strName)
 {
-    TemplateControl tpl;
-    auto edit = ReplaceTemplateControl<CThemeEdit>(*this, nID, kEditRule, tpl);
-    if (!edit) return nullptr;
-    return Adopt(m_arrEdit, std::move(edit), strName, kEditRule);
+    return MakeFromTemplate(*this, m_arrEdit, nID, std::move(strName), kEditRule, kTakeNothing);
 }
 
 CThemeListBox* CThemeDialog::CreateThemeListBox(UINT nID, std::wstring strName)
 {
-    TemplateControl tpl;
-    auto list = ReplaceTemplateControl<CThemeListBox>(*this, nID, kListBoxRule, tpl);
-    if (!list) return nullptr;
-    return Adopt(m_arrListBox, std::move(list), strName, kListBoxRule);
+    return MakeFromTemplate(*this, m_arrListBox, nID, std::move(strName), kListBoxRule, kTakeNothing);
 }
 
 CThemeCombo* CThemeDialog::CreateThemeCombo(UINT nID, std::wstring strName)
 {
-    TemplateControl tpl;
-    auto combo = ReplaceTemplateControl<CThemeCombo>(*this, nID, kComboRule, tpl);
-    if (!combo) return nullptr;
-    combo->SetText(tpl.text);
-    // The template stays, hidden: its items are read from it.
-    const int count = static_cast<int>(::SendMessageW(tpl.hWnd, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        const LRESULT length = ::SendMessageW(tpl.hWnd, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
-        if (length < 0) continue;
-        std::wstring item(static_cast<size_t>(length) + 1, L'\0');
-        item.resize(static_cast<size_t>(::SendMessageW(tpl.hWnd, CB_GETLBTEXT, static_cast<WPARAM>(i),
-                                                       reinterpret_cast<LPARAM>(&item[0]))));
-        combo->AddString(item);
-    }
-    return Adopt(m_arrCombo, std::move(combo), strName, kComboRule);
+    return MakeFromTemplate(*this, m_arrCombo, nID, std::move(strName), kComboRule,
+                            [](CThemeCombo& combo, const TemplateControl& tpl) {
+                                combo.SetText(tpl.text);
+                                CopyComboItems(tpl.hWnd, combo);
+                            });
 }
 
 CThemeProgress* CThemeDialog::CreateThemeProgress(UINT nID, std::wstring strName)
 {
-    TemplateControl tpl;
-    auto progress = ReplaceTemplateControl<CThemeProgress>(*this, nID, kProgressRule, tpl);
-    if (!progress) return nullptr;
-    return Adopt(m_arrProgress, std::move(progress), strName, kProgressRule);
+    return MakeFromTemplate(*this, m_arrProgress, nID, std::move(strName), kProgressRule, kTakeNothing);
 }
 
 CThemeStatic* CThemeDialog::CreateThemeStatic(UINT nID, std::wstring strName, const wchar_t* lpszFontFace)
 {
-    TemplateControl tpl;
-    auto text = ReplaceTemplateControl<CThemeStatic>(*this, nID, kStaticRule, tpl);
-    if (!text) return nullptr;
-    text->m_strText = tpl.text;
-    // A copy: the caller's string need not outlive the control.
-    text->SetFontFace(lpszFontFace);
-    return Adopt(m_arrStatic, std::move(text), strName, kStaticRule);
+    return MakeFromTemplate(*this, m_arrStatic, nID, std::move(strName), kStaticRule,
+                            [lpszFontFace](CThemeStatic& text, const TemplateControl& tpl) {
+                                text.m_strText = tpl.text;
+                                // A copy: the caller's string need not outlive the control.
+                                text.SetFontFace(lpszFontFace);
+                            });
 }
 
 CThemePicture* CThemeDialog::CreateThemePicture(UINT nID, std::wstring strName)
 {
-    TemplateControl tpl;
-    auto picture = ReplaceTemplateControl<CThemePicture>(*this, nID, kPictureRule, tpl);
-    if (!picture) return nullptr;
-    picture->m_strText = tpl.text;
-    return Adopt(m_arrPicture, std::move(picture), strName, kPictureRule);
+    return MakeFromTemplate(*this, m_arrPicture, nID, std::move(strName), kPictureRule, kTakeText);
 }
 
 CThemeListCtrl* CThemeDialog::CreateThemeListCtrl(UINT nID, std::wstring strName)
 {
-    TemplateControl tpl;
-    auto list = ReplaceTemplateControl<CThemeListCtrl>(*this, nID, kListCtrlRule, tpl);
-    if (!list) return nullptr;
     // The list asked for its row height while the template still held its ID, so the answer
     // went to the template; ask again now that the ID is the skin list's alone.
-    list->RequestRowHeight();
-    return Adopt(m_arrListCtrl, std::move(list), strName, kListCtrlRule);
+    return MakeFromTemplate(*this, m_arrListCtrl, nID, std::move(strName), kListCtrlRule,
+                            [](CThemeListCtrl& list, const TemplateControl&) { list.RequestRowHeight(); });
 }
 
 void CThemeDialog::DeleteOwnedWrappers()

@@ -128,6 +128,8 @@ private:
     void OpenEdit(int nRow, int nCol, const CRect& rcCell);
     void OpenCombo(int nRow, int nCol, const CRect& rcCell);
     void CloseEditors();
+    // Writes the text into the edited cell, hides the editor and reports the change.
+    void CommitEditor(CWnd& editor, const std::wstring& text);
 };
 
 // Draws a check box in rcOuter as the list and its header do: the outline, then the box of

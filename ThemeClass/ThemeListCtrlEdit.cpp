@@ -59,36 +59,34 @@ void CThemeListCtrl::OpenCombo(int nRow, int nCol, const CRect& rcCell)
     m_pCombo->SetFocus();
 }
 
-void CThemeListCtrl::EndEdit()
+void CThemeListCtrl::CommitEditor(CWnd& editor, const std::wstring& text)
 {
-    if (!m_pEdit || !m_pEdit->IsWindowVisible()) return;
-    // The cell is forgotten first: hiding the edit moves the focus, and that must write nothing.
+    // The cell is forgotten first: hiding the editor moves the focus, and that must write nothing.
     const int row = m_nEditRow;
     const int col = m_nEditCol;
     m_nEditRow = -1;
     m_nEditCol = -1;
-    const std::wstring text = m_pEdit->GetWindowText();
     if (row >= 0 && col >= 0) SetItemText(row, col, text.c_str());
-    m_pEdit->ShowWindow(SW_HIDE);
+    editor.ShowWindow(SW_HIDE);
     if (row >= 0 && col >= 0) NotifyParent(LVN_ITEMCHANGED, row, col);
+}
+
+void CThemeListCtrl::EndEdit()
+{
+    if (!m_pEdit || !m_pEdit->IsWindowVisible()) return;
+    CommitEditor(*m_pEdit, m_pEdit->GetWindowText());
 }
 
 void CThemeListCtrl::EndComboEdit()
 {
     if (!m_pCombo || !m_pCombo->IsWindowVisible()) return;
-    const int row = m_nEditRow;
-    const int col = m_nEditCol;
-    m_nEditRow = -1;
-    m_nEditCol = -1;
     std::wstring text;
     const int selected = m_pCombo->GetCurSel();
     if (selected != CB_ERR)
         m_pCombo->GetLBText(selected, text);
     else
         text = m_pCombo->GetWindowText();
-    if (row >= 0 && col >= 0) SetItemText(row, col, text.c_str());
-    m_pCombo->ShowWindow(SW_HIDE);
-    if (row >= 0 && col >= 0) NotifyParent(LVN_ITEMCHANGED, row, col);
+    CommitEditor(*m_pCombo, text);
 }
 
 void CThemeListCtrl::OnEditKillFocus() { EndEdit(); }
