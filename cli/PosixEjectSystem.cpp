@@ -53,6 +53,7 @@ public:
         }
         result.ran = true;
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
         return result;
     }
 
