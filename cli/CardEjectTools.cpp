@@ -23,14 +23,17 @@ std::string Unescaped(const std::string& field)
     return text;
 }
 
-std::string Trimmed(std::string text)
+std::string Trimmed(const std::string& text)
 {
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-    return text;
+    const std::size_t first = text.find_first_not_of(" \n");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \n") - first + 1);
 }
 
+// A crashed tool's output is the run-time library's complaint, not a reason a user can act on.
 std::string Said(const ToolResult& result)
 {
+    if (result.signal != 0) return "the tool ended with signal " + std::to_string(result.signal);
     const std::string output = Trimmed(result.output);
     return output.empty() ? "exit status " + std::to_string(result.exitCode) : output;
 }
@@ -65,6 +68,11 @@ EjectOutcome EjectWithUdisks(const std::string& mountPoint, EjectSystem& system)
     if (unmount.exitCode != 0)
         return {false, "cannot eject: udisksctl did not unmount " + device + ": " + Said(unmount)};
 
+    // A loop device stands for an image file; it has no drive, and udisksctl crashes when asked
+    // to power one off.
+    if (device.rfind("/dev/loop", 0) == 0)
+        return {true,
+                device + " unmounted; the card can be removed (a loop device has no drive to power off)"};
     const ToolResult powerOff = system.Run(kUdisksctlPath, {"power-off", "-b", device});
     if (!powerOff.ran || powerOff.exitCode != 0)
         return {true, device + " unmounted; the card can be removed safely (its drive was not powered off: " +

@@ -14,6 +14,7 @@
 #include "ProgramVersion.h"
 #include "SettingMeanings.h"
 #include "SettingRules.h"
+#include "TimeZones.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ struct Invocation {
     bool help = false;
     bool json = false;
     bool version = false;
+    bool zone = false;
 };
 
 struct Card {
@@ -50,6 +52,7 @@ public:
         }
         if (call.command.empty()) return Usage("no command given");
         if (call.json && call.command != "show") return Usage("--json belongs to show only");
+        if (call.zone && call.command != "sync-clock") return Usage("--zone belongs to sync-clock only");
         if (call.command == "set") return Set(call);
         if (!call.arguments.empty()) return Usage(call.command + " takes no arguments");
         if (call.command == "show") return Show(call);
@@ -69,6 +72,8 @@ private:
                 call.version = true;
             } else if (argument == "--json") {
                 call.json = true;
+            } else if (argument == "--zone") {
+                call.zone = true;
             } else if (argument == "--card" || argument.rfind("--card=", 0) == 0) {
                 if (argument == "--card" && i + 1 == arguments.size()) {
                     problem = "--card needs the card's folder";
@@ -143,11 +148,28 @@ private:
         Card card;
         if (!FindCard(call, card)) return kExitNoCard;
         const CardReport report = Read(card);
-        if (call.json)
+        if (call.json) {
             WriteReportJson(c_.out, report);
-        else
+        } else {
             WriteReportText(c_.out, report);
+            NoteOtherZone(report.record[kTimeZone]);
+        }
         return kExitDone;
+    }
+
+    // Owners get the zone wrong (the sign, summer time), so show says when the card's is not
+    // this computer's.
+    void NoteOtherZone(std::int32_t cardZone)
+    {
+        const long offset = c_.utcOffsetSeconds;
+        const std::int32_t computerZone = TimeZoneValueFor(offset);
+        if (cardZone == computerZone) return;
+        c_.out << "note     the card's Time zone (" << SettingMeaning(kTimeZone, cardZone)
+               << ") is not this computer's (" << UtcOffsetText(offset) << " now)";
+        if (computerZone < 0)
+            c_.out << "; the card's zones are whole hours from UTC-12:00 to UTC+12:00\n";
+        else
+            c_.out << "; 'zentaro-card sync-clock --zone' sets it\n";
     }
 
     // Checks every pair; all problems are reported, and none may remain for anything to be written.
@@ -249,16 +271,42 @@ private:
 
     int SyncClock(const Invocation& call)
     {
+        if (call.zone) return SyncClockAndZone(call);
         Card card;
         if (!FindCard(call, card)) return kExitNoCard;
         if (!WriteClockFile(card.paths, c_.platform))
             return Fail(kExitNotSaved, "could not write " + card.paths.clockPath);
+        PrintClockFile(card);
+        return kExitDone;
+    }
+
+    // The zone of this computer's current offset, saved as set saves; the clock file comes with it.
+    int SyncClockAndZone(const Invocation& call)
+    {
+        const long offset = c_.utcOffsetSeconds;
+        const std::int32_t zone = TimeZoneValueFor(offset);
+        if (zone < 0) {
+            c_.err << "zentaro-card: this computer is at " << UtcOffsetText(offset)
+                   << " now; the card's time zones are whole hours from UTC-12:00 to UTC+12:00\n";
+            return Fail(kExitUsage, "nothing written");
+        }
+        Card card;
+        if (!FindCard(call, card)) return kExitNoCard;
+        const SettingsRecord before = Read(card).record;
+        SettingsRecord after = before;
+        after[kTimeZone] = zone;
+        const int code = Save(card, before, after);
+        if (code == kExitDone) PrintClockFile(card);
+        return code;
+    }
+
+    void PrintClockFile(const Card& card)
+    {
         std::ifstream in(card.paths.clockPath, std::ios::binary);
         std::string line;
         std::getline(in, line);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         c_.out << card.paths.clockPath << ": " << line << "\n";
-        return kExitDone;
     }
 
     int Eject(const Invocation& call)

@@ -20,6 +20,7 @@ struct CardToolContext {
     EjectSystem& ejectSystem;
     std::ostream& out;
     std::ostream& err;
+    long utcOffsetSeconds = 0; // this computer's offset from UTC now, east positive
 };
 
 // Runs one command line (without the program name) and returns the exit code.

@@ -8,6 +8,7 @@ struct ToolResult {
     bool ran = false;   // the program could be started
     int exitCode = -1;  // its exit status when it ran and ended normally
     std::string output; // what it wrote to standard output and standard error
+    int signal = 0;     // the signal that ended it, 0 when it exited
 };
 
 class EjectSystem {

@@ -10,7 +10,8 @@ const char kToolHelp[] =
     "  show [--json]        the 25 settings with their meanings, the model and the version\n"
     "  set KEY=VALUE ...    change settings (quote pairs whose key has a space)\n"
     "  reset                put all settings back to the camera's defaults\n"
-    "  sync-clock           set the camera's clock from this computer's local time\n"
+    "  sync-clock [--zone]  set the camera's clock from this computer's local time;\n"
+    "                       --zone also sets Time zone to this computer's UTC offset\n"
     "  eject                unmount the card so it can be pulled out\n"
     "\n"
     "Options:\n"
@@ -48,9 +49,13 @@ const char kResetHelp[] =
     "config.txt back and prints the line of every setting that changed.\n";
 
 const char kSyncClockHelp[] =
-    "Usage: zentaro-card [--card DIR] sync-clock\n"
+    "Usage: zentaro-card [--card DIR] sync-clock [--zone]\n"
     "Writes this computer's local date and time to RTC_time.ini; the camera sets its clock\n"
-    "from it at the next start.\n";
+    "from it at the next start.\n"
+    "  --zone    also set Time zone to this computer's current offset from UTC, summer time\n"
+    "            included, saved as 'set' saves (config.txt, RTC_time.ini, config.txt read\n"
+    "            back). The card's zones are the whole hours UTC-12:00 to UTC+12:00; another\n"
+    "            offset (UTC+05:30, UTC+13:00) is refused and nothing is written.\n";
 
 const char kEjectHelp[] =
     "Usage: zentaro-card [--card DIR] eject\n"

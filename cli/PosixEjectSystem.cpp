@@ -20,6 +20,9 @@ public:
     ToolResult Run(const std::string& path, const std::vector<std::string>& arguments) override
     {
         ToolResult result;
+        // posix_spawn cannot always report a program that fails to start (under qemu-user the
+        // child just exits 127), so what cannot be executed is not started.
+        if (!IsExecutable(path)) return result;
         int pipeEnds[2];
         if (pipe(pipeEnds) != 0) return result;
         fcntl(pipeEnds[0], F_SETFD, FD_CLOEXEC);
@@ -53,6 +56,7 @@ public:
         }
         result.ran = true;
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
         return result;
     }
 

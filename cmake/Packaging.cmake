@@ -26,6 +26,16 @@ set(CPACK_PACKAGE_VENDOR ZENTARO)
 set(CPACK_PACKAGE_CONTACT "ZENTARO <support@zentaro.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Shows and changes the ZENTARO dash camera's settings on its memory card")
 set(CPACK_GENERATOR "ZIP;DEB")
+# A cross build (arm64) makes only its .deb: the card zip is the same from every build.
+if(CMAKE_CROSSCOMPILING)
+  set(CPACK_GENERATOR DEB)
+endif()
+# dpkg names this machine's architecture; a cross build names the one it builds for.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+elseif(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+endif()
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
@@ -34,7 +44,7 @@ set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_CARD_TOOL_PACKAGE_NAME zentaro-card)
 set(CPACK_DEBIAN_CARD_TOOL_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "udisks2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "udisks2, bash-completion")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Each generator packs its own component: the card layout into the zip, the tool into the .deb.
@@ -43,5 +53,6 @@ include(CPack)
 
 if(BUILD_TESTING)
   add_test(NAME release_packages
-    COMMAND ${PROJECT_SOURCE_DIR}/tools/check-packages.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION})
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/check-packages.sh ${CMAKE_BINARY_DIR} ${PROJECT_VERSION}
+            ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE} ${CMAKE_CROSSCOMPILING_EMULATOR})
 endif()

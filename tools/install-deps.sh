@@ -8,6 +8,7 @@ packages=(
   gcc-mingw-w64-x86-64-posix gcc-mingw-w64-i686-posix binutils-mingw-w64
   wine wine64 fonts-wine xvfb xdotool x11-utils imagemagick fonts-nanum googletest
   python3 python3-pil clang-format strace clang libclang-rt-dev libx11-dev libxdamage-dev
+  help2man udisks2 dbus file g++-aarch64-linux-gnu qemu-user
 )
 
 missing=()

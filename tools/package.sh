@@ -2,8 +2,9 @@
 # Makes the release: builds the 32-bit Windows programs (win32 preset) and a release build of
 # zentaro-card, then runs the native build's `package` target, which packs
 #   ZENTARO_Parameter-<version>.zip   the card layout with the 32-bit programs
-#   zentaro-card_<version>_<arch>.deb the command-line tool
-# and prints where they are. BUILD_ROOT (default ./build) puts the build trees elsewhere.
+#   zentaro-card_<version>_<arch>.deb the command-line tool, its manual page and completion
+# and makes the tool's arm64 .deb from a cross build (linux-arm64 preset), and prints where
+# they are. BUILD_ROOT (default ./build) puts the build trees elsewhere.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -24,4 +25,10 @@ cmake --preset linux -B "$build/release" -DCMAKE_BUILD_TYPE=Release -DBUILD_TEST
   { cat "$build/release.configure.log"; exit 1; }
 cmake --build "$build/release" -j "$jobs" --target zentaro-card
 cmake --build "$build/release" --target package
-ls -l "$build"/release/ZENTARO_Parameter-*.zip "$build"/release/zentaro-card_*.deb
+
+echo "== zentaro-card for arm64 (release cross build) and its .deb"
+cmake --preset linux-arm64 -B "$build/release-arm64" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  >"$build/release-arm64.configure.log" 2>&1 || { cat "$build/release-arm64.configure.log"; exit 1; }
+cmake --build "$build/release-arm64" -j "$jobs" --target package
+ls -l "$build"/release/ZENTARO_Parameter-*.zip "$build"/release/zentaro-card_*.deb \
+  "$build"/release-arm64/zentaro-card_*_arm64.deb

@@ -23,6 +23,8 @@ tools/check-format.sh
 mkdir -p "$build"
 echo "== native build"
 configure_and_build linux
+echo "== arm64 build (cross, aarch64; its tests run under qemu-user)"
+configure_and_build linux-arm64
 echo "== Windows x86_64 build"
 configure_and_build win64
 echo "== Windows i686 build (linked, not run)"
@@ -45,6 +47,11 @@ run_windows_tests() {
 status=0
 echo "== native tests (with the fault injection at every system call of a save)"
 ctest --test-dir "$build/linux" --output-on-failure -j "$jobs" || status=1
+# A test that cannot run here (the udisks eject without root or loop devices) says why.
+grep -h '^SKIPPED: ' "$build/linux/Testing/Temporary/LastTest.log" || true
+
+echo "== arm64 tests under qemu-user"
+ctest --test-dir "$build/linux-arm64" --output-on-failure -j "$jobs" || status=1
 
 echo "== the card-file fuzzers, briefly"
 BUILD_ROOT="$build" tools/fuzz.sh 10 || status=1

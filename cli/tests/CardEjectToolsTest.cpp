@@ -9,7 +9,8 @@ const char kMounts[] =
     "/dev/nvme0n1p2 / ext4 rw 0 0\n"
     "/dev/sdb1 /media/me/CARD vfat rw,nosuid 0 0\n"
     "/dev/sdc1 /media/me/MY\\040CARD vfat rw 0 0\n"
-    "tmpfs /media/me/RAM tmpfs rw 0 0\n";
+    "tmpfs /media/me/RAM tmpfs rw 0 0\n"
+    "/dev/loop0 /media/me/IMAGE ext4 rw 0 0\n";
 
 } // namespace
 
@@ -89,6 +90,29 @@ TEST(CardEjectTools, UdisksOutcomes)
          true,
          "/dev/sdc1 unmounted; the card can be removed safely (its drive was not powered off: exit status 1)",
          {unmount, powerOff}},
+        {"power-off crashed after a warning",
+         "/media/me/MY CARD",
+         true,
+         {{"power-off",
+           {true, -1, "\n(udisksctl power-off:17102): GLib-GIO-CRITICAL **: assertion failed\n", 11}}},
+         true,
+         "/dev/sdc1 unmounted; the card can be removed safely (its drive was not powered off: the tool ended "
+         "with signal 11)",
+         {unmount, powerOff}},
+        {"unmount answered after blank lines",
+         "/media/me/MY CARD",
+         true,
+         {{"unmount", {true, 1, "\n\nError unmounting /dev/sdc1: target is busy\n"}}},
+         false,
+         "cannot eject: udisksctl did not unmount /dev/sdc1: Error unmounting /dev/sdc1: target is busy",
+         {unmount}},
+        {"a loop device has no drive to power off",
+         "/media/me/IMAGE",
+         true,
+         {},
+         true,
+         "/dev/loop0 unmounted; the card can be removed (a loop device has no drive to power off)",
+         {{kUdisksctlPath, "unmount", "-b", "/dev/loop0"}}},
     };
     for (const Case& c : cases) {
         ScriptedEjectSystem system;
@@ -146,6 +170,10 @@ TEST(CardEjectTools, SystemRunsProgramsWithoutAShellAndCollectsTheirOutput)
     EXPECT_TRUE(shell.ran);
     EXPECT_EQ(shell.exitCode, 3);
     EXPECT_EQ(shell.output, "to out\nto err\n");
+    EXPECT_EQ(shell.signal, 0);
+    const ToolResult crashed = system.Run("/bin/sh", {"-c", "kill -SEGV $$"});
+    EXPECT_TRUE(crashed.ran);
+    EXPECT_EQ(crashed.signal, 11);
     // The argument reaches the program as one word: no shell splits or expands it.
     const ToolResult echo = system.Run("/bin/echo", {"a b; $HOME *"});
     EXPECT_EQ(echo.output, "a b; $HOME *\n");

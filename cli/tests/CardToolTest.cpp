@@ -18,11 +18,15 @@ struct ToolRun {
     std::string out, err;
 };
 
-ToolRun RunTool(TestCard& card, const std::vector<std::string>& arguments, EjectSystem* eject = nullptr)
+constexpr long kHour = 3600;
+
+// This computer stands at UTC+09:00 unless a test says otherwise: the zone of the default card.
+ToolRun RunTool(TestCard& card, const std::vector<std::string>& arguments, EjectSystem* eject = nullptr,
+                long utcOffset = 9 * kHour)
 {
     ScriptedEjectSystem noEject;
     std::ostringstream out, err;
-    CardToolContext context{card.platform, eject ? *eject : noEject, out, err};
+    CardToolContext context{card.platform, eject ? *eject : noEject, out, err, utcOffset};
     const int code = RunCardTool(arguments, context);
     return {code, out.str(), err.str()};
 }
@@ -122,7 +126,9 @@ TEST(CardTool, ShowPrintsEverySettingWithItsMeaning)
                   missing)
             << c.name;
         for (const std::string& line : c.lines) EXPECT_TRUE(HasLine(run.out, line)) << c.name << ": " << line;
-        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 4 + kSettingCount) << c.name;
+        // The odd card's zone is none of this computer's (UTC+09:00): a note follows.
+        const bool note = c.config == kOddConfig;
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 4 + kSettingCount + note) << c.name;
     }
 }
 
@@ -303,6 +309,9 @@ TEST(CardTool, ExitCodes)
         {kPlain, {"--bogus", "show"}, kExitUsage, "zentaro-card: unknown option --bogus"},
         {kPlain, {"show", "--card"}, kExitUsage, "zentaro-card: --card needs the card's folder"},
         {kPlain, {"reset", "--json"}, kExitUsage, "zentaro-card: --json belongs to show only"},
+        {kPlain, {"show", "--zone"}, kExitUsage, "zentaro-card: --zone belongs to sync-clock only"},
+        {kConfigBlocked, {"sync-clock", "--zone"}, kExitNotSaved, "zentaro-card: could not write "},
+        {kNoCandidates, {"sync-clock", "--zone"}, kExitNoCard, "zentaro-card: no card found"},
         {kPlain, {"reset", "now"}, kExitUsage, "zentaro-card: reset takes no arguments"},
         {kPlain, {"set"}, kExitUsage, "zentaro-card: set needs at least one KEY=VALUE"},
         {kPlain, {"--help"}, kExitDone, ""},
@@ -353,4 +362,97 @@ TEST(CardTool, NamedCardIsFoundWithoutProbingAndEjectedThroughItsMountPoint)
     EXPECT_EQ(run.out, "/dev/sdb1 unmounted and its drive powered off; the card can be removed\n");
     ASSERT_EQ(eject.runs.size(), 2u);
     EXPECT_EQ(eject.runs[0], (std::vector<std::string>{kUdisksctlPath, "unmount", "-b", "/dev/sdb1"}));
+}
+
+TEST(CardTool, SyncClockZoneSetsTheZoneOfThisComputersOffset)
+{
+    struct Case {
+        long offset;
+        std::string zone;    // the Time zone line written; "" when refused
+        std::string printed; // the changed setting's line, or the refusal
+    };
+    const Case cases[] = {
+        {9 * kHour, "21", "Time zone                = 21    UTC+09:00"},
+        {1 * kHour, "13", "Time zone                = 13    UTC+01:00"},
+        {2 * kHour, "14", "Time zone                = 14    UTC+02:00"},
+        {-5 * kHour, "7", "Time zone                = 7     UTC-05:00"},
+        {-4 * kHour, "8", "Time zone                = 8     UTC-04:00"},
+        {0, "12", "Time zone                = 12    UTC"},
+        {12 * kHour, "24", "Time zone                = 24    UTC+12:00"},
+        {-12 * kHour, "0", "Time zone                = 0     UTC-12:00"},
+        {5 * kHour + 1800, "",
+         "this computer is at UTC+05:30 now; the card's time zones are whole hours from UTC-12:00 to "
+         "UTC+12:00"},
+        {13 * kHour, "",
+         "this computer is at UTC+13:00 now; the card's time zones are whole hours from UTC-12:00 to "
+         "UTC+12:00"},
+        {-(3 * kHour + 1800), "",
+         "this computer is at UTC-03:30 now; the card's time zones are whole hours from UTC-12:00 to "
+         "UTC+12:00"},
+    };
+    for (const Case& c : cases) {
+        TestCard card;
+        card.Put("config.txt", kOddConfig);
+        card.platform.now = {2026, 7, 15, 14, 30, 5};
+        const ToolRun run = RunTool(card, {"sync-clock", "--zone"}, nullptr, c.offset);
+        if (c.zone.empty()) {
+            EXPECT_EQ(run.code, kExitUsage) << c.offset;
+            EXPECT_EQ(run.err, "zentaro-card: " + c.printed + "\nzentaro-card: nothing written\n");
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(card.Get("config.txt"), kOddConfig) << c.offset;
+            EXPECT_FALSE(std::filesystem::exists(card.file("RTC_time.ini"))) << c.offset;
+            continue;
+        }
+        EXPECT_EQ(run.code, kExitDone) << c.offset << ": " << run.err;
+        EXPECT_EQ(run.err, "");
+        // Saved as set saves: the whole file, the other settings as they were, the clock with it.
+        const std::string written = card.Get("config.txt");
+        EXPECT_TRUE(HasLine(written, "Time zone=" + c.zone + "\r")) << c.offset << "\n" << written;
+        EXPECT_TRUE(HasLine(written, "Resolution=5\r")) << c.offset;
+        EXPECT_TRUE(HasLine(written, "Display MISC=7\r")) << c.offset;
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), kSettingCount) << c.offset;
+        EXPECT_EQ(card.Get("RTC_time.ini"), "RTC Time Setting=20260715143005\r\n");
+        EXPECT_EQ(run.out, c.printed + "\nsaved to " + card.file("config.txt").string() + "\n" +
+                               card.file("RTC_time.ini").string() + ": RTC Time Setting=20260715143005\n")
+            << c.offset;
+    }
+}
+
+TEST(CardTool, ShowNotesAZoneOtherThanThisComputers)
+{
+    struct Case {
+        std::string config;
+        long offset;
+        std::string note; // "" for none
+    };
+    const Case cases[] = {
+        {Crlf(kDefaultLines), 9 * kHour, ""},
+        {Crlf(DefaultsWith({{"Time zone", "13"}})), 1 * kHour, ""},
+        {Crlf(kDefaultLines), 1 * kHour,
+         "note     the card's Time zone (UTC+09:00) is not this computer's (UTC+01:00 now); 'zentaro-card "
+         "sync-clock --zone' sets it"},
+        // The sign turned round: UTC-09:00 on the card for a computer at UTC+09:00.
+        {Crlf(DefaultsWith({{"Time zone", "3"}})), 9 * kHour,
+         "note     the card's Time zone (UTC-09:00) is not this computer's (UTC+09:00 now); 'zentaro-card "
+         "sync-clock --zone' sets it"},
+        {kOddConfig, 0,
+         "note     the card's Time zone (unknown) is not this computer's (UTC now); 'zentaro-card sync-clock "
+         "--zone' sets it"},
+        {Crlf(kDefaultLines), 5 * kHour + 1800,
+         "note     the card's Time zone (UTC+09:00) is not this computer's (UTC+05:30 now); the card's zones "
+         "are whole hours from UTC-12:00 to UTC+12:00"},
+    };
+    for (const Case& c : cases) {
+        TestCard card;
+        card.Put("config.txt", c.config);
+        const ToolRun run = RunTool(card, {"show"}, nullptr, c.offset);
+        EXPECT_EQ(run.code, kExitDone);
+        const std::string lastLine = run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1);
+        if (c.note.empty())
+            EXPECT_EQ(lastLine.rfind("Time zone ", 0), 0u) << run.out;
+        else
+            EXPECT_EQ(lastLine, c.note + "\n");
+        // The JSON document keeps its members; the note is for people.
+        EXPECT_EQ(RunTool(card, {"show", "--json"}, nullptr, c.offset).out.find("note"), std::string::npos);
+    }
 }
