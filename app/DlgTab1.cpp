@@ -66,14 +66,10 @@ void CDlgTab1::CreateControls()
 {
     // Layout rectangles count x from the page's right edge.
     auto radio = [this](UINT nID, const CRect& rcLayout, UINT nIDFace) {
-        CThemeRadio* pRadio = SkinControl<CThemeRadio>(*this, nID, rcLayout);
-        LoadRadioFace(pRadio, nIDFace);
-        return pRadio;
+        return SkinRadio(nID, rcLayout, nIDFace);
     };
     auto slider = [this](UINT nID, const CRect& rcLayout, UINT nIDTrack, int nPos) {
-        CThemeSlider* pSlider = SkinControl<CThemeSlider>(*this, nID, rcLayout);
-        PrepareSlider(pSlider, nIDTrack, nPos);
-        return pSlider;
+        return SkinSlider(nID, rcLayout, nIDTrack, nPos);
     };
 
     m_pRadioResolution[0] = radio(IDC_RADIO_RES_1600, CRect(-286, 13, -28, 43), IDB_RES_1600);

@@ -47,14 +47,10 @@ void CDlgTab2::CreateControls()
 {
     // Layout rectangles count x from the page's right edge.
     auto radio = [this](UINT nID, const CRect& rcLayout, UINT nIDFace) {
-        CThemeRadio* pRadio = SkinControl<CThemeRadio>(*this, nID, rcLayout);
-        LoadRadioFace(pRadio, nIDFace);
-        return pRadio;
+        return SkinRadio(nID, rcLayout, nIDFace);
     };
     auto slider = [this](UINT nID, const CRect& rcLayout, UINT nIDTrack, int nPos) {
-        CThemeSlider* pSlider = SkinControl<CThemeSlider>(*this, nID, rcLayout);
-        PrepareSlider(pSlider, nIDTrack, nPos);
-        return pSlider;
+        return SkinSlider(nID, rcLayout, nIDTrack, nPos);
     };
 
     m_pSliderQuality = slider(IDC_SLIDER_QUALITY, CRect(-270, 38, -48, 50), IDB_TRACK_QUALITY, 0);

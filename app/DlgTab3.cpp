@@ -39,14 +39,6 @@ const RadioPlace kMemDefaultRadio = {IDC_RADIO_MEM_DEFAULT, {-283, 285, -177, 31
 const RadioPlace kMemUserRadio = {IDC_RADIO_MEM_USER, {-175, 285, -69, 319}, IDB_MEM_USER};
 const RECT kTerritoryLayout = {-394, 379, -71, 391};
 
-// Replaces a template radio by a skin radio with its face, placed from the page's right edge.
-CThemeRadio* SkinRadio(CThemeDialog& page, const RadioPlace& place)
-{
-    CThemeRadio* radio = SkinControl<CThemeRadio>(page, place.id, place.layout);
-    LoadRadioFace(radio, place.bitmap);
-    return radio;
-}
-
 // A row of radios whose checked one's index is the value of its setting.
 struct ChoiceRow {
     CThemeRadio** radios;
@@ -107,10 +99,11 @@ BOOL CDlgTab3::OnInitDialog()
     m_nBackMode = m_bmpBack.LoadBitmap(IDB_TAB3_BACK) ? THEME_FILL_BITMAP : THEME_FILL_COLOR_BOX;
 
     for (const ChoiceRow& row : ChoiceRows(*this)) {
-        for (int i = 0; i < row.count; ++i) row.radios[i] = SkinRadio(*this, row.places[i]);
+        for (int i = 0; i < row.count; ++i)
+            row.radios[i] = SkinRadio(row.places[i].id, row.places[i].layout, row.places[i].bitmap);
     }
-    m_pRadioMemDefault = SkinRadio(*this, kMemDefaultRadio);
-    m_pRadioMemUser = SkinRadio(*this, kMemUserRadio);
+    m_pRadioMemDefault = SkinRadio(kMemDefaultRadio.id, kMemDefaultRadio.layout, kMemDefaultRadio.bitmap);
+    m_pRadioMemUser = SkinRadio(kMemUserRadio.id, kMemUserRadio.layout, kMemUserRadio.bitmap);
     SkinTerritorySlider();
     m_sliders = {{m_pSliderTerritory, kPartitionTerritory, kTerritoryJumps, &m_bTerritoryOn}};
     ReplaceButton(m_btnSystemTime, IDC_BTN_SYSTEM_TIME, kSystemTimeButtonPlace, IDB_BTN_SYSTEM_TIME);

@@ -10,6 +10,20 @@ CSettingsPage::CSettingsPage(UINT nIDTemplate, SettingsRecord& record)
 
 CSettingsPage::~CSettingsPage() = default;
 
+CThemeRadio* CSettingsPage::SkinRadio(UINT nID, const RECT& rcLayout, UINT nIDFace)
+{
+    CThemeRadio* pRadio = SkinControl<CThemeRadio>(*this, nID, rcLayout);
+    LoadRadioFace(pRadio, nIDFace);
+    return pRadio;
+}
+
+CThemeSlider* CSettingsPage::SkinSlider(UINT nID, const RECT& rcLayout, UINT nIDTrack, int nPos)
+{
+    CThemeSlider* pSlider = SkinControl<CThemeSlider>(*this, nID, rcLayout);
+    PrepareSlider(pSlider, nIDTrack, nPos);
+    return pSlider;
+}
+
 void CSettingsPage::ShowOnSlider(CThemeSlider* pSlider, int nIndex, int nValue)
 {
     if (pSlider) pSlider->SetPos(SliderValueToPosition(ScaleOf(nIndex), nValue));

@@ -7,6 +7,7 @@
 #include "SettingsRecord.h"
 #include "ThemeDialog.h"
 
+class CThemeRadio;
 class CThemeSlider;
 
 // A slider of a page and the setting it shows. A press on its track (while *pJumps, or always
@@ -30,6 +31,10 @@ public:
 
 protected:
     int& Setting(int nIndex) { return m_record[nIndex]; }
+    // A template radio replaced by a skin radio showing only its face, and a template slider by
+    // a skin slider with its track, both placed by their layout rectangle.
+    CThemeRadio* SkinRadio(UINT nID, const RECT& rcLayout, UINT nIDFace);
+    CThemeSlider* SkinSlider(UINT nID, const RECT& rcLayout, UINT nIDTrack, int nPos);
     // The slider shows the value's stop on the setting's scale.
     void ShowOnSlider(CThemeSlider* pSlider, int nIndex, int nValue);
     // The value of the stop the slider shows, on the setting's scale.
