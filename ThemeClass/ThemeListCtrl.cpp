@@ -12,7 +12,6 @@ constexpr DWORD kReportOwnerDraw = LVS_REPORT | LVS_OWNERDRAWFIXED; // 0x401
 // Hidden until a cell is edited: ES_CENTER, and a drop-down combo with a vertical scroll bar.
 constexpr DWORD kEditStyle = WS_CHILD | ES_CENTER;
 constexpr DWORD kComboStyle = WS_CHILD | WS_VSCROLL | CBS_DROPDOWN;
-constexpr int kComboDropHeight = 200;
 
 } // namespace
 

@@ -6,6 +6,7 @@ BEGIN_MESSAGE_MAP(CThemeSlider, CWnd)
     ON_WM_PAINT()
     ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
     ON_WM_SIZE()
+    ON_WM_ENABLE()
     ON_WM_DESTROY()
     ON_WM_CREATE()
     ON_WM_LBUTTONDOWN()
@@ -201,6 +202,14 @@ void CThemeSlider::OnSize(UINT nType, int cx, int cy)
     UpdateThumb();
     Invalidate(FALSE);
     m_tip.RefreshFor(this, 0);
+}
+
+// The thumb is a window of its own: it follows, so that a disabled slider shows a disabled
+// thumb and takes no drag.
+void CThemeSlider::OnEnable(BOOL bEnable)
+{
+    CWnd::OnEnable(bEnable);
+    if (m_pThumb && m_pThumb->IsWindow()) m_pThumb->EnableWindow(bEnable);
 }
 
 void CThemeSlider::OnDestroy()

@@ -85,6 +85,8 @@ protected:
     // The background, as WM_PAINT draws it, into the DC the host composes its page in.
     LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     void OnSize(UINT nType, int cx, int cy);
+    // Enabling or disabling the slider does the same to its thumb.
+    void OnEnable(BOOL bEnable);
     void OnDestroy();
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);

@@ -1,26 +1,28 @@
 #include "DlgTab1.h"
 
 #include "PageControls.h"
+#include "SettingMeanings.h"
+#include "SettingRules.h"
 #include "resource.h"
 
 namespace {
 
-// Where a released thumb comes to rest.
-const SliderStop kFiveStopRelease[] = {{20, 0, 0}, {40, 25, 1}, {60, 50, 2}, {90, 75, 3}, {INT_MAX, 100, 4}};
-const SliderStop kFourStopRelease[] = {{20, 0, 1}, {50, 33, 2}, {85, 66, 3}, {INT_MAX, 100, 4}};
-// Where a press lands, by its distance from the slider's left edge: midway between the thumb
-// centres of neighbouring stops on the 182-pixel track with its 22-pixel thumb.
-const SliderStop kFiveStopJump[] = {{30, 0, 0}, {70, 25, 1}, {110, 50, 2}, {150, 75, 3}, {INT_MAX, 100, 4}};
-const SliderStop kFourStopJump[] = {{38, 0, 1}, {92, 33, 2}, {145, 66, 3}, {INT_MAX, 100, 4}};
+// Where a press lands, by its distance from the slider's left edge: between the thumb centres
+// of neighbouring stops on the 182-pixel track with its 22-pixel thumb.
+const std::vector<int> kFiveStopJumps = {30, 70, 110, 150};
+const std::vector<int> kFourStopJumps = {38, 92, 145};
 
-constexpr int kDrivingSensOff = 9;
 constexpr int kVolumeSegments = 4;
 
-bool IsVolumeLevel(int nValue) { return nValue >= 1 && nValue <= kVolumeSegments; }
+std::int32_t NotUsed(int index) { return DescriptionOf(index).notUsed; }
+std::int32_t HeldValue(int index) { return DescriptionOf(index).governed.heldValue; }
+
+// A level of the setting's own, not its "not used" value.
+bool IsLevel(int index, int value) { return value != NotUsed(index) && IsSettingValue(index, value); }
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CDlgTab1, CThemeDialog)
+BEGIN_MESSAGE_MAP(CDlgTab1, CSettingsPage)
     ON_BN_CLICKED(IDC_RADIO_DRIVING_OFF, OnDrivingOffClicked)
     ON_BN_CLICKED(IDC_RADIO_AUTOPARK_ON, OnAutoParkOnClicked)
     ON_BN_CLICKED(IDC_RADIO_AUTOPARK_OFF, OnAutoParkOffClicked)
@@ -28,23 +30,27 @@ BEGIN_MESSAGE_MAP(CDlgTab1, CThemeDialog)
     ON_BN_CLICKED(IDC_RADIO_SPEAKER_OFF, OnSpeakerOffClicked)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_RADIO_RES_1600, IDC_RADIO_RES_960, OnResolutionClicked)
     ON_CONTROL_RANGE(BN_CLICKED, IDC_RADIO_VOLUME1, IDC_RADIO_VOLUME4, OnVolumeClicked)
-    ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_DRIVING_SENS, OnDrivingSensReleased)
-    ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_PARKING_SENS, OnParkingSensReleased)
-    ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_MOTION_SENS, OnMotionSensReleased)
-    ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_NIGHT_BRIGHT, OnNightBrightReleased)
+    ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_DRIVING_SENS, OnSliderReleased)
+    ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_PARKING_SENS, OnSliderReleased)
+    ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_MOTION_SENS, OnSliderReleased)
+    ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_NIGHT_BRIGHT, OnSliderReleased)
 END_MESSAGE_MAP()
 
-CDlgTab1::CDlgTab1() : CThemeDialog(IDD_TAB1) {}
+CDlgTab1::CDlgTab1(SettingsRecord& record) : CSettingsPage(IDD_TAB1, record) {}
 
 CDlgTab1::~CDlgTab1() = default;
-
-int& CDlgTab1::Setting(int nIndex) { return SettingsRecordOwner::RecordOf(GetParent())[nIndex]; }
 
 BOOL CDlgTab1::OnInitDialog()
 {
     CThemeDialog::OnInitDialog();
     m_nBackMode = m_bmpBack.LoadBitmap(IDB_TAB1_BACK) ? THEME_FILL_BITMAP : THEME_FILL_COLOR_BOX;
     CreateControls();
+    m_sliders = {
+        {m_pSliderDrivingSens, kDrivingModeAccelerator, kFiveStopJumps, &m_bDrivingSensOn},
+        {m_pSliderParkingSens, kParkingAccelerator, kFiveStopJumps, &m_bParkingSensOn},
+        {m_pSliderMotionSens, kParkingMotion, kFourStopJumps, &m_bMotionSensOn},
+        {m_pSliderNightBright, kNightBright, kFiveStopJumps},
+    };
     // ShowRecordOnPage1, which follows the page's creation, sets each from its own setting.
     const BOOL bAutoParking = Setting(kAutoParking) == 1;
     m_bDrivingSensOn = bAutoParking;
@@ -60,14 +66,10 @@ void CDlgTab1::CreateControls()
 {
     // Layout rectangles count x from the page's right edge.
     auto radio = [this](UINT nID, const CRect& rcLayout, UINT nIDFace) {
-        CThemeRadio* pRadio = SkinControl<CThemeRadio>(*this, nID, rcLayout);
-        LoadRadioFace(pRadio, nIDFace);
-        return pRadio;
+        return SkinRadio(nID, rcLayout, nIDFace);
     };
     auto slider = [this](UINT nID, const CRect& rcLayout, UINT nIDTrack, int nPos) {
-        CThemeSlider* pSlider = SkinControl<CThemeSlider>(*this, nID, rcLayout);
-        PrepareSlider(pSlider, nIDTrack, nPos);
-        return pSlider;
+        return SkinSlider(nID, rcLayout, nIDTrack, nPos);
     };
 
     m_pRadioResolution[0] = radio(IDC_RADIO_RES_1600, CRect(-286, 13, -28, 43), IDB_RES_1600);
@@ -95,26 +97,25 @@ void CDlgTab1::CreateControls()
 void CDlgTab1::ShowRecordOnPage1()
 {
     const int nResolution = Setting(kResolution);
-    if (nResolution >= 0 && nResolution <= 2)
+    if (IsSettingValue(kResolution, nResolution))
         SetRadioCheck(m_pRadioResolution[nResolution], TRUE); // its partners clear themselves
 
     const int nDriving = Setting(kDrivingModeAccelerator);
-    if (IsSliderValue(kFiveStopScale, nDriving)) {
-        EnableSlider(m_pSliderDrivingSens, TRUE);
+    if (IsLevel(kDrivingModeAccelerator, nDriving)) {
+        m_pSliderDrivingSens->EnableWindow(TRUE);
         m_bDrivingSensOn = TRUE;
-        MoveSliderTo(m_pSliderDrivingSens, SliderValueToPosition(kFiveStopScale, nDriving));
+        ShowOnSlider(m_pSliderDrivingSens, kDrivingModeAccelerator, nDriving);
         SetRadioCheck(m_pRadioDrivingOff, FALSE);
-    } else if (nDriving == kDrivingSensOff) {
+    } else if (nDriving == NotUsed(kDrivingModeAccelerator)) {
         m_bDrivingSensOn = FALSE;
-        EnableSlider(m_pSliderDrivingSens, FALSE);
+        m_pSliderDrivingSens->EnableWindow(FALSE);
         SetRadioCheck(m_pRadioDrivingOff, TRUE);
     }
 
     ShowParking();
 
     const int nNight = Setting(kNightBright);
-    if (IsSliderValue(kFiveStopScale, nNight))
-        MoveSliderTo(m_pSliderNightBright, SliderValueToPosition(kFiveStopScale, nNight));
+    if (IsSettingValue(kNightBright, nNight)) ShowOnSlider(m_pSliderNightBright, kNightBright, nNight);
 
     ShowSpeaker();
 }
@@ -124,40 +125,45 @@ void CDlgTab1::ShowParking()
     const int nAutoParking = Setting(kAutoParking);
     if (nAutoParking == 1) {
         SetRadioCheck(m_pRadioAutoParkOn, TRUE);
-        EnableSlider(m_pSliderParkingSens, TRUE);
-        const int nParking = Setting(kParkingAccelerator);
-        MoveSliderTo(m_pSliderParkingSens, SliderValueToPosition(kFiveStopScale, nParking));
+        m_pSliderParkingSens->EnableWindow(TRUE);
+        // A level off the scale shows the first stop.
+        ShowOnSlider(m_pSliderParkingSens, kParkingAccelerator, Setting(kParkingAccelerator));
         m_bParkingSensOn = TRUE;
 
         const int nMotion = Setting(kParkingMotion);
-        if (IsSliderValue(kFourStopScale, nMotion)) {
-            EnableSlider(m_pSliderMotionSens, TRUE);
-            MoveSliderTo(m_pSliderMotionSens, SliderValueToPosition(kFourStopScale, nMotion));
+        if (IsLevel(kParkingMotion, nMotion)) {
+            m_pSliderMotionSens->EnableWindow(TRUE);
+            ShowOnSlider(m_pSliderMotionSens, kParkingMotion, nMotion);
             m_bMotionSensOn = TRUE;
             SetRadioCheck(m_pRadioMotionOff, FALSE);
-        } else if (nMotion == 0) {
-            EnableSlider(m_pSliderMotionSens, FALSE);
+        } else if (nMotion == NotUsed(kParkingMotion)) {
+            m_pSliderMotionSens->EnableWindow(FALSE);
             m_bMotionSensOn = FALSE;
             SetRadioCheck(m_pRadioMotionOff, TRUE);
         }
     } else if (nAutoParking == 0) {
         SetRadioCheck(m_pRadioAutoParkOff, TRUE);
-        EnableSlider(m_pSliderParkingSens, FALSE);
-        m_bParkingSensOn = FALSE;
-        EnableSlider(m_pSliderMotionSens, FALSE);
-        m_bMotionSensOn = FALSE;
-        SetRadioCheck(m_pRadioMotionOff, TRUE);
+        ShowParkingOff();
     }
+}
+
+void CDlgTab1::ShowParkingOff()
+{
+    m_pSliderParkingSens->EnableWindow(FALSE);
+    m_bParkingSensOn = FALSE;
+    m_pSliderMotionSens->EnableWindow(FALSE);
+    m_bMotionSensOn = FALSE;
+    SetRadioCheck(m_pRadioMotionOff, TRUE);
 }
 
 void CDlgTab1::ShowSpeaker()
 {
     const int nVolume = Setting(kSpeakerVolume);
-    if (IsVolumeLevel(nVolume)) {
+    if (IsLevel(kSpeakerVolume, nVolume)) {
         ShowVolumeSegments(SW_SHOWNORMAL);
         SelectVolume(nVolume);
         SetRadioCheck(m_pRadioSpeakerOff, FALSE);
-    } else if (nVolume == 0) {
+    } else if (nVolume == NotUsed(kSpeakerVolume)) {
         HideVolumeSegments();
         SetRadioCheck(m_pRadioSpeakerOff, TRUE);
     }
@@ -180,7 +186,7 @@ void CDlgTab1::HideVolumeSegments()
 
 void CDlgTab1::SelectVolume(int nLevel)
 {
-    if (!IsVolumeLevel(nLevel)) return;
+    if (!IsLevel(kSpeakerVolume, nLevel)) return;
     Setting(kSpeakerVolume) = nLevel;
     m_nLastVolume = nLevel;
     // The checked frame is orange, so the lit segments draw the level as a bar.
@@ -198,15 +204,15 @@ void CDlgTab1::OnVolumeClicked(UINT nID) { SelectVolume(static_cast<int>(nID - I
 void CDlgTab1::OnDrivingOffClicked()
 {
     int& nDriving = Setting(kDrivingModeAccelerator);
-    if (IsSliderValue(kFiveStopScale, nDriving)) {
-        m_nLastDrivingSens = SliderPositionToValue(kFiveStopScale, SliderPosition(m_pSliderDrivingSens));
-        nDriving = kDrivingSensOff;
-        EnableSlider(m_pSliderDrivingSens, FALSE);
+    if (IsLevel(kDrivingModeAccelerator, nDriving)) {
+        m_nLastDrivingSens = ShownLevel(m_pSliderDrivingSens, kDrivingModeAccelerator);
+        nDriving = NotUsed(kDrivingModeAccelerator);
+        m_pSliderDrivingSens->EnableWindow(FALSE);
         m_bDrivingSensOn = FALSE;
-    } else if (nDriving == kDrivingSensOff) {
+    } else if (nDriving == NotUsed(kDrivingModeAccelerator)) {
         nDriving = m_nLastDrivingSens;
         SetRadioCheck(m_pRadioDrivingOff, FALSE);
-        EnableSlider(m_pSliderDrivingSens, TRUE);
+        m_pSliderDrivingSens->EnableWindow(TRUE);
         m_bDrivingSensOn = TRUE;
     } else {
         // A foreign value from the card stays as it is; the toggle must not claim "not used".
@@ -214,58 +220,57 @@ void CDlgTab1::OnDrivingOffClicked()
     }
 }
 
+CThemeSlider* CDlgTab1::SliderOf(int nIndex) const
+{
+    for (const PageSlider& slider : m_sliders)
+        if (slider.setting == nIndex) return slider.pSlider;
+    return nullptr;
+}
+
 void CDlgTab1::OnAutoParkOnClicked()
 {
-    Setting(kAutoParking) = 1;
+    // Switching parking off left the sliders where they were: they give back the levels.
+    const bool bParkingHeld = Setting(kParkingAccelerator) == HeldValue(kParkingAccelerator);
+    const bool bMotionHeld = Setting(kParkingMotion) == HeldValue(kParkingMotion);
+    SwitchGovernor(m_record, kAutoParking, 1,
+                   [this](int nIndex) { return ShownLevel(SliderOf(nIndex), nIndex); });
     m_bParkingSensOn = TRUE;
     m_bMotionSensOn = TRUE;
 
-    // Switching parking off left the sliders where they were: they give back the levels.
-    int& nParking = Setting(kParkingAccelerator);
-    if (nParking == 0) {
-        EnableSlider(m_pSliderParkingSens, TRUE);
-        nParking = SliderPositionToValue(kFiveStopScale, SliderPosition(m_pSliderParkingSens));
-    }
-    if (nParking >= 1 && nParking <= 4)
-        MoveSliderTo(m_pSliderParkingSens, SliderValueToPosition(kFiveStopScale, nParking));
+    if (bParkingHeld) m_pSliderParkingSens->EnableWindow(TRUE);
+    const int nParking = Setting(kParkingAccelerator);
+    if (nParking != HeldValue(kParkingAccelerator) && IsSettingValue(kParkingAccelerator, nParking))
+        ShowOnSlider(m_pSliderParkingSens, kParkingAccelerator, nParking);
 
-    int& nMotion = Setting(kParkingMotion);
-    if (nMotion == 0) {
-        EnableSlider(m_pSliderMotionSens, TRUE);
+    if (bMotionHeld) {
+        m_pSliderMotionSens->EnableWindow(TRUE);
         SetRadioCheck(m_pRadioMotionOff, FALSE);
-        nMotion = SliderPositionToValue(kFourStopScale, SliderPosition(m_pSliderMotionSens));
     }
-    if (IsSliderValue(kFourStopScale, nMotion))
-        MoveSliderTo(m_pSliderMotionSens, SliderValueToPosition(kFourStopScale, nMotion));
+    const int nMotion = Setting(kParkingMotion);
+    if (IsLevel(kParkingMotion, nMotion)) ShowOnSlider(m_pSliderMotionSens, kParkingMotion, nMotion);
 }
 
 void CDlgTab1::OnAutoParkOffClicked()
 {
-    Setting(kAutoParking) = 0;
-    m_bParkingSensOn = FALSE;
-    m_bMotionSensOn = FALSE;
-    Setting(kParkingAccelerator) = 0;
-    EnableSlider(m_pSliderParkingSens, FALSE);
-    Setting(kParkingMotion) = 0;
-    EnableSlider(m_pSliderMotionSens, FALSE);
-    SetRadioCheck(m_pRadioMotionOff, TRUE);
+    SwitchGovernor(m_record, kAutoParking, 0, ShownDefaults);
+    ShowParkingOff();
 }
 
 // The click has already checked the toggle.
 void CDlgTab1::OnMotionOffClicked()
 {
     int& nMotion = Setting(kParkingMotion);
-    if (IsSliderValue(kFourStopScale, nMotion)) {
-        m_nLastMotionSens = SliderPositionToValue(kFourStopScale, SliderPosition(m_pSliderMotionSens));
-        nMotion = 0;
-        EnableSlider(m_pSliderMotionSens, FALSE);
+    if (IsLevel(kParkingMotion, nMotion)) {
+        m_nLastMotionSens = ShownLevel(m_pSliderMotionSens, kParkingMotion);
+        nMotion = NotUsed(kParkingMotion);
+        m_pSliderMotionSens->EnableWindow(FALSE);
         m_bMotionSensOn = FALSE;
-    } else if (nMotion == 0 && Setting(kAutoParking) == 1) {
+    } else if (nMotion == NotUsed(kParkingMotion) && Setting(kAutoParking) == 1) {
         nMotion = m_nLastMotionSens;
         SetRadioCheck(m_pRadioMotionOff, FALSE);
-        EnableSlider(m_pSliderMotionSens, TRUE);
+        m_pSliderMotionSens->EnableWindow(TRUE);
         m_bMotionSensOn = TRUE;
-    } else if (nMotion != 0) {
+    } else if (nMotion != NotUsed(kParkingMotion)) {
         // A foreign value from the card stays as it is; the toggle must not claim "not used".
         SetRadioCheck(m_pRadioMotionOff, FALSE);
     }
@@ -276,9 +281,9 @@ void CDlgTab1::OnMotionOffClicked()
 void CDlgTab1::OnSpeakerOffClicked()
 {
     const int nVolume = Setting(kSpeakerVolume);
-    if (IsVolumeLevel(nVolume)) {
+    if (IsLevel(kSpeakerVolume, nVolume)) {
         m_nLastVolume = nVolume;
-        Setting(kSpeakerVolume) = 0;
+        Setting(kSpeakerVolume) = NotUsed(kSpeakerVolume);
         HideVolumeSegments();
         return;
     }
@@ -287,51 +292,4 @@ void CDlgTab1::OnSpeakerOffClicked()
     SetRadioCheck(m_pRadioSpeakerOff, FALSE);
     ShowVolumeSegments(SW_SHOW);
     SelectVolume(m_nLastVolume);
-}
-
-void CDlgTab1::OnDrivingSensReleased(NMHDR*, LRESULT* pResult)
-{
-    SnapToStop(m_pSliderDrivingSens, kFiveStopRelease, SliderPosition(m_pSliderDrivingSens),
-               Setting(kDrivingModeAccelerator));
-    *pResult = 0;
-}
-
-void CDlgTab1::OnParkingSensReleased(NMHDR*, LRESULT* pResult)
-{
-    SnapToStop(m_pSliderParkingSens, kFiveStopRelease, SliderPosition(m_pSliderParkingSens),
-               Setting(kParkingAccelerator));
-    *pResult = 0;
-}
-
-void CDlgTab1::OnMotionSensReleased(NMHDR*, LRESULT* pResult)
-{
-    SnapToStop(m_pSliderMotionSens, kFourStopRelease, SliderPosition(m_pSliderMotionSens),
-               Setting(kParkingMotion));
-    *pResult = 0;
-}
-
-void CDlgTab1::OnNightBrightReleased(NMHDR*, LRESULT* pResult)
-{
-    SnapToStop(m_pSliderNightBright, kFiveStopRelease, SliderPosition(m_pSliderNightBright),
-               Setting(kNightBright));
-    *pResult = 0;
-}
-
-BOOL CDlgTab1::PreTranslateMessage(MSG* pMsg)
-{
-    if (IsKeyPress(*pMsg)) return TRUE;
-    if (pMsg->message == WM_LBUTTONDOWN) JumpToPressedStop(pMsg->pt);
-    // The press goes on to its window: on a thumb it starts a drag, snapped again on release.
-    return CThemeDialog::PreTranslateMessage(pMsg);
-}
-
-void CDlgTab1::JumpToPressedStop(POINT ptScreen)
-{
-    const PressJump sliders[] = {
-        {m_pSliderDrivingSens, m_bDrivingSensOn, kFiveStopJump, Setting(kDrivingModeAccelerator)},
-        {m_pSliderParkingSens, m_bParkingSensOn, kFiveStopJump, Setting(kParkingAccelerator)},
-        {m_pSliderMotionSens, m_bMotionSensOn, kFourStopJump, Setting(kParkingMotion)},
-        {m_pSliderNightBright, TRUE, kFiveStopJump, Setting(kNightBright)},
-    };
-    ::JumpToPressedStop(sliders, ptScreen);
 }

@@ -1,16 +1,16 @@
 #pragma once
 // Page 1 of the settings window: recording resolution, impact and motion sensitivities,
 // automatic parking, night brightness and speaker volume. Every change goes straight into
-// the settings record of the parent window.
+// the settings record the page is given.
 #include "Framework.h"
-#include "ThemeDialog.h"
+#include "SettingsPage.h"
 
 class CThemeRadio;
 class CThemeSlider;
 
-class CDlgTab1 : public CThemeDialog {
+class CDlgTab1 : public CSettingsPage {
 public:
-    CDlgTab1();
+    explicit CDlgTab1(SettingsRecord& record);
     ~CDlgTab1() override;
 
     // Puts the record's values into the controls; a value outside its domain leaves that
@@ -18,8 +18,6 @@ public:
     void ShowRecordOnPage1();
     // Speaker level 1 to 4: stores it and lights segments 1 to nLevel.
     void SelectVolume(int nLevel);
-
-    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // Wrappers belong to the host; the page only points at them.
     CThemeSlider* m_pSliderDrivingSens = nullptr;
@@ -52,18 +50,14 @@ protected:
     void OnSpeakerOffClicked();
     void OnResolutionClicked(UINT nID);
     void OnVolumeClicked(UINT nID);
-    void OnDrivingSensReleased(NMHDR* pNMHDR, LRESULT* pResult);
-    void OnParkingSensReleased(NMHDR* pNMHDR, LRESULT* pResult);
-    void OnMotionSensReleased(NMHDR* pNMHDR, LRESULT* pResult);
-    void OnNightBrightReleased(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
-    int& Setting(int nIndex);
     void CreateControls();
+    CThemeSlider* SliderOf(int nIndex) const;
     void ShowParking();
+    void ShowParkingOff();
     void ShowSpeaker();
     void ShowVolumeSegments(int nCmdShow);
     void HideVolumeSegments();
-    void JumpToPressedStop(POINT ptScreen);
 };

@@ -1,23 +1,21 @@
 #pragma once
 // Page 2 of the settings window: picture quality and sharpness, the recording frame rates
 // while driving and while parked, voice recording and the speed display. Every change goes
-// straight into the settings record of the parent window.
+// straight into the settings record the page is given.
 #include "Framework.h"
-#include "ThemeDialog.h"
+#include "SettingsPage.h"
 
 class CThemeRadio;
 class CThemeSlider;
 
-class CDlgTab2 : public CThemeDialog {
+class CDlgTab2 : public CSettingsPage {
 public:
-    CDlgTab2();
+    explicit CDlgTab2(SettingsRecord& record);
     ~CDlgTab2() override;
 
     // Puts the record's values into the controls; a value outside its domain leaves that
     // setting's controls as they are.
     void ShowRecordOnPage2();
-
-    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // Wrappers belong to the host; the page only points at them.
     CThemeSlider* m_pSliderQuality = nullptr;
@@ -36,12 +34,8 @@ protected:
     void OnMicOnClicked();
     void OnMicOffClicked();
     void OnSpeedUnitClicked(UINT nID);
-    void OnQualityReleased(NMHDR* pNMHDR, LRESULT* pResult);
-    void OnSharpnessReleased(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
-    int& Setting(int nIndex);
     void CreateControls();
-    void JumpToPressedStop(POINT ptScreen);
 };

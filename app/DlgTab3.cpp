@@ -4,7 +4,8 @@
 
 #include "DateTimePanel.h"
 #include "PageControls.h"
-#include "SettingsRecordOwner.h"
+#include "SettingMeanings.h"
+#include "SettingRules.h"
 #include "ThemeRadio.h"
 #include "ThemeSlider.h"
 #include "WorldTimeDlg.h"
@@ -12,15 +13,8 @@
 
 namespace {
 
-// Where the territory slider comes to rest after a release or a snapping tick, on the
-// nine-stop scale.
-const SliderStop kTerritoryRelease[] = {{10, 0, 0},  {18, 12, 1}, {30, 25, 2}, {44, 38, 3},      {55, 50, 4},
-                                        {68, 63, 5}, {81, 75, 6}, {94, 88, 7}, {INT_MAX, 100, 8}};
 // Where a release over the slider lands, by its distance from the slider's left edge.
-const SliderStop kTerritoryJump[] = {{29, 0, 0},   {65, 12, 1},  {105, 25, 2}, {145, 38, 3},     {185, 50, 4},
-                                     {215, 63, 5}, {255, 75, 6}, {295, 88, 7}, {INT_MAX, 100, 8}};
-constexpr int kTerritoryOffPosition = 50;
-constexpr int kTerritoryDefault = 4;
+const std::vector<int> kTerritoryJumps = {29, 65, 105, 145, 185, 215, 255, 295};
 
 // The radio rows: control, layout rectangle (x counted from the page's right edge), face.
 struct RadioPlace {
@@ -44,14 +38,6 @@ const RadioPlace kVideoStdRadios[] = {
 const RadioPlace kMemDefaultRadio = {IDC_RADIO_MEM_DEFAULT, {-283, 285, -177, 319}, IDB_MEM_DEFAULT};
 const RadioPlace kMemUserRadio = {IDC_RADIO_MEM_USER, {-175, 285, -69, 319}, IDB_MEM_USER};
 const RECT kTerritoryLayout = {-394, 379, -71, 391};
-
-// Replaces a template radio by a skin radio with its face, placed from the page's right edge.
-CThemeRadio* SkinRadio(CThemeDialog& page, const RadioPlace& place)
-{
-    CThemeRadio* radio = SkinControl<CThemeRadio>(page, place.id, place.layout);
-    LoadRadioFace(radio, place.bitmap);
-    return radio;
-}
 
 // A row of radios whose checked one's index is the value of its setting.
 struct ChoiceRow {
@@ -87,7 +73,7 @@ ClockTime CDlgTab3::s_clockShown;
 std::wstring CDlgTab3::s_strClock;
 ClockTime (*CDlgTab3::s_pfnReadTime)() = LocalClockTime;
 
-BEGIN_MESSAGE_MAP(CDlgTab3, CThemeDialog)
+BEGIN_MESSAGE_MAP(CDlgTab3, CSettingsPage)
     ON_WM_TIMER()
     ON_WM_PAINT()
     ON_CONTROL_RANGE(BN_CLICKED, IDC_RADIO_MOUNT_AUTO, IDC_RADIO_MOUNT_DASHBOARD, OnChoiceClicked)
@@ -97,10 +83,13 @@ BEGIN_MESSAGE_MAP(CDlgTab3, CThemeDialog)
     ON_BN_CLICKED(IDC_RADIO_MEM_USER, OnMemoryUser)
     ON_BN_CLICKED(IDC_BTN_SYSTEM_TIME, OnSystemTimeButton)
     ON_BN_CLICKED(IDC_BTN_WORLD_TIME, OnWorldTimeButton)
-    ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_TERRITORY, OnTerritoryReleased)
+    ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_TERRITORY, OnSliderReleased)
 END_MESSAGE_MAP()
 
-CDlgTab3::CDlgTab3() : CThemeDialog(IDD_TAB3), m_pLauncher(&SystemProgramLauncher()) {}
+CDlgTab3::CDlgTab3(SettingsRecord& record)
+    : CSettingsPage(IDD_TAB3, record), m_pLauncher(&SystemProgramLauncher())
+{
+}
 
 CDlgTab3::~CDlgTab3() = default;
 
@@ -110,11 +99,13 @@ BOOL CDlgTab3::OnInitDialog()
     m_nBackMode = m_bmpBack.LoadBitmap(IDB_TAB3_BACK) ? THEME_FILL_BITMAP : THEME_FILL_COLOR_BOX;
 
     for (const ChoiceRow& row : ChoiceRows(*this)) {
-        for (int i = 0; i < row.count; ++i) row.radios[i] = SkinRadio(*this, row.places[i]);
+        for (int i = 0; i < row.count; ++i)
+            row.radios[i] = SkinRadio(row.places[i].id, row.places[i].layout, row.places[i].bitmap);
     }
-    m_pRadioMemDefault = SkinRadio(*this, kMemDefaultRadio);
-    m_pRadioMemUser = SkinRadio(*this, kMemUserRadio);
+    m_pRadioMemDefault = SkinRadio(kMemDefaultRadio.id, kMemDefaultRadio.layout, kMemDefaultRadio.bitmap);
+    m_pRadioMemUser = SkinRadio(kMemUserRadio.id, kMemUserRadio.layout, kMemUserRadio.bitmap);
     SkinTerritorySlider();
+    m_sliders = {{m_pSliderTerritory, kPartitionTerritory, kTerritoryJumps, &m_bTerritoryOn}};
     ReplaceButton(m_btnSystemTime, IDC_BTN_SYSTEM_TIME, kSystemTimeButtonPlace, IDB_BTN_SYSTEM_TIME);
     ReplaceButton(m_btnWorldTime, IDC_BTN_WORLD_TIME, kWorldTimeButtonPlace, IDB_BTN_WORLD_TIME);
 
@@ -131,7 +122,7 @@ void CDlgTab3::SkinTerritorySlider()
     m_pSliderTerritory->SetThumbBitmap(IDB_TERRITORY_THUMB);
     m_pSliderTerritory->m_bValueTip = FALSE;
     m_pSliderTerritory->SetRange(0, 100);
-    m_pSliderTerritory->SetPos(kTerritoryOffPosition);
+    m_pSliderTerritory->SetPos(TerritoryOffPosition());
 }
 
 // The template's push button gives way to an owner-drawn bitmap button at a fixed place.
@@ -142,31 +133,33 @@ void CDlgTab3::ReplaceButton(CSkinButton& button, UINT nID, const RECT& rcPlace,
     button.LoadFace(nIDBitmap);
 }
 
-int& CDlgTab3::Setting(int nIndex) { return SettingsRecordOwner::RecordOf(GetParent())[nIndex]; }
-
-void CDlgTab3::ShowTerritory(int value)
+// While the default split holds, the slider shows the territory it holds.
+int CDlgTab3::TerritoryOffPosition()
 {
-    MoveSliderTo(m_pSliderTerritory, SliderValueToPosition(kNineStopScale, value));
+    return SliderValueToPosition(ScaleOf(kPartitionTerritory),
+                                 DescriptionOf(kPartitionTerritory).governed.heldValue);
 }
+
+void CDlgTab3::ShowTerritory(int value) { ShowOnSlider(m_pSliderTerritory, kPartitionTerritory, value); }
 
 void CDlgTab3::ShowRecordOnPage3()
 {
     for (const ChoiceRow& row : ChoiceRows(*this)) {
         const int value = Setting(row.setting);
-        if (value >= 0 && value < row.count) SetRadioCheck(row.radios[value], TRUE);
+        if (IsSettingValue(row.setting, value) && value < row.count) SetRadioCheck(row.radios[value], TRUE);
     }
     const int partition = Setting(kMemoryPartition);
     if (partition == 0) SetRadioCheck(m_pRadioMemDefault, TRUE);
     if (partition == 1) SetRadioCheck(m_pRadioMemUser, TRUE);
 
     const int territory = Setting(kPartitionTerritory);
-    if (!IsSliderValue(kNineStopScale, territory)) return;
+    if (!IsSettingValue(kPartitionTerritory, territory) || !m_pSliderTerritory) return;
     if (partition == 0) {
         ShowTerritory(territory);
-        EnableSlider(m_pSliderTerritory, FALSE);
+        m_pSliderTerritory->EnableWindow(FALSE);
         m_bTerritoryOn = FALSE;
     } else if (partition == 1) {
-        EnableSlider(m_pSliderTerritory, TRUE);
+        m_pSliderTerritory->EnableWindow(TRUE);
         ShowTerritory(territory);
         m_bTerritoryOn = TRUE;
     }
@@ -224,9 +217,9 @@ void CDlgTab3::OnTimer(UINT_PTR nIDEvent)
     if (nIDEvent == kClockTimer) {
         if (UpdateClock()) FormatClock();
     } else if (nIDEvent == kTerritoryTimer && m_bButtonUp && m_pSliderTerritory) {
-        const int position = SliderPosition(m_pSliderTerritory);
+        const int position = m_pSliderTerritory->m_nPos;
         if (position != m_nLastSnapPos) {
-            SnapToStop(m_pSliderTerritory, kTerritoryRelease, position, Setting(kPartitionTerritory));
+            SnapToReleaseStop(m_sliders.front());
             // The position before snapping: the next tick snaps once more, to the same stop.
             m_nLastSnapPos = position;
         }
@@ -234,29 +227,13 @@ void CDlgTab3::OnTimer(UINT_PTR nIDEvent)
     CThemeDialog::OnTimer(nIDEvent);
 }
 
-void CDlgTab3::OnTerritoryReleased(NMHDR*, LRESULT* pResult)
-{
-    if (m_pSliderTerritory)
-        SnapToStop(m_pSliderTerritory, kTerritoryRelease, SliderPosition(m_pSliderTerritory),
-                   Setting(kPartitionTerritory));
-    *pResult = 0;
-}
-
-// This page jumps on the release of the button, not on the press.
-void CDlgTab3::JumpTerritoryTo(POINT screenPoint)
-{
-    const PressJump sliders[] = {
-        {m_pSliderTerritory, m_bTerritoryOn, kTerritoryJump, Setting(kPartitionTerritory)},
-    };
-    JumpToPressedStop(sliders, screenPoint);
-}
-
 BOOL CDlgTab3::PreTranslateMessage(MSG* pMsg)
 {
     if (IsKeyPress(*pMsg)) return TRUE;
+    // This page jumps on the release of the button, not on the press.
     if (pMsg->message == WM_LBUTTONUP) {
         m_bButtonUp = TRUE;
-        JumpTerritoryTo(pMsg->pt);
+        JumpToStopAt(pMsg->pt);
     } else if (pMsg->message == WM_LBUTTONDOWN) {
         m_bButtonUp = FALSE;
     }
@@ -282,23 +259,20 @@ bool CDlgTab3::IsSplitShown(int partition)
 // The default split: remember the user's stop, show 50 % and lock the slider.
 void CDlgTab3::OnMemoryDefault()
 {
-    if (IsSplitShown(0)) return;
-    Setting(kMemoryPartition) = 0;
-    if (m_bTerritoryOn && m_pSliderTerritory)
-        m_nLastTerritory = SliderPositionToValue(kNineStopScale, SliderPosition(m_pSliderTerritory));
-    Setting(kPartitionTerritory) = kTerritoryDefault;
-    MoveSliderTo(m_pSliderTerritory, kTerritoryOffPosition);
-    EnableSlider(m_pSliderTerritory, FALSE);
+    if (IsSplitShown(0) || !m_pSliderTerritory) return;
+    if (m_bTerritoryOn) m_nLastTerritory = ShownLevel(m_pSliderTerritory, kPartitionTerritory);
+    SwitchGovernor(m_record, kMemoryPartition, 0, ShownDefaults);
+    m_pSliderTerritory->SetPos(TerritoryOffPosition());
+    m_pSliderTerritory->EnableWindow(FALSE);
     m_bTerritoryOn = FALSE;
 }
 
 // The user split: bring back the remembered stop and free the slider.
 void CDlgTab3::OnMemoryUser()
 {
-    if (IsSplitShown(1)) return;
-    Setting(kMemoryPartition) = 1;
-    Setting(kPartitionTerritory) = m_nLastTerritory;
-    EnableSlider(m_pSliderTerritory, TRUE);
+    if (IsSplitShown(1) || !m_pSliderTerritory) return;
+    SwitchGovernor(m_record, kMemoryPartition, 1, [this](int) { return m_nLastTerritory; });
+    m_pSliderTerritory->EnableWindow(TRUE);
     ShowTerritory(m_nLastTerritory);
     m_bTerritoryOn = TRUE;
 }
@@ -311,8 +285,8 @@ void CDlgTab3::OnSystemTimeButton()
 
 void CDlgTab3::OnWorldTimeButton()
 {
-    CWorldTimeDlg dialog;
-    // The record's owner: the main dialog, which is also the modal owner.
+    CWorldTimeDlg dialog(m_record);
+    // The main dialog is the modal owner.
     dialog.m_pParentWnd = GetParent();
     dialog.DoModal();
 }

@@ -8,8 +8,8 @@
 #include "ClockText.h"
 #include "Framework.h"
 #include "SettingsRecord.h"
+#include "SettingsPage.h"
 #include "SkinButton.h"
-#include "ThemeDialog.h"
 
 class CThemeRadio;
 class CThemeSlider;
@@ -19,9 +19,9 @@ class ProgramLauncher;
 constexpr UINT_PTR kClockTimer = 1001;     // 1000 ms
 constexpr UINT_PTR kTerritoryTimer = 1002; // 100 ms
 
-class CDlgTab3 : public CThemeDialog {
+class CDlgTab3 : public CSettingsPage {
 public:
-    CDlgTab3();
+    explicit CDlgTab3(SettingsRecord& record);
     ~CDlgTab3() override;
 
     // Puts the record's values into the page's controls.
@@ -72,18 +72,14 @@ protected:
     void OnMemoryUser();
     void OnSystemTimeButton();
     void OnWorldTimeButton();
-    void OnTerritoryReleased(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
     void SkinTerritorySlider();
     void ReplaceButton(CSkinButton& button, UINT nID, const RECT& rcPlace, UINT nIDBitmap);
 
-    // The setting of the record of the parent window.
-    int& Setting(int nIndex);
     bool IsSplitShown(int partition);
+    static int TerritoryOffPosition();
     // Moves the slider to the stop of a value, shown on the territory scale.
     void ShowTerritory(int value);
-    // Jumps the slider to the stop under a release point (screen coordinates).
-    void JumpTerritoryTo(POINT screenPoint);
 };

@@ -219,7 +219,7 @@ void CR7OdozevozaDlg::OnTab3Button()
 void CR7OdozevozaDlg::OnResetButton()
 {
     SetDefaultSettings(m_record);
-    m_dlgTab3.m_nLastTerritory = 4;
+    m_dlgTab3.m_nLastTerritory = DescriptionOf(kPartitionTerritory).defaultValue;
     m_dlgTab1.ShowRecordOnPage1();
     m_dlgTab2.ShowRecordOnPage2();
     m_dlgTab3.ShowRecordOnPage3();

@@ -9,7 +9,6 @@
 #include "DlgTab3.h"
 #include "Framework.h"
 #include "SettingsRecord.h"
-#include "SettingsRecordOwner.h"
 #include "ThemeDialog.h"
 
 class CardRelease;
@@ -25,20 +24,19 @@ constexpr RECT kVersionTextRect = {379, 16, 461, 32};
 // The pause after ejecting, so the drive settles before the card is pulled.
 constexpr DWORD kAfterEjectPause = 3000;
 
-class CR7OdozevozaDlg : public CThemeDialog, public SettingsRecordOwner {
+class CR7OdozevozaDlg : public CThemeDialog {
 public:
     // platform and release default to the real ones; tests pass their own.
     explicit CR7OdozevozaDlg(Platform* platform = nullptr, CardRelease* release = nullptr);
     ~CR7OdozevozaDlg() override;
 
-    SettingsRecord& Record() override { return m_record; }
-
     HICON m_hIcon = nullptr;
     const wchar_t* m_pszVolumeFormat = L"\\\\.\\%c:";
     const wchar_t* m_pszRootFormat = L"%c:\\";
-    CDlgTab1 m_dlgTab1;
-    CDlgTab2 m_dlgTab2;
-    CDlgTab3 m_dlgTab3;
+    // Each page is given the record below (declared later, bound here, used once the page runs).
+    CDlgTab1 m_dlgTab1{m_record};
+    CDlgTab2 m_dlgTab2{m_record};
+    CDlgTab3 m_dlgTab3{m_record};
     BOOL m_bSaveOk = TRUE;
     BOOL m_bShowNotice = FALSE;
     ConfigKeyTable m_keys{};

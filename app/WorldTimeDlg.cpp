@@ -1,26 +1,35 @@
 #include "WorldTimeDlg.h"
 
 #include "PictureShape.h"
-#include "SettingsRecordOwner.h"
+#include "SettingMeanings.h"
 #include "resource.h"
 
 namespace {
 
-const wchar_t* const kZoneTexts[kTimeZoneCount] = {
-    L" UTC-12:00", L" UTC-11:00", L" UTC-10:00", L" UTC-09:00", L" UTC-08:00", L" UTC-07:00", L" UTC-06:00",
-    L" UTC-05:00", L" UTC-04:00", L" UTC-03:00", L" UTC-02:00", L" UTC-01:00", L" UTC",       L" UTC+01:00",
-    L" UTC+02:00", L" UTC+03:00", L" UTC+04:00", L" UTC+05:00", L" UTC+06:00", L" UTC+07:00", L" UTC+08:00",
-    L" UTC+09:00", L" UTC+10:00", L" UTC+11:00", L" UTC+12:00",
-};
-
 const RECT kApplyPlace = {209, 184, 209 + 108, 184 + 34};
 const RECT kCancelPlace = {327, 184, 327 + 108, 184 + 34};
 
+// The list texts: the zone words of the table of settings, each after one space.
+const std::vector<std::wstring>& ZoneTexts()
+{
+    static const std::vector<std::wstring> kTexts = [] {
+        std::vector<std::wstring> texts;
+        for (const SettingValueWord& zone : SettingValueWords(kTimeZone)) {
+            const std::string word = zone.word;
+            texts.push_back(L" " + std::wstring(word.begin(), word.end()));
+        }
+        return texts;
+    }();
+    return kTexts;
+}
+
 } // namespace
+
+const int kFallbackTimeZone = DescriptionOf(kTimeZone).defaultValue;
 
 const wchar_t* TimeZoneText(int index)
 {
-    return index >= 0 && index < kTimeZoneCount ? kZoneTexts[index] : L"";
+    return index >= 0 && index < static_cast<int>(ZoneTexts().size()) ? ZoneTexts()[index].c_str() : L"";
 }
 
 BEGIN_MESSAGE_MAP(CWorldTimeDlg, CThemeDialog)
@@ -32,9 +41,12 @@ BEGIN_MESSAGE_MAP(CWorldTimeDlg, CThemeDialog)
     ON_BN_CLICKED(IDCANCEL, OnCancelButton)
 END_MESSAGE_MAP()
 
-CWorldTimeDlg::CWorldTimeDlg() : CWorldTimeDlg(IDB_WORLD_TIME_BACK) {}
+CWorldTimeDlg::CWorldTimeDlg(SettingsRecord& record) : CWorldTimeDlg(record, IDB_WORLD_TIME_BACK) {}
 
-CWorldTimeDlg::CWorldTimeDlg(UINT nIDFace) : CThemeDialog(IDD_WORLD_TIME), m_nIDFace(nIDFace) {}
+CWorldTimeDlg::CWorldTimeDlg(SettingsRecord& record, UINT nIDFace)
+    : CThemeDialog(IDD_WORLD_TIME), m_record(record), m_nIDFace(nIDFace)
+{
+}
 
 CWorldTimeDlg::~CWorldTimeDlg() { ReleaseFace(); }
 
@@ -84,9 +96,9 @@ BOOL CWorldTimeDlg::OnInitDialog()
 
 void CWorldTimeDlg::FillZoneList()
 {
-    for (const wchar_t* text : kZoneTexts) m_comboZone.AddString(text);
-    const int stored = SettingsRecordOwner::RecordOf(GetParent())[kTimeZone];
-    m_comboZone.SetCurSel(stored >= 0 && stored < kTimeZoneCount ? stored : kFallbackTimeZone);
+    for (const std::wstring& text : ZoneTexts()) m_comboZone.AddString(text.c_str());
+    const int stored = m_record[kTimeZone];
+    m_comboZone.SetCurSel(IsSettingValue(kTimeZone, stored) ? stored : kFallbackTimeZone);
 }
 
 void CWorldTimeDlg::OnPaint()
@@ -117,8 +129,7 @@ BOOL CWorldTimeDlg::PreTranslateMessage(MSG* pMsg)
 void CWorldTimeDlg::OnApplyButton()
 {
     const int selected = m_comboZone.GetCurSel();
-    if (selected >= 0 && selected < kTimeZoneCount)
-        SettingsRecordOwner::RecordOf(GetParent())[kTimeZone] = selected;
+    if (IsSettingValue(kTimeZone, selected)) m_record[kTimeZone] = selected;
     ReleaseFace();
     CThemeDialog::OnOK();
 }

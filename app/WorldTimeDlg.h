@@ -1,22 +1,24 @@
 #pragma once
 // The world time dialog: a face-shaped window with a drop-down list of 25 UTC offsets that sets
 // the camera's time zone, the list index (offset = index - 12 hours). Mouse only: keys do
-// nothing. Apply writes the index into the parent's settings record; cancel leaves it.
+// nothing. Apply writes the index into the settings record it is given; cancel leaves it.
 #include <windows.h>
 
 #include "Framework.h"
+#include "SettingsRecord.h"
 #include "SkinButton.h"
 #include "ThemeDialog.h"
 
+// The length of the zone list, which shows the zone words of the table of settings.
 constexpr int kTimeZoneCount = 25;
-// The zone a stored value outside the list shows: UTC+09:00.
-constexpr int kFallbackTimeZone = 21;
+// The zone a stored value outside the list shows: the default, UTC+09:00.
+extern const int kFallbackTimeZone;
 // The list text of a zone index 0 to 24, e.g. " UTC-05:00", " UTC", " UTC+09:00".
 const wchar_t* TimeZoneText(int index);
 
 class CWorldTimeDlg : public CThemeDialog {
 public:
-    CWorldTimeDlg();
+    explicit CWorldTimeDlg(SettingsRecord& record);
     ~CWorldTimeDlg() override;
 
     CSkinButton m_btnOk;
@@ -29,7 +31,7 @@ public:
 
 protected:
     // The face picture is a parameter so that a test can ask for one that is missing.
-    explicit CWorldTimeDlg(UINT nIDFace);
+    CWorldTimeDlg(SettingsRecord& record, UINT nIDFace);
 
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -45,5 +47,6 @@ private:
     void ReleaseFace();
     void FillZoneList();
 
+    SettingsRecord& m_record;
     UINT m_nIDFace;
 };

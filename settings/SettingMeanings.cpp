@@ -1,70 +1,42 @@
 #include "SettingMeanings.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <climits>
+#include <list>
 
 namespace {
 
 using Words = std::vector<SettingValueWord>;
 
-const Words kLevels{{0, "insensitive"}, {1, "level 1"}, {2, "normal"}, {3, "level 3"}, {4, "sensitive"}};
-const Words kFrameRates{{0, "30 fps"}, {1, "24 fps"}, {2, "15 fps"}, {3, "5 fps"}};
-
-Words TimeZoneWords()
+Words WordsOf(int index)
 {
-    static const char* const kZones[] = {"UTC-12:00", "UTC-11:00", "UTC-10:00", "UTC-09:00", "UTC-08:00",
-                                         "UTC-07:00", "UTC-06:00", "UTC-05:00", "UTC-04:00", "UTC-03:00",
-                                         "UTC-02:00", "UTC-01:00", "UTC",       "UTC+01:00", "UTC+02:00",
-                                         "UTC+03:00", "UTC+04:00", "UTC+05:00", "UTC+06:00", "UTC+07:00",
-                                         "UTC+08:00", "UTC+09:00", "UTC+10:00", "UTC+11:00", "UTC+12:00"};
+    const SettingDescription& setting = DescriptionOf(index);
     Words words;
-    for (int i = 0; i < 25; ++i) words.push_back({i, kZones[i]});
+    for (const SettingValueWord& word : setting.words)
+        if (word.word) words.push_back(word);
+    for (const SliderStop& stop : StopsOf(setting.scale)) {
+        const bool named = std::any_of(words.begin(), words.end(), [&](const SettingValueWord& word) {
+            return word.value == stop.value;
+        });
+        if (named) continue;
+        static std::list<std::string> s_levelWords; // stable storage for the words made here
+        s_levelWords.push_back("level " + std::to_string(stop.value));
+        words.push_back({stop.value, s_levelWords.back().c_str()});
+    }
+    std::sort(words.begin(), words.end(),
+              [](const SettingValueWord& a, const SettingValueWord& b) { return a.value < b.value; });
     return words;
 }
 
 const std::array<Words, kSettingCount>& AllWords()
 {
-    static const std::array<Words, kSettingCount> kWords = {
-        Words{{0, "1600×900"}, {1, "1280×720"}, {2, "960×540"}},
-        Words{},
-        Words{},
-        Words{},
-        Words{},
-        Words{},
-        Words{{0, "insensitive"},
-              {1, "level 1"},
-              {2, "normal"},
-              {3, "level 3"},
-              {4, "sensitive"},
-              {9, "not used"}},
-        Words{{0, "off"}, {1, "on"}},
-        kLevels,
-        Words{{0, "not used"}, {1, "insensitive"}, {2, "level 2"}, {3, "level 3"}, {4, "sensitive"}},
-        Words{{0, "default"}, {1, "level 1"}, {2, "normal"}, {3, "level 3"}, {4, "bright"}},
-        Words{{0, "not used"}, {1, "level 1"}, {2, "level 2"}, {3, "level 3"}, {4, "level 4"}},
-        Words{},
-        Words{{0, "ultra-high"}, {1, "high"}, {2, "normal"}},
-        Words{{0, "soft"}, {1, "level 1"}, {2, "medium"}, {3, "level 3"}, {4, "sharp"}},
-        kFrameRates,
-        kFrameRates,
-        Words{{0, "off"}, {2, "on"}},
-        Words{{0, "not shown"}, {1, "km/h"}, {2, "mph"}},
-        Words{{0, "automatic"}, {1, "windshield"}, {2, "dashboard"}},
-        Words{{0, "default"}, {1, "mirrored"}},
-        Words{{0, "NTSC"}, {1, "PAL"}},
-        Words{{0, "default"}, {1, "user-defined"}},
-        Words{{0, "0%"},
-              {1, "12.5%"},
-              {2, "25%"},
-              {3, "37.5%"},
-              {4, "50%"},
-              {5, "62.5%"},
-              {6, "75%"},
-              {7, "87.5%"},
-              {8, "100%"}},
-        TimeZoneWords(),
-    };
+    static const std::array<Words, kSettingCount> kWords = [] {
+        std::array<Words, kSettingCount> all;
+        for (int i = 0; i < kSettingCount; ++i) all[i] = WordsOf(i);
+        return all;
+    }();
     return kWords;
 }
 
@@ -125,4 +97,11 @@ bool ParseSettingValue(int index, const std::string& text, std::int32_t& value)
         }
     }
     return false;
+}
+
+bool IsSettingValue(int index, std::int32_t value)
+{
+    const Words& words = SettingValueWords(index);
+    return std::any_of(words.begin(), words.end(),
+                       [value](const SettingValueWord& word) { return word.value == value; });
 }

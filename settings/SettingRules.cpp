@@ -4,28 +4,12 @@
 
 namespace {
 
-// The stops the page sliders start on; switching automatic parking on from a zero
-// sensitivity lands there, as the page does with sliders the user has not moved.
-constexpr std::int32_t kParkingAcceleratorStart = 2;
-constexpr std::int32_t kParkingMotionStart = 2;
-// The territory of the default split, and the one the user split starts from.
-constexpr std::int32_t kTerritoryDefault = 4;
+constexpr std::int32_t kGovernorOn = 1;
 
-struct Dependent {
-    int index;
-    int controller; // the setting that must be 1 for this one to be set freely
-};
-const Dependent kDependents[] = {
-    {kParkingAccelerator, kAutoParking},
-    {kParkingMotion, kAutoParking},
-    {kPartitionTerritory, kMemoryPartition},
-};
-
-const Dependent* DependentOf(int index)
+const Governed* GovernedBy(int index)
 {
-    for (const Dependent& dependent : kDependents)
-        if (dependent.index == index) return &dependent;
-    return nullptr;
+    const Governed& governed = DescriptionOf(index).governed;
+    return governed.governor >= 0 ? &governed : nullptr;
 }
 
 bool IsRequested(const std::vector<SettingChange>& changes, int index)
@@ -35,50 +19,63 @@ bool IsRequested(const std::vector<SettingChange>& changes, int index)
     return false;
 }
 
-void ApplyControllerRules(const SettingsRecord& before, SettingsRecord& after,
-                          const std::vector<SettingChange>& changes)
+std::string LockedText(int index, int governor, std::int32_t lockedValue)
 {
-    if (IsRequested(changes, kAutoParking)) {
-        if (after[kAutoParking] == 0) {
-            after[kParkingAccelerator] = 0;
-            after[kParkingMotion] = 0;
-        } else if (after[kAutoParking] == 1 && before[kAutoParking] != 1) {
-            if (after[kParkingAccelerator] == 0) after[kParkingAccelerator] = kParkingAcceleratorStart;
-            if (after[kParkingMotion] == 0) after[kParkingMotion] = kParkingMotionStart;
-        }
-    }
-    if (IsRequested(changes, kMemoryPartition) && after[kMemoryPartition] != before[kMemoryPartition])
-        after[kPartitionTerritory] = kTerritoryDefault;
-}
-
-std::string LockedText(int index, int controller, std::int32_t lockedValue)
-{
-    const std::string freeing = SettingMeaning(controller, 1);
+    const std::string freeing = SettingMeaning(governor, kGovernorOn);
     return "'" + std::string(kConfigKeyTable[index]) + "' stays " + std::to_string(lockedValue) + " while '" +
-           kConfigKeyTable[controller] + "' is not " + freeing + "; add '" + kConfigKeyTable[controller] +
-           "=" + freeing + "' to change it";
+           kConfigKeyTable[governor] + "' is not " + freeing + "; add '" + kConfigKeyTable[governor] + "=" +
+           freeing + "' to change it";
 }
 
 } // namespace
 
+std::int32_t ShownDefaults(int index) { return DescriptionOf(index).defaultValue; }
+
+bool IsGovernor(int index)
+{
+    for (int i = 0; i < kSettingCount; ++i)
+        if (DescriptionOf(i).governed.governor == index) return true;
+    return false;
+}
+
+void SwitchGovernor(SettingsRecord& record, int governor, std::int32_t value, const ShownLevel& shown)
+{
+    record[governor] = value;
+    for (int i = 0; i < kSettingCount; ++i) {
+        const Governed* governed = GovernedBy(i);
+        if (!governed || governed->governor != governor) continue;
+        if (value != kGovernorOn)
+            record[i] = governed->heldValue;
+        else if (!governed->keepsOwnLevel || record[i] == governed->heldValue)
+            record[i] = shown(i);
+    }
+}
+
 std::vector<std::string> ApplySettingChanges(SettingsRecord& record,
                                              const std::vector<SettingChange>& changes)
 {
-    // Controllers and free settings first, then the rules, then the dependent settings where
-    // their controller lets them be set.
+    // Free settings and governors first, then the governors' rules, then the governed settings
+    // where their governor lets them be set.
     SettingsRecord result = record;
     for (const SettingChange& change : changes)
-        if (!DependentOf(change.index)) result[change.index] = change.value;
-    ApplyControllerRules(record, result, changes);
+        if (!GovernedBy(change.index)) result[change.index] = change.value;
+    for (int governor = 0; governor < kSettingCount; ++governor) {
+        if (!IsGovernor(governor) || !IsRequested(changes, governor)) continue;
+        const std::int32_t value = result[governor];
+        // Switching off again puts back what the governor holds; switching on acts only when
+        // the governor was off, as the split does not change when the same split is chosen.
+        if (value != kGovernorOn || record[governor] != kGovernorOn)
+            SwitchGovernor(result, governor, value, ShownDefaults);
+    }
 
     std::vector<std::string> refusals;
     for (const SettingChange& change : changes) {
-        const Dependent* dependent = DependentOf(change.index);
-        if (!dependent) continue;
-        if (result[dependent->controller] == 1)
+        const Governed* governed = GovernedBy(change.index);
+        if (!governed) continue;
+        if (result[governed->governor] == kGovernorOn)
             result[change.index] = change.value;
         else if (result[change.index] != change.value)
-            refusals.push_back(LockedText(change.index, dependent->controller, result[change.index]));
+            refusals.push_back(LockedText(change.index, governed->governor, result[change.index]));
     }
     if (refusals.empty()) record = result;
     return refusals;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the settings program from a demo card: installs what is missing, builds the x86_64
-# program, prepares build/demo-card (ZENTARO_Parameter with the program, config.txt and
-# ver.txt) as removable drive R: of a private Wine prefix and starts
+# program, prepares build/demo-card (ZENTARO_Parameter with the program and ver.txt; no
+# config.txt, so the program shows its defaults) as removable drive R: of a private Wine prefix and starts
 # R:\ZENTARO_Parameter\ZENTARO_Settings.exe from it.
 # - With DISPLAY set, the window opens on your screen; use it, then close it or apply.
 # - Without DISPLAY, it runs on a private Xvfb: a screenshot of the window is saved and its
@@ -79,13 +79,8 @@ card="$build/demo-card"
 param="$card/ZENTARO_Parameter"
 mkdir -p "$param"
 cp "$program" "$param/ZENTARO_Settings.exe"
-rm -f "$param/RTC_time.ini"
-printf '%s\r\n' "Resolution=0" "Date=1" "Time=1" "Voltage=1" "Accelerator=1" "Display MISC=1" \
-  "Driving Mode Accelerator=2" "Auto Parking=1" "Parking Accelerator=2" "Parking Motion=2" \
-  "Night Bright=3" "Speaker Volume=3" "Encoding Profile=0" "Bit rate=0" "Sharpness=2" \
-  "Driving Mode Frame=0" "Parking Mode Frame=0" "MIC Volume=2" "GPS Speed Display=1" \
-  "Reverse=0" "Video OUT=0" "Video Out Standard=0" "Memory Partition=0" \
-  "Partition Territory=4" "Time zone=21" >"$param/config.txt"
+# No config.txt: the program starts from its own default set, as with a new card.
+rm -f "$param/RTC_time.ini" "$param/config.txt"
 printf '%s\r\n' "Model=ZENTARO Z7" "Version=1.0.3" >"$param/ver.txt"
 fi
 # The session maps R: to <cards>/r: that is the demo card.

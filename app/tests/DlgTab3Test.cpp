@@ -86,7 +86,7 @@ protected:
     }
 
     RecordOwnerWindow parent{{0, 0}};
-    CDlgTab3 page;
+    CDlgTab3 page{parent.m_record};
     RecordingLauncher launcher;
 };
 
@@ -630,7 +630,7 @@ TEST(Page3Soak, MakingPaintingAndDestroyingThePageLeaksNoHandles)
     testkit::InitControls();
     RecordOwnerWindow parent{{0, 0}};
     auto once = [&] {
-        CDlgTab3 page;
+        CDlgTab3 page(parent.m_record);
         page.Create(IDD_TAB3, &parent);
         page.MoveWindow(6, 57, 470, 565);
         page.ShowWindow(SW_SHOW);

@@ -11,17 +11,16 @@
 #include <vector>
 
 #include "Framework.h"
-#include "SettingsRecordOwner.h"
+#include "SettingsRecord.h"
 #include "ThemeRadio.h"
 #include "ThemeSlider.h"
 #include "testkit/TestKit.h"
 
 // A plain top-level window that owns a settings record of defaults, as the main window does,
-// with its top-left corner at the given screen point.
-class RecordOwnerWindow : public CWnd, public SettingsRecordOwner {
+// with its top-left corner at the given screen point. Pages and dialogs are given its record.
+class RecordOwnerWindow : public CWnd {
 public:
     explicit RecordOwnerWindow(POINT ptOrigin = {100, 40});
-    SettingsRecord& Record() override { return m_record; }
     SettingsRecord m_record{};
 };
 
@@ -37,7 +36,7 @@ public:
         testkit::InitControls();
         m_owner = std::make_unique<RecordOwnerWindow>();
         if (fillRecord) fillRecord(m_owner->m_record);
-        m_page = std::make_unique<Page>();
+        m_page = std::make_unique<Page>(m_owner->m_record);
         m_bCreated = m_page->Create(nIDTemplate, m_owner.get());
         m_page->MoveWindow(&kPageRect);
         m_page->ShowWindow(SW_SHOW);

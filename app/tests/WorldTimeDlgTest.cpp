@@ -36,7 +36,7 @@ protected:
     }
 
     RecordOwnerWindow parent{{0, 0}};
-    CWorldTimeDlg dialog;
+    CWorldTimeDlg dialog{parent.m_record};
 };
 
 } // namespace
@@ -264,7 +264,7 @@ namespace {
 // A world time dialog whose face is not among the resources.
 class CFacelessWorldTimeDlg : public CWorldTimeDlg {
 public:
-    CFacelessWorldTimeDlg() : CWorldTimeDlg(9999) {}
+    explicit CFacelessWorldTimeDlg(SettingsRecord& record) : CWorldTimeDlg(record, 9999) {}
 };
 
 } // namespace
@@ -275,7 +275,7 @@ TEST(WorldTimeWithoutFace, SaysErrorLoadingBitmapAndStillWorks)
     RecordOwnerWindow parent{{0, 0}};
     parent.m_record[kTimeZone] = 12;
     testkit::MessageBoxAnswerer answerer;
-    CFacelessWorldTimeDlg dialog;
+    CFacelessWorldTimeDlg dialog(parent.m_record);
     dialog.m_pParentWnd = &parent;
     CRect window;
     const INT_PTR result = testkit::RunModal(dialog,
@@ -301,7 +301,7 @@ TEST(WorldTimeSoak, OpeningAndClosingLeaksNoHandles)
     testkit::InitControls();
     RecordOwnerWindow parent{{0, 0}};
     auto runOnce = [&] {
-        CWorldTimeDlg dialog;
+        CWorldTimeDlg dialog(parent.m_record);
         dialog.m_pParentWnd = &parent;
         testkit::RunModal(dialog,
                           {{30ms,

@@ -94,6 +94,17 @@ TEST_F(SliderWindow, SetThumbBitmapSizesTheThumbFromItsFrames)
     EXPECT_EQ(CRect(0, 0, 38, 12), ThumbRect(*slider));
 }
 
+TEST_F(SliderWindow, EnablingTheSliderEnablesItsThumbAndDisablingDisablesIt)
+{
+    auto slider = MakePageSlider(parent, 200, 142, 50);
+    ASSERT_TRUE(slider);
+    for (BOOL bEnable : {FALSE, TRUE, FALSE}) {
+        slider->EnableWindow(bEnable);
+        EXPECT_EQ(slider->IsWindowEnabled() != FALSE, bEnable != FALSE);
+        EXPECT_EQ(slider->m_pThumb->IsWindowEnabled() != FALSE, bEnable != FALSE);
+    }
+}
+
 TEST_F(SliderWindow, ThumbBitmapThatDoesNotLoadChangesOnlyTheFillMode)
 {
     auto slider = MakePageSlider(parent, 0, 0, 50);
