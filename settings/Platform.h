@@ -32,5 +32,29 @@ public:
 // card right after saving, and a drive that caches writes would lose them.
 bool CommitFileToDisk(std::FILE* file);
 
+// What reading a card file found. A card is untrusted: only a regular file of a bounded size
+// is read; anything else is reported, never taken for a missing file.
+enum class CardFileState {
+    kRead,
+    kMissing,      // nothing at the path
+    kNoPermission, // the system refuses to open it for reading
+    kIoError,      // the medium failed while opening or reading
+    kFolder,       // a folder in the file's place
+    kNotRegular,   // a FIFO, a device, a socket, a link loop
+    kTooLarge,     // larger than the reader takes
+    kCardGone,     // the device went away
+};
+
+// Reads the whole regular file at path into bytes when it holds at most maxBytes. Opens
+// without blocking (a FIFO or a device in the file's place stalls nothing) and without
+// disturbing what it finds.
+CardFileState ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
+
+// Creates a new file at path holding bytes, committed to the medium. Whatever stood at the path
+// (a leftover of an interrupted save, a link) is removed first, itself and not what a link
+// points to; the file is then created exclusively and never through a link, so no existing
+// file is ever opened for writing. False on any failure, with nothing left at the path.
+bool WriteNewFile(const std::string& path, const std::string& bytes);
+
 // The real services of the platform this program was built for.
 Platform& SystemPlatform();
