@@ -7,7 +7,6 @@
 namespace {
 
 const char kParameterFolder[] = "ZENTARO_Parameter";
-const char kTemporarySuffix[] = ".tmp";
 
 // The bytes of a card file, handed out one character at a time as the line reader wants them.
 class CardText {
@@ -85,8 +84,8 @@ CardFileState ForEachLine(const std::string& path, Visit visit)
 bool ReplaceCardFile(const std::string& path, const std::string& text, Platform& platform,
                      bool retryAfterAttributeReset)
 {
-    const std::string temporary = path + kTemporarySuffix;
-    if (!WriteNewFile(temporary, text)) return false;
+    const std::string temporary = WriteTemporaryFile(path, text);
+    if (temporary.empty()) return false;
     bool replaced = platform.ReplaceFile(temporary, path);
     if (!replaced && retryAfterAttributeReset) {
         // A read-only, hidden or system file refuses to be replaced until its attributes

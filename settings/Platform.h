@@ -50,11 +50,12 @@ enum class CardFileState {
 // disturbing what it finds.
 CardFileState ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
 
-// Creates a new file at path holding bytes, committed to the medium. Whatever stood at the path
-// (a leftover of an interrupted save, a link) is removed first, itself and not what a link
-// points to; the file is then created exclusively and never through a link, so no existing
-// file is ever opened for writing. False on any failure, with nothing left at the path.
-bool WriteNewFile(const std::string& path, const std::string& bytes);
+// Writes bytes to a new temporary file beside `path`, committed to the medium, and gives its
+// name ("" on any failure, with nothing left behind). No existing file is ever opened for
+// writing and no link is followed: a leftover of an interrupted save, or a link, under the
+// temporary's name is removed itself (never what it points to) before the file is created
+// exclusively, or, where the system cannot tell a link from a file, left alone for a free name.
+std::string WriteTemporaryFile(const std::string& path, const std::string& bytes);
 
 // The real services of the platform this program was built for.
 Platform& SystemPlatform();

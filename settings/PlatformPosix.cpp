@@ -163,17 +163,18 @@ CardFileState ReadRegularFile(const std::string& path, std::size_t maxBytes, std
     return CardFileState::kRead;
 }
 
-bool WriteNewFile(const std::string& path, const std::string& bytes)
+std::string WriteTemporaryFile(const std::string& path, const std::string& bytes)
 {
+    const std::string temporary = path + ".tmp";
     // The entry itself goes, not what a link points to; if it cannot go, the exclusive
     // create below refuses.
-    unlink(path.c_str());
-    Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (file.get() < 0) return false;
+    unlink(temporary.c_str());
+    Descriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (file.get() < 0) return {};
     const bool written = WriteAll(file.get(), bytes) && fsync(file.get()) == 0;
-    if (file.Close() && written) return true;
-    unlink(path.c_str());
-    return false;
+    if (file.Close() && written) return temporary;
+    unlink(temporary.c_str());
+    return {};
 }
 
 Platform& SystemPlatform()

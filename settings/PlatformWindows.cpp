@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <string>
 
 #include "Platform.h"
 
@@ -76,6 +77,12 @@ CardFileState StateOfError(DWORD error, const std::wstring& path)
     }
 }
 
+bool RunsUnderWine()
+{
+    static const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    return wine;
+}
+
 class Handle {
 public:
     explicit Handle(HANDLE handle) : handle_(handle) {}
@@ -132,26 +139,37 @@ CardFileState ReadRegularFile(const std::string& path, std::size_t maxBytes, std
     return CardFileState::kRead;
 }
 
-bool WriteNewFile(const std::string& path, const std::string& bytes)
+std::string WriteTemporaryFile(const std::string& path, const std::string& bytes)
 {
-    const std::wstring wide = Widen(path);
-    // A link goes itself, not its target; if the entry cannot go, CREATE_NEW refuses below.
-    DeleteFileW(wide.c_str());
-    Handle file(CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    if (file.get() == INVALID_HANDLE_VALUE) return false;
-    bool written = true;
-    std::size_t done = 0;
-    while (written && done < bytes.size()) {
-        DWORD count = 0;
-        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
-        written = WriteFile(file.get(), bytes.data() + done, wanted, &count, nullptr) && count > 0;
-        done += count;
+    // Windows shows a link as a reparse point, and deleting it removes the link itself. Wine
+    // shows a Unix link on the card as a plain file and resolves it in every operation (a
+    // delete removes the target, a move moves it): there a name that is taken is left alone
+    // and the next free one is used.
+    const bool linksHidden = RunsUnderWine();
+    for (int attempt = 0; attempt < (linksHidden ? 10 : 1); ++attempt) {
+        const std::string temporary = path + (attempt ? "." + std::to_string(attempt) : "") + ".tmp";
+        const std::wstring wide = Widen(temporary);
+        if (!linksHidden) DeleteFileW(wide.c_str());
+        Handle file(CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        if (file.get() == INVALID_HANDLE_VALUE) {
+            if (GetLastError() == ERROR_FILE_EXISTS || GetLastError() == ERROR_ALREADY_EXISTS) continue;
+            return {};
+        }
+        bool written = true;
+        std::size_t done = 0;
+        while (written && done < bytes.size()) {
+            DWORD count = 0;
+            const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
+            written = WriteFile(file.get(), bytes.data() + done, wanted, &count, nullptr) && count > 0;
+            done += count;
+        }
+        written = written && FlushFileBuffers(file.get());
+        if (file.Close() && written) return temporary;
+        DeleteFileW(wide.c_str()); // the file this call created
+        return {};
     }
-    written = written && FlushFileBuffers(file.get());
-    if (file.Close() && written) return true;
-    DeleteFileW(wide.c_str());
-    return false;
+    return {};
 }
 
 Platform& SystemPlatform()

@@ -186,6 +186,7 @@ TEST(LoadConfigFile, TellsMissingFromUnreadableWithTheReason)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestCard card;
+        HostileCleanup cleanup(card.file(""));
         ASSERT_TRUE(c.craft(card));
         SettingsRecord record;
         record.fill(77);
@@ -377,6 +378,12 @@ TEST(WriteConfigFile, TakesOverTemporariesOfAnInterruptedSave)
     ASSERT_TRUE(WriteConfigFile(Defaults(), kConfigKeyTable, card.paths, card.platform));
     EXPECT_EQ(card.Get("config.txt"), kDefaultConfigBytes);
     EXPECT_EQ(card.Get("RTC_time.ini"), "RTC Time Setting=20260304050607\r\n");
+    if (RunsUnderWine()) {
+        // Wine cannot tell a leftover from a link: it stays, and the save took a free name.
+        EXPECT_EQ(card.Get("config.txt.tmp"), "Resolution=1\r\nhalf a li");
+        EXPECT_FALSE(std::filesystem::exists(card.file("config.txt.1.tmp")));
+        return;
+    }
     EXPECT_FALSE(std::filesystem::exists(card.file("config.txt.tmp")));
     EXPECT_FALSE(std::filesystem::exists(card.file("RTC_time.ini.tmp")));
 }

@@ -140,7 +140,8 @@ const char kOutsideBytes[] = "a file of the user's, outside the card\n";
 // the card files.
 struct HostileCase {
     const char* name;
-    bool unreadable; // config.txt and ver.txt stand there but cannot be read as card files
+    bool unreadable;     // config.txt and ver.txt stand there but cannot be read as card files
+    bool savedUnderWine; // Wine cannot replace a FIFO or a link to a device: the save fails there
     std::function<bool(TestCard&, const std::filesystem::path& outside)> craft;
 };
 
@@ -168,31 +169,31 @@ bool PutLinksTo(TestCard& card, const std::string& target)
 TEST(HostileCard, NothingHangsAndNothingIsWrittenOutsideTheCard)
 {
     const HostileCase cases[] = {
-        {"FIFOs as config.txt and ver.txt", true, PutFifos},
-        {"links to /dev/zero", true,
+        {"FIFOs as config.txt and ver.txt", true, false, PutFifos},
+        {"links to /dev/zero", true, false,
          [](TestCard& card, const auto&) { return PutLinksTo(card, "/dev/zero"); }},
-        {"links to a file outside the card", false,
+        {"links to a file outside the card", false, true,
          [](TestCard& card, const auto& outside) { return PutLinksTo(card, outside.string()); }},
-        {"files far too large", true,
+        {"files far too large", true, true,
          [](TestCard& card, const auto&) {
              const std::string huge = "Resolution=2\r\nModel=ZT\r\n" + std::string(kHugeCardFile, 'x');
              card.Put("config.txt", huge);
              card.Put("ver.txt", huge);
              return true;
          }},
-        {"temporaries that are links to a file outside the card", false,
+        {"temporaries that are links to a file outside the card", false, true,
          [](TestCard& card, const auto& outside) {
              card.Put("config.txt", "Resolution=2\r\n");
              return MakeSymlink(outside.string(), card.file("config.txt.tmp")) &&
                     MakeSymlink(outside.string(), card.file("RTC_time.ini.tmp"));
          }},
-        {"temporaries that are links to devices", false,
+        {"temporaries that are links to devices", false, true,
          [](TestCard& card, const auto&) {
              card.Put("config.txt", "Resolution=2\r\n");
              return MakeSymlink("/dev/full", card.file("config.txt.tmp")) &&
                     MakeSymlink("/dev/null", card.file("RTC_time.ini.tmp"));
          }},
-        {"temporaries that are links to a file that does not exist yet", false,
+        {"temporaries that are links to a file that does not exist yet", false, true,
          [](TestCard& card, const auto& outside) {
              std::filesystem::remove(outside);
              card.Put("config.txt", "Resolution=2\r\n");
@@ -203,6 +204,7 @@ TEST(HostileCard, NothingHangsAndNothingIsWrittenOutsideTheCard)
     for (const HostileCase& c : cases) {
         SCOPED_TRACE(c.name);
         TestCard card;
+        HostileCleanup cleanup(card.file(""));
         TestCard elsewhere; // another folder: what lies there is outside this card
         const std::filesystem::path outside = elsewhere.file("user-file.txt");
         elsewhere.Put("user-file.txt", kOutsideBytes);
@@ -223,17 +225,23 @@ TEST(HostileCard, NothingHangsAndNothingIsWrittenOutsideTheCard)
             EXPECT_EQ(info.versionText, "######");
         }
 
-        EXPECT_TRUE(WriteConfigFile(defaults, kConfigKeyTable, card.paths, card.platform));
-        EXPECT_FALSE(IsSymlink(card.file("config.txt")));
-        EXPECT_FALSE(IsSymlink(card.file("RTC_time.ini")));
-        EXPECT_EQ(card.Get("RTC_time.ini"), "RTC Time Setting=20260304050607\r\n");
-        SettingsRecord readBack;
-        readBack.fill(kUntouched);
-        ReadConfigFile(readBack, kConfigKeyTable, card.paths);
-        EXPECT_EQ(readBack, defaults);
-        EXPECT_EQ(VerifyConfigFile(kConfigKeyTable, card.paths), 0);
-        EXPECT_FALSE(std::filesystem::exists(card.file("config.txt.tmp")));
-        EXPECT_FALSE(std::filesystem::exists(card.file("RTC_time.ini.tmp")));
+        const bool saved = !RunsUnderWine() || c.savedUnderWine;
+        EXPECT_EQ(WriteConfigFile(defaults, kConfigKeyTable, card.paths, card.platform), saved);
+        if (saved) {
+            EXPECT_FALSE(IsSymlink(card.file("config.txt")));
+            EXPECT_FALSE(IsSymlink(card.file("RTC_time.ini")));
+            EXPECT_EQ(card.Get("RTC_time.ini"), "RTC Time Setting=20260304050607\r\n");
+            SettingsRecord readBack;
+            readBack.fill(kUntouched);
+            ReadConfigFile(readBack, kConfigKeyTable, card.paths);
+            EXPECT_EQ(readBack, defaults);
+            EXPECT_EQ(VerifyConfigFile(kConfigKeyTable, card.paths), 0);
+        }
+        // Under Wine what stands under a temporary's name is left alone.
+        if (!RunsUnderWine()) {
+            EXPECT_FALSE(std::filesystem::exists(card.file("config.txt.tmp")));
+            EXPECT_FALSE(std::filesystem::exists(card.file("RTC_time.ini.tmp")));
+        }
         if (outsideExisted)
             EXPECT_EQ(Bytes(outside), kOutsideBytes);
         else

@@ -11,9 +11,22 @@
 
 #ifdef _WIN32
 #include <windows.h>
+// The card platform's own ReplaceFile, not the Win32 macro.
+#undef ReplaceFile
 #else
 #include <sys/stat.h>
 #endif
+
+// Wine shows a Unix link as a plain file and resolves it in every file operation, so the save
+// leaves whatever stands under a temporary's name alone there and takes a free name.
+inline bool RunsUnderWine()
+{
+#ifdef _WIN32
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+#else
+    return false;
+#endif
+}
 
 #ifdef _WIN32
 // The Unix path of a Windows path (Wine's own export of kernel32); empty outside Wine.
@@ -101,3 +114,22 @@ inline bool MakeFifo(const std::filesystem::path& path)
     return mkfifo(path.c_str(), 0644) == 0;
 #endif
 }
+
+// Removes the links and FIFOs crafted in a folder before the folder goes. Under Wine they are
+// no files to Win32 (a link to a device, a FIFO) and the standard library's removal of the
+// folder spins on them, so they go from the Unix side; natively the removal takes them.
+class HostileCleanup {
+public:
+    explicit HostileCleanup(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    ~HostileCleanup()
+    {
+#ifdef _WIN32
+        RunUnixCommand("find '" + UnixPathOf(folder_) + "' -mindepth 1 ! -type f ! -type d -delete", folder_);
+#endif
+    }
+    HostileCleanup(const HostileCleanup&) = delete;
+    HostileCleanup& operator=(const HostileCleanup&) = delete;
+
+private:
+    std::filesystem::path folder_;
+};
