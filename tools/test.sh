@@ -43,7 +43,7 @@ run_windows_tests() {
 }
 
 status=0
-echo "== native tests (with the fault injection at every system call of a save)"
+echo "== native tests (with the fault injection at every system call of whole commands)"
 ctest --test-dir "$build/linux" --output-on-failure -j "$jobs" || status=1
 
 echo "== the card-file fuzzers, briefly"
