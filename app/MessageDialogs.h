@@ -19,6 +19,13 @@ public:
     CNoticeMessageDlg() : CPictureMessageDlg(IDD_NOTICE_MESSAGE, IDB_NOTICE_MESSAGE) {}
 };
 
+// Shown at start when config.txt is on the card but cannot be read: the defaults are shown,
+// and an apply would replace the card's settings with them.
+class CUnreadableConfigDlg : public CPictureMessageDlg {
+public:
+    CUnreadableConfigDlg() : CPictureMessageDlg(IDD_UNREADABLE_CONFIG, IDB_UNREADABLE_CONFIG_MESSAGE) {}
+};
+
 // Shown when a card file cannot be written.
 class CNoUsbDlg : public CPictureMessageDlg {
 public:

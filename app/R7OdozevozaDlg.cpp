@@ -93,7 +93,11 @@ BOOL CR7OdozevozaDlg::OnInitDialog()
     SetIcon(m_hIcon, FALSE);
 
     LocateCard(m_cardPaths, m_platform);
-    ReadConfigFile(m_record, m_keys, m_cardPaths);
+    // A config.txt that is there but cannot be read is not a missing one: the user learns it
+    // before an apply replaces the card's settings with the defaults shown.
+    const CardFileState configState = LoadConfigFile(m_record, m_keys, m_cardPaths);
+    if (configState != CardFileState::kRead) SetDefaultSettings(m_record);
+    const bool configUnreadable = IsUnreadable(configState) && m_platform.PathExists(m_cardPaths.programPath);
     ReadVersionFile(m_versionInfo, m_cardPaths);
     TraceSettings(m_record, m_keys, m_platform);
 
@@ -115,6 +119,10 @@ BOOL CR7OdozevozaDlg::OnInitDialog()
     ShowOnlyPage(m_dlgTab1);
 
     m_bShowNotice = TRUE;
+    if (configUnreadable) {
+        CUnreadableConfigDlg unreadable;
+        unreadable.DoModal();
+    }
     return TRUE;
 }
 

@@ -22,6 +22,12 @@ std::size_t Utf8Length(const std::string& text, std::size_t i)
     return length;
 }
 
+// Why a file that stands there could not be read, or null.
+std::string Problem(CardFileState state)
+{
+    return IsUnreadable(state) ? JsonString(CardFileProblem(state)) : "null";
+}
+
 } // namespace
 
 std::string SettingLine(int index, std::int32_t value)
@@ -37,6 +43,14 @@ void WriteReportText(std::ostream& out, const CardReport& report)
     out << "card     " << report.root << "\n";
     out << "model    " << report.version.modelText << "\n";
     out << "version  " << report.version.versionText << "\n";
+    if (IsUnreadable(report.versionState))
+        out << "ver.txt  " << report.versionPath
+            << " could not be read: " << CardFileProblem(report.versionState) << "\n";
+    if (ConfigUnreadable(report)) {
+        out << "config   " << report.configPath
+            << " could not be read: " << CardFileProblem(report.configState) << "; no settings shown\n";
+        return;
+    }
     if (report.configFound)
         out << "config   " << report.configPath << "\n";
     else
@@ -51,8 +65,10 @@ void WriteReportJson(std::ostream& out, const CardReport& report)
     out << "  \"model\": " << JsonString(report.version.modelText) << ",\n";
     out << "  \"version\": " << JsonString(report.version.versionText) << ",\n";
     out << "  \"config_found\": " << (report.configFound ? "true" : "false") << ",\n";
+    out << "  \"config_problem\": " << Problem(report.configState) << ",\n";
+    out << "  \"version_problem\": " << Problem(report.versionState) << ",\n";
     out << "  \"settings\": [\n";
-    for (int i = 0; i < kSettingCount; ++i) {
+    for (int i = 0; i < kSettingCount && !ConfigUnreadable(report); ++i) {
         out << "    {\"key\": " << JsonString(kConfigKeyTable[i]) << ", \"value\": " << report.record[i]
             << ", \"meaning\": " << JsonString(SettingMeaning(i, report.record[i]))
             << ", \"settable\": " << (IsPassThroughSetting(i) ? "false" : "true") << "}"

@@ -9,9 +9,20 @@ struct CardReport {
     std::string root;
     std::string configPath;
     bool configFound = false;
+    CardFileState configState = CardFileState::kMissing;
+    std::string versionPath;
+    CardFileState versionState = CardFileState::kMissing;
     VersionInfo version;
     SettingsRecord record{};
 };
+
+// The record holds no settings of the card's: config.txt stands there but could not be read.
+inline bool ConfigUnreadable(const CardReport& report) { return IsUnreadable(report.configState); }
+// Any card file that stands there could not be read.
+inline bool AnyFileUnreadable(const CardReport& report)
+{
+    return IsUnreadable(report.configState) || IsUnreadable(report.versionState);
+}
 
 // "Resolution               = 1     1280×720"
 std::string SettingLine(int index, std::int32_t value);

@@ -136,10 +136,11 @@ private:
         CardReport report;
         report.root = card.root;
         report.configPath = card.paths.configPath;
-        report.configFound = c_.platform.PathExists(card.paths.configPath);
+        report.versionPath = card.paths.versionPath;
         SetDefaultSettings(report.record);
-        ReadConfigFile(report.record, kConfigKeyTable, card.paths);
-        ReadVersionFile(report.version, card.paths);
+        report.configState = LoadConfigFile(report.record, kConfigKeyTable, card.paths);
+        report.configFound = report.configState != CardFileState::kMissing;
+        report.versionState = LoadVersionFile(report.version, card.paths);
         return report;
     }
 
@@ -152,9 +153,16 @@ private:
             WriteReportJson(c_.out, report);
         } else {
             WriteReportText(c_.out, report);
-            NoteOtherZone(report.record[kTimeZone]);
         }
-        return kExitDone;
+        if (IsUnreadable(report.versionState))
+            c_.err << "zentaro-card: cannot read " << report.versionPath << ": "
+                   << CardFileProblem(report.versionState) << "\n";
+        if (ConfigUnreadable(report))
+            return Fail(kExitNotSaved, "cannot read " + report.configPath + ": " +
+                                           CardFileProblem(report.configState) +
+                                           "; the card's settings are unknown");
+        if (!call.json) NoteOtherZone(report.record[kTimeZone]);
+        return AnyFileUnreadable(report) ? kExitNotSaved : kExitDone;
     }
 
     // Owners get the zone wrong (the sign, summer time), so show says when the card's is not
@@ -228,26 +236,43 @@ private:
         if (!ParsePairs(call.arguments, changes)) return Fail(kExitUsage, "nothing written");
         Card card;
         if (!FindCard(call, card)) return kExitNoCard;
-        const SettingsRecord before = Read(card).record;
+        const CardReport report = Read(card);
+        if (ConfigUnreadable(report)) return RefuseUnreadableConfig(report);
+        const SettingsRecord before = report.record;
         SettingsRecord after = before;
         const std::vector<std::string> refusals = ApplySettingChanges(after, changes);
         for (const std::string& refusal : refusals) c_.err << "zentaro-card: " << refusal << "\n";
         if (!refusals.empty()) return Fail(kExitUsage, "nothing written");
-        return Save(card, before, after);
+        return Save(card, &before, after);
+    }
+
+    // The card's other settings are unknown: writing would replace them with defaults.
+    int RefuseUnreadableConfig(const CardReport& report)
+    {
+        return Fail(kExitNotSaved, "cannot read " + report.configPath + ": " +
+                                       CardFileProblem(report.configState) +
+                                       "; nothing written ('zentaro-card reset' writes the camera's "
+                                       "defaults over it)");
     }
 
     int Reset(const Invocation& call)
     {
         Card card;
         if (!FindCard(call, card)) return kExitNoCard;
-        const SettingsRecord before = Read(card).record;
+        const CardReport report = Read(card);
         SettingsRecord defaults;
         SetDefaultSettings(defaults);
-        return Save(card, before, defaults);
+        if (!ConfigUnreadable(report)) return Save(card, &report.record, defaults);
+        const int code = Save(card, nullptr, defaults);
+        if (code == kExitDone)
+            c_.out << "replaced " << report.configPath << ", which could not be read ("
+                   << CardFileProblem(report.configState) << "), with the camera's defaults\n";
+        return code;
     }
 
     // The settings program's save: config.txt and the clock file, then config.txt read back.
-    int Save(const Card& card, const SettingsRecord& before, const SettingsRecord& after)
+    // Prints the changed settings; all of them when what the card held is unknown (no before).
+    int Save(const Card& card, const SettingsRecord* before, const SettingsRecord& after)
     {
         if (!WriteConfigFile(after, kConfigKeyTable, card.paths, c_.platform))
             return Fail(kExitNotSaved,
@@ -260,7 +285,7 @@ private:
             return Fail(kExitNotSaved, card.paths.configPath + " did not read back as written");
         bool changed = false;
         for (int i = 0; i < kSettingCount; ++i) {
-            if (before[i] == after[i]) continue;
+            if (before && (*before)[i] == after[i]) continue;
             c_.out << SettingLine(i, after[i]) << "\n";
             changed = true;
         }
@@ -292,10 +317,11 @@ private:
         }
         Card card;
         if (!FindCard(call, card)) return kExitNoCard;
-        const SettingsRecord before = Read(card).record;
-        SettingsRecord after = before;
+        const CardReport report = Read(card);
+        if (ConfigUnreadable(report)) return RefuseUnreadableConfig(report);
+        SettingsRecord after = report.record;
         after[kTimeZone] = zone;
-        const int code = Save(card, before, after);
+        const int code = Save(card, &report.record, after);
         if (code == kExitDone) PrintClockFile(card);
         return code;
     }

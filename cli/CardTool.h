@@ -11,7 +11,7 @@ enum CardToolExit {
     kExitDone = 0,
     kExitUsage = 1,     // bad usage or a value the setting does not take
     kExitNoCard = 2,    // no card found
-    kExitNotSaved = 3,  // a card file could not be written or did not read back
+    kExitNotSaved = 3,  // a card file could not be read, or written, or did not read back
     kExitNotEjected = 4 // the card is still mounted
 };
 

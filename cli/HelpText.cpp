@@ -20,15 +20,17 @@ const char kToolHelp[] =
     "  -h, --help           this text; 'zentaro-card COMMAND --help' for a command\n"
     "  --version            the tool's version\n"
     "\n"
-    "Exit codes: 0 done, 1 bad usage or value, 2 no card, 3 a card file could not be\n"
-    "written or did not read back, 4 the card could not be ejected.\n";
+    "Exit codes: 0 done, 1 bad usage or value, 2 no card, 3 a card file could not be read\n"
+    "or written (or did not read back as written), 4 the card could not be ejected.\n";
 
 const char kShowHelp[] =
     "Usage: zentaro-card [--card DIR] show [--json]\n"
     "Prints the card's folder, the camera's model and version (ver.txt) and the 25 settings of\n"
     "config.txt in file order, each with its value and its meaning. 'kept' marks settings the\n"
     "camera keeps as they are (they cannot be set), 'unknown' a value outside the setting's\n"
-    "values. Without config.txt the camera's defaults are shown.\n"
+    "values. Without config.txt the camera's defaults are shown. A config.txt or ver.txt that\n"
+    "is there but cannot be read (no permission, an I/O error, a folder, not a regular file,\n"
+    "far too large) is reported with the reason, and the exit code is 3.\n"
     "  --json    one JSON document instead (its format is described in the README)\n";
 
 const char kSetHelp[] =
@@ -40,13 +42,15 @@ const char kSetHelp[] =
     "sensitivities to 0, Memory Partition=default sets Partition Territory to 4; parking\n"
     "sensitivities need Auto Parking on, Partition Territory needs Memory Partition\n"
     "user-defined. Then config.txt and RTC_time.ini are written and config.txt is read back,\n"
-    "and the line of every changed setting is printed.\n"
+    "and the line of every changed setting is printed. A config.txt that is there but cannot\n"
+    "be read is never replaced by set: nothing is written (exit 3).\n"
     "Example: zentaro-card set \"Auto Parking=off\" \"time zone=UTC+01:00\"\n";
 
 const char kResetHelp[] =
     "Usage: zentaro-card [--card DIR] reset\n"
     "Writes the camera's default settings to config.txt (and the clock to RTC_time.ini), reads\n"
-    "config.txt back and prints the line of every setting that changed.\n";
+    "config.txt back and prints the line of every setting that changed. A config.txt that\n"
+    "cannot be read is replaced too, and reset says so.\n";
 
 const char kSyncClockHelp[] =
     "Usage: zentaro-card [--card DIR] sync-clock [--zone]\n"

@@ -1,33 +1,53 @@
 #include "CardFiles.h"
 
 #include <cstring>
-#include <memory>
 
 #include "Platform.h"
 
 namespace {
 
 const char kParameterFolder[] = "ZENTARO_Parameter";
-const char kTemporarySuffix[] = ".tmp";
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
+// The bytes of a card file, handed out one character at a time as the line reader wants them.
+class CardText {
+public:
+    explicit CardText(const std::string& bytes) : bytes_(bytes) {}
+    int Get() { return next_ < bytes_.size() ? static_cast<unsigned char>(bytes_[next_++]) : EOF; }
+    void Unget(int) { --next_; }
+
+private:
+    const std::string& bytes_;
+    std::size_t next_ = 0;
 };
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-// Binary mode with the line-end translation done here keeps the bytes on the card the same
-// for the native and the Windows build.
-FilePtr OpenForReading(const std::string& path) { return FilePtr(std::fopen(path.c_str(), "rb")); }
-std::FILE* OpenForWriting(const std::string& path) { return std::fopen(path.c_str(), "wb"); }
+class CardStream {
+public:
+    explicit CardStream(std::FILE* file) : file_(file) {}
+    int Get() { return std::fgetc(file_); }
+    void Unget(int c) { std::ungetc(c, file_); }
 
-// Writes the lines and closes the file; false if any byte did not reach the card.
-bool WriteAndClose(std::FILE* file, const std::string& text)
+private:
+    std::FILE* file_;
+};
+
+// The one line reader, over a file or over bytes already read. Binary reading with the
+// line-end translation done here keeps the bytes on the card the same for both builds.
+template <typename Source>
+int ReadLine(Source& source, char* buffer)
 {
-    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    ok = std::fflush(file) == 0 && ok;
-    ok = !std::ferror(file) && ok;
-    ok = ok && CommitFileToDisk(file);
-    return std::fclose(file) == 0 && ok;
+    int count = 0;
+    while (count < kMaxCardText) {
+        int c = source.Get();
+        if (c == EOF || c == '\n') break;
+        if (c == '\r') {
+            int next = source.Get();
+            if (next == '\n') break;
+            if (next != EOF) source.Unget(next);
+        }
+        buffer[count++] = static_cast<char>(c);
+    }
+    buffer[count] = '\0';
+    return count;
 }
 
 std::string KeyOf(const char* line)
@@ -43,30 +63,29 @@ int FindKey(const ConfigKeyTable& keys, const std::string& key)
     return -1;
 }
 
-// Visits the lines up to the first blank one; false when the file could not be read (a
-// folder in the file's place opens natively but gives no bytes).
+// Reads the card file whole and visits its lines up to the first blank one.
 template <typename Visit>
-bool ForEachLine(std::FILE* file, Visit visit)
+CardFileState ForEachLine(const std::string& path, Visit visit)
 {
+    std::string bytes;
+    const CardFileState state = ReadRegularFile(path, kMaxCardFileBytes, bytes);
+    if (state != CardFileState::kRead) return state;
+    CardText text(bytes);
     char line[kCardLineBuffer];
-    while (ReadCardLine(file, line) > 0) visit(line);
-    return !std::ferror(file);
+    while (ReadLine(text, line) > 0) visit(line);
+    return state;
 }
 
 // The new file is written complete under a temporary name beside the old one and committed
 // to the medium; only then does it take the old file's place, in one step. A card pulled, a
 // full card or a crash at any moment leaves the old file or the new one, never a torn one.
-// A temporary left by an interrupted save is overwritten by the next one.
+// Whatever an interrupted save (or a hostile card) left under the temporary name is removed,
+// never written into.
 bool ReplaceCardFile(const std::string& path, const std::string& text, Platform& platform,
                      bool retryAfterAttributeReset)
 {
-    const std::string temporary = path + kTemporarySuffix;
-    std::FILE* file = OpenForWriting(temporary);
-    if (!file) return false;
-    if (!WriteAndClose(file, text)) {
-        std::remove(temporary.c_str());
-        return false;
-    }
+    const std::string temporary = WriteTemporaryFile(path, text);
+    if (temporary.empty()) return false;
     bool replaced = platform.ReplaceFile(temporary, path);
     if (!replaced && retryAfterAttributeReset) {
         // A read-only, hidden or system file refuses to be replaced until its attributes
@@ -107,19 +126,8 @@ void LocateCard(CardPaths& paths, Platform& platform)
 
 int ReadCardLine(std::FILE* file, char* buffer)
 {
-    int count = 0;
-    while (count < kMaxCardText) {
-        int c = std::fgetc(file);
-        if (c == EOF || c == '\n') break;
-        if (c == '\r') {
-            int next = std::fgetc(file);
-            if (next == '\n') break;
-            if (next != EOF) std::ungetc(next, file);
-        }
-        buffer[count++] = static_cast<char>(c);
-    }
-    buffer[count] = '\0';
-    return count;
+    CardStream stream(file);
+    return ReadLine(stream, buffer);
 }
 
 std::int32_t ParseTrailingNumber(const char* line)
@@ -135,35 +143,67 @@ std::int32_t ParseTrailingNumber(const char* line)
     return static_cast<std::int32_t>(magnitude);
 }
 
+CardFileState LoadConfigFile(SettingsRecord& record, const ConfigKeyTable& keys, const CardPaths& paths)
+{
+    SettingsRecord read = record;
+    const CardFileState state = ForEachLine(paths.configPath, [&](const char* line) {
+        int index = FindKey(keys, KeyOf(line));
+        if (index >= 0) read[index] = ParseTrailingNumber(line);
+    });
+    if (state == CardFileState::kRead) record = read;
+    return state;
+}
+
 void ReadConfigFile(SettingsRecord& record, const ConfigKeyTable& keys, const CardPaths& paths)
 {
-    FilePtr file = OpenForReading(paths.configPath);
-    const bool read = file && ForEachLine(file.get(), [&](const char* line) {
-                          int index = FindKey(keys, KeyOf(line));
-                          if (index >= 0) record[index] = ParseTrailingNumber(line);
-                      });
-    if (!read) SetDefaultSettings(record);
+    if (LoadConfigFile(record, keys, paths) != CardFileState::kRead) SetDefaultSettings(record);
+}
+
+CardFileState LoadVersionFile(VersionInfo& info, const CardPaths& paths)
+{
+    VersionInfo read = info;
+    const CardFileState state = ForEachLine(paths.versionPath, [&](const char* line) {
+        const char* equals = std::strchr(line, '=');
+        if (!equals) return;
+        const std::string key(line, equals);
+        std::string value;
+        for (const char* p = equals + 1; *p; ++p)
+            if (*p != '=') value += *p;
+        if (key == read.modelKey)
+            read.modelText = value;
+        else if (key == read.versionKey)
+            read.versionText = value;
+    });
+    if (state == CardFileState::kRead) info = read;
+    return state;
 }
 
 void ReadVersionFile(VersionInfo& info, const CardPaths& paths)
 {
-    FilePtr file = OpenForReading(paths.versionPath);
-    const bool read = file && ForEachLine(file.get(), [&](const char* line) {
-                          const char* equals = std::strchr(line, '=');
-                          if (!equals) return;
-                          const std::string key(line, equals);
-                          std::string value;
-                          for (const char* p = equals + 1; *p; ++p)
-                              if (*p != '=') value += *p;
-                          if (key == info.modelKey)
-                              info.modelText = value;
-                          else if (key == info.versionKey)
-                              info.versionText = value;
-                      });
-    if (!read) {
+    if (LoadVersionFile(info, paths) != CardFileState::kRead) {
         info.modelText = "ZENTARO";
         info.versionText = "######";
     }
+}
+
+bool IsUnreadable(CardFileState state)
+{
+    return state != CardFileState::kRead && state != CardFileState::kMissing;
+}
+
+const char* CardFileProblem(CardFileState state)
+{
+    switch (state) {
+    case CardFileState::kRead: return "";
+    case CardFileState::kMissing: return "it is missing";
+    case CardFileState::kNoPermission: return "no permission to read it";
+    case CardFileState::kIoError: return "an input/output error";
+    case CardFileState::kFolder: return "it is a folder";
+    case CardFileState::kNotRegular: return "it is not a regular file";
+    case CardFileState::kTooLarge: return "it is far larger than any card file";
+    case CardFileState::kCardGone: return "the card went away";
+    }
+    return "";
 }
 
 bool WriteConfigFile(const SettingsRecord& record, const ConfigKeyTable& keys, const CardPaths& paths,
@@ -187,10 +227,8 @@ bool WriteClockFile(const CardPaths& paths, Platform& platform)
 
 int VerifyConfigFile(const ConfigKeyTable& keys, const CardPaths& paths)
 {
-    FilePtr file = OpenForReading(paths.configPath);
-    if (!file) return 1;
     int result = 0;
-    const bool read =
-        ForEachLine(file.get(), [&](const char* line) { result = FindKey(keys, KeyOf(line)) >= 0 ? 0 : 1; });
-    return read ? result : 1;
+    const CardFileState state = ForEachLine(
+        paths.configPath, [&](const char* line) { result = FindKey(keys, KeyOf(line)) >= 0 ? 0 : 1; });
+    return state == CardFileState::kRead ? result : 1;
 }

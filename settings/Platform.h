@@ -32,5 +32,30 @@ public:
 // card right after saving, and a drive that caches writes would lose them.
 bool CommitFileToDisk(std::FILE* file);
 
+// What reading a card file found. A card is untrusted: only a regular file of a bounded size
+// is read; anything else is reported, never taken for a missing file.
+enum class CardFileState {
+    kRead,
+    kMissing,      // nothing at the path
+    kNoPermission, // the system refuses to open it for reading
+    kIoError,      // the medium failed while opening or reading
+    kFolder,       // a folder in the file's place
+    kNotRegular,   // a FIFO, a device, a socket, a link loop
+    kTooLarge,     // larger than the reader takes
+    kCardGone,     // the device went away
+};
+
+// Reads the whole regular file at path into bytes when it holds at most maxBytes. Opens
+// without blocking (a FIFO or a device in the file's place stalls nothing) and without
+// disturbing what it finds.
+CardFileState ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
+
+// Writes bytes to a new temporary file beside `path`, committed to the medium, and gives its
+// name ("" on any failure, with nothing left behind). No existing file is ever opened for
+// writing and no link is followed: a leftover of an interrupted save, or a link, under the
+// temporary's name is removed itself (never what it points to) before the file is created
+// exclusively, or, where the system cannot tell a link from a file, left alone for a free name.
+std::string WriteTemporaryFile(const std::string& path, const std::string& bytes);
+
 // The real services of the platform this program was built for.
 Platform& SystemPlatform();

@@ -45,7 +45,7 @@ run_windows_tests() {
 }
 
 status=0
-echo "== native tests (with the fault injection at every system call of a save)"
+echo "== native tests (with the fault injection at every system call of whole commands)"
 ctest --test-dir "$build/linux" --output-on-failure -j "$jobs" || status=1
 # A test that cannot run here (the udisks eject without root or loop devices) says why.
 grep -h '^SKIPPED: ' "$build/linux/Testing/Temporary/LastTest.log" || true

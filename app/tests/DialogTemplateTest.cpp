@@ -70,6 +70,7 @@ const TemplateExpectation kTemplates[] = {
     {IDD_WORLD_TIME, kWorldTimeStyle, ~kWorldTimeStyle, {350, 202}, 8, kShellFont, L""},
     {IDD_EXIT_MESSAGE, WS_POPUP | WS_SYSMENU, WS_CAPTION | WS_CHILD, {186, 93}, 8, kShellFont, L""},
     {IDD_NO_USB, WS_POPUP, WS_CAPTION | WS_SYSMENU | WS_CHILD, {186, 93}, 8, kShellFont, L""},
+    {IDD_UNREADABLE_CONFIG, WS_POPUP, WS_CAPTION | WS_SYSMENU | WS_CHILD, {186, 93}, 8, kShellFont, L""},
     {IDD_NOTICE_MESSAGE, WS_POPUP, WS_CAPTION | WS_SYSMENU | WS_CHILD, {186, 93}, 8, kShellFont, L""},
 };
 

@@ -145,6 +145,50 @@ TEST_F(MainDialog, OpensAt520By680CentredWithPageOneAndTheCardsSettings)
     EXPECT_FALSE(Exists(card.clock()));
 }
 
+// A config.txt that is on the card but cannot be read is told at start, before anything can
+// be applied; the defaults are then shown, and an apply writes them over it. A missing one is
+// not told: the defaults are what the camera takes then.
+TEST_F(MainDialog, UnreadableConfigIsToldAtStartThenTheDefaultsAreShown)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const Card&)> craft;
+        int told;
+        bool apply;
+    };
+    const Case cases[] = {
+        {"far too large",
+         [](const Card& card) {
+             WriteBytes(card.config(), ConfigText(Changed()) + std::string(5u << 20, '\n'));
+         },
+         1, true},
+        {"a folder", [](const Card& card) { CreateDirectoryW(card.config().c_str(), nullptr); }, 1, false},
+        {"missing", [](const Card&) {}, 0, false},
+        {"readable", [](const Card& card) { WriteBytes(card.config(), ConfigText(Changed())); }, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Card card;
+        c.craft(card);
+        MessageCloser closer;
+        SettingsRecord shown{};
+        CR7OdozevozaDlg dlg(nullptr, &release);
+        Run(dlg, {Step(400ms, [&] {
+                shown = dlg.m_record;
+                if (c.apply)
+                    PressButton(dlg, IDOK);
+                else
+                    dlg.EndDialog(IDCANCEL);
+            })});
+        EXPECT_EQ(c.told, closer.Count(MessageCloser::kUnreadable));
+        EXPECT_EQ(std::string(c.name) == "readable" ? Changed() : Defaults(), shown);
+        if (c.apply) {
+            EXPECT_EQ(1, closer.Count(MessageCloser::kExit));
+            EXPECT_EQ(ConfigText(Defaults()), ReadBytes(card.config()));
+        }
+    }
+}
+
 // ---- page buttons and reset -----------------------------------------------------------------
 
 class MainDialogReset : public MainDialog, public ::testing::WithParamInterface<int> {};

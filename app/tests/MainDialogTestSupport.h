@@ -142,7 +142,7 @@ void ClickOkOf(HWND hMessage);
 // loop is active (also after the main window's own run has ended), and records what it saw.
 class MessageCloser {
 public:
-    enum Kind { kNotice, kNoCard, kExit };
+    enum Kind { kNotice, kNoCard, kExit, kUnreadable };
     // realClick: through the OK button with the mouse; otherwise with a posted OK command.
     explicit MessageCloser(bool realClick = false) : m_realClick(realClick)
     {
@@ -185,6 +185,7 @@ private:
         for (HWND hMessage : AllShown<CNoticeMessageDlg>()) Handle(hMessage, kNotice);
         for (HWND hMessage : AllShown<CNoUsbDlg>()) Handle(hMessage, kNoCard);
         for (HWND hMessage : AllShown<CExitMessageDlg>()) Handle(hMessage, kExit);
+        for (HWND hMessage : AllShown<CUnreadableConfigDlg>()) Handle(hMessage, kUnreadable);
         m_busy = false;
     }
     void Handle(HWND hMessage, Kind kind)

@@ -27,6 +27,8 @@ const DialogCase kDialogs[] = {
     {"exit", [] { return std::unique_ptr<CPictureMessageDlg>(new CExitMessageDlg); }, IDB_EXIT_MESSAGE},
     {"notice", [] { return std::unique_ptr<CPictureMessageDlg>(new CNoticeMessageDlg); }, IDB_NOTICE_MESSAGE},
     {"no_card", [] { return std::unique_ptr<CPictureMessageDlg>(new CNoUsbDlg); }, IDB_NO_USB_MESSAGE},
+    {"unreadable_config", [] { return std::unique_ptr<CPictureMessageDlg>(new CUnreadableConfigDlg); },
+     IDB_UNREADABLE_CONFIG_MESSAGE},
 };
 
 // The image of one state of the OK button's strip, read from the program's resources.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+
 #include "CardEjectTools.h"
 #include "ScriptedEjectSystem.h"
 
@@ -24,6 +27,50 @@ TEST(CardEjectTools, MountTableGivesTheDeviceMountedExactlyThere)
     EXPECT_EQ(
         MountedDeviceAt(std::string(kMounts) + "/dev/sdd1 /media/me/CARD vfat rw 0 0\n", "/media/me/CARD"),
         "/dev/sdd1");
+}
+
+// The kernel writes space, tab, line feed and backslash of a mount point as octal escapes; a
+// name that holds the text "\040" itself has its backslash escaped.
+TEST(CardEjectTools, EscapedMountPointsFindTheirOwnDevice)
+{
+    const char kTable[] =
+        "/dev/sdb1 /media/me/MY\\040CARD vfat rw 0 0\n"
+        "/dev/sdc1 /media/me/MY\\134040CARD vfat rw 0 0\n"
+        "/dev/sdd1 /media/me/a\\011b\\012c\\134d#e$(x);'f' vfat rw 0 0\n"
+        "/dev/sde1 /media/me/trailing\\040 vfat rw 0 0\n";
+    EXPECT_EQ(MountedDeviceAt(kTable, "/media/me/MY CARD"), "/dev/sdb1");
+    EXPECT_EQ(MountedDeviceAt(kTable, "/media/me/MY\\040CARD"), "/dev/sdc1");
+    EXPECT_EQ(MountedDeviceAt(kTable, "/media/me/a\tb\nc\\d#e$(x);'f'"), "/dev/sdd1");
+    EXPECT_EQ(MountedDeviceAt(kTable, "/media/me/trailing "), "/dev/sde1");
+    EXPECT_EQ(MountedDeviceAt(kTable, "/media/me/trailing"), "");
+}
+
+// A card whose folder name a shell would split or expand: found by its real path, and nothing
+// of it reaches the eject tool but the device, as one argument.
+TEST(CardEjectTools, CardRootWithOddCharactersEjectsItsOwnDevice)
+{
+    const std::filesystem::path base = std::filesystem::temp_directory_path() / "zentaro eject test";
+    const std::filesystem::path root = base / "MY CARD\t$(touch x);'a'\\040";
+    std::filesystem::create_directories(root);
+    std::string escaped;
+    for (char c : std::filesystem::canonical(root).string()) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\\') {
+            char octal[5];
+            std::snprintf(octal, sizeof octal, "\\%03o", static_cast<unsigned char>(c));
+            escaped += octal;
+        } else {
+            escaped += c;
+        }
+    }
+    ScriptedEjectSystem system;
+    system.mountTable = "/dev/sdb1 " + escaped.substr(0, escaped.rfind('/')) + " vfat rw 0 0\n" +
+                        "/dev/sdc1 " + escaped + " vfat rw 0 0\n";
+    const EjectOutcome outcome = EjectCardAt(root.string() + "/", system);
+    std::filesystem::remove_all(base);
+    EXPECT_TRUE(outcome.safeToRemove) << outcome.message;
+    ASSERT_EQ(system.runs.size(), 2u);
+    EXPECT_EQ(system.runs[0], (std::vector<std::string>{kUdisksctlPath, "unmount", "-b", "/dev/sdc1"}));
+    EXPECT_EQ(system.runs[1], (std::vector<std::string>{kUdisksctlPath, "power-off", "-b", "/dev/sdc1"}));
 }
 
 TEST(CardEjectTools, UdisksOutcomes)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -8,6 +10,7 @@
 #include "CardReport.h"
 #include "CardTool.h"
 #include "ProgramVersion.h"
+#include "HostileFiles.h"
 #include "ScriptedEjectSystem.h"
 #include "TestCard.h"
 
@@ -147,6 +150,8 @@ TEST(CardTool, ShowJsonIsTheDocumentedFormat)
         "  \"model\": \"Z7 \\\"night\\\"\\\\\\u0001\\ufffd\",\n"
         "  \"version\": \"2.0\",\n"
         "  \"config_found\": true,\n"
+        "  \"config_problem\": null,\n"
+        "  \"version_problem\": null,\n"
         "  \"settings\": [\n"
         "    {\"key\": \"Resolution\", \"value\": 5, \"meaning\": \"unknown\", \"settable\": true},\n"
         "    {\"key\": \"Date\", \"value\": 1, \"meaning\": \"kept\", \"settable\": false},\n"
@@ -294,6 +299,80 @@ TEST(CardTool, ResetAndSyncClockWriteTheCard)
     EXPECT_EQ(card.Get("config.txt"), Crlf(kDefaultLines));
 }
 
+// A config.txt that stands there but cannot be read is not a missing one: show says why and
+// shows no settings, set writes nothing (the card's other settings would be lost), reset is
+// the deliberate way to write the defaults over it. ver.txt likewise for show.
+TEST(CardTool, UnreadableCardFilesAreReportedAndNeverTakenForMissingOnes)
+{
+    struct Case {
+        const char* name;
+        std::function<bool(const std::filesystem::path&)> craft;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder", [](const auto& file) { return std::filesystem::create_directory(file); },
+         "it is a folder"},
+        {"a FIFO", [](const auto& file) { return MakeFifo(file); }, "it is not a regular file"},
+        {"a link to /dev/zero", [](const auto& file) { return MakeSymlink("/dev/zero", file); },
+         "it is not a regular file"},
+        {"far too large",
+         [](const auto& file) {
+             std::ofstream(file, std::ios::binary) << kOddConfig << std::string(5u << 20, '\n');
+             return true;
+         },
+         "it is far larger than any card file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestCard card;
+        HostileCleanup cleanup(card.file(""));
+        const std::string config = card.file("config.txt").string();
+        const std::string version = card.file("ver.txt").string();
+        ASSERT_TRUE(c.craft(card.file("config.txt")));
+        ASSERT_TRUE(c.craft(card.file("ver.txt")));
+        const std::string problem = "cannot read " + config + ": " + c.reason;
+
+        const ToolRun show = RunTool(card, {"show"});
+        EXPECT_EQ(show.code, kExitNotSaved);
+        EXPECT_EQ(show.err, "zentaro-card: cannot read " + version + ": " + c.reason +
+                                "\nzentaro-card: " + problem + "; the card's settings are unknown\n");
+        EXPECT_TRUE(HasLine(show.out,
+                            "config   " + config + " could not be read: " + c.reason + "; no settings shown"))
+            << show.out;
+        EXPECT_EQ(show.out.find(" = "), std::string::npos) << show.out;
+
+        const ToolRun json = RunTool(card, {"show", "--json"});
+        EXPECT_EQ(json.code, kExitNotSaved);
+        const std::string quotedReason = std::string("\"") + c.reason + "\"";
+        EXPECT_NE(
+            json.out.find("  \"config_found\": true,\n  \"config_problem\": " + quotedReason +
+                          ",\n  \"version_problem\": " + quotedReason + ",\n  \"settings\": [\n  ]\n}\n"),
+            std::string::npos)
+            << json.out;
+
+        const ToolRun set = RunTool(card, {"set", "Resolution=1"});
+        EXPECT_EQ(set.code, kExitNotSaved);
+        EXPECT_EQ(set.err,
+                  "zentaro-card: " + problem +
+                      "; nothing written ('zentaro-card reset' writes the camera's defaults over it)\n");
+        EXPECT_EQ(set.out, "");
+        EXPECT_FALSE(std::filesystem::exists(card.file("RTC_time.ini")));
+        EXPECT_FALSE(std::filesystem::is_regular_file(card.file("config.txt")) &&
+                     card.Get("config.txt").size() < 1000);
+
+        if (std::string(c.name) == "a folder") continue; // a folder is not replaced by a file
+        const ToolRun reset = RunTool(card, {"reset"});
+        EXPECT_EQ(reset.code, kExitDone) << reset.err;
+        EXPECT_EQ(card.Get("config.txt"), Crlf(kDefaultLines));
+        EXPECT_FALSE(IsSymlink(card.file("config.txt")));
+        EXPECT_TRUE(HasLine(reset.out, "Date                     = 1     kept")) << reset.out; // all 25 lines
+        EXPECT_TRUE(HasLine(reset.out, "replaced " + config + ", which could not be read (" + c.reason +
+                                           "), with the camera's defaults"))
+            << reset.out;
+        EXPECT_EQ(RunTool(card, {"set", "Resolution=1"}).code, kExitDone); // ver.txt plays no part in set
+    }
+}
+
 TEST(CardTool, ExitCodes)
 {
     enum Setup { kPlain, kNoCandidates, kConfigBlocked, kClockBlocked };
@@ -310,7 +389,7 @@ TEST(CardTool, ExitCodes)
         {kPlain, {"show", "--card"}, kExitUsage, "zentaro-card: --card needs the card's folder"},
         {kPlain, {"reset", "--json"}, kExitUsage, "zentaro-card: --json belongs to show only"},
         {kPlain, {"show", "--zone"}, kExitUsage, "zentaro-card: --zone belongs to sync-clock only"},
-        {kConfigBlocked, {"sync-clock", "--zone"}, kExitNotSaved, "zentaro-card: could not write "},
+        {kConfigBlocked, {"sync-clock", "--zone"}, kExitNotSaved, "zentaro-card: cannot read "},
         {kNoCandidates, {"sync-clock", "--zone"}, kExitNoCard, "zentaro-card: no card found"},
         {kPlain, {"reset", "now"}, kExitUsage, "zentaro-card: reset takes no arguments"},
         {kPlain, {"set"}, kExitUsage, "zentaro-card: set needs at least one KEY=VALUE"},

@@ -1,12 +1,10 @@
-// Saves a fixed record onto the card under the root given on the command line, with a fixed
-// clock, so that whoever runs it can tell the old files from the new ones byte for byte.
-// Prints "saved" or "failed" and exits with 0 or 1. The lines "save begins" and "save ends"
-// are written straight to standard output around the save, so that a system-call trace
-// shows which calls belong to it.
-#include <unistd.h>
-
+// The settings program's road from the card to a verified save, without its windows: finds
+// the card under the root given on the command line, reads config.txt and ver.txt, sets
+// Resolution 2 as a click on page 1 would, saves with a fixed clock and reads config.txt back,
+// so that whoever runs it can tell the old files from the new ones byte for byte. Prints
+// "saved" (exit 0), "failed" (exit 1) or "unreadable" (exit 3: config.txt stands there but
+// cannot be read; the program would tell the user before any save).
 #include <cstdio>
-#include <cstring>
 
 #include "CardFiles.h"
 #include "PlatformSingleRoot.h"
@@ -19,8 +17,6 @@ public:
     explicit FixedClockPlatform(std::string root) : SingleRootPlatform(SystemPlatform(), std::move(root)) {}
     LocalTime Now() const override { return {2026, 12, 31, 23, 59, 58}; }
 };
-
-void Mark(const char* text) { (void)!write(STDOUT_FILENO, text, std::strlen(text)); }
 
 } // namespace
 
@@ -35,11 +31,16 @@ int main(int argc, char** argv)
     LocateCard(paths, platform);
     SettingsRecord record;
     SetDefaultSettings(record);
-    for (int i = 0; i < kSettingCount; ++i) record[i] += i % 3; // unlike any default file
+    if (IsUnreadable(LoadConfigFile(record, kConfigKeyTable, paths))) {
+        std::puts("unreadable");
+        return 3;
+    }
+    VersionInfo version;
+    ReadVersionFile(version, paths);
+    record[kResolution] = 2;
 
-    Mark("save begins\n");
-    const bool saved = WriteConfigFile(record, kConfigKeyTable, paths, platform);
-    Mark("save ends\n");
-    Mark(saved ? "saved\n" : "failed\n");
+    const bool saved = WriteConfigFile(record, kConfigKeyTable, paths, platform) &&
+                       VerifyConfigFile(kConfigKeyTable, paths) == 0;
+    std::puts(saved ? "saved" : "failed");
     return saved ? 0 : 1;
 }

@@ -131,7 +131,11 @@ TEST(CardDrives, ReplacesAReadOnlyConfigAndTakesOverALeftoverTemporary)
     ReadConfigFile(reread, kConfigKeyTable, paths);
     EXPECT_EQ(reread, record);
     EXPECT_EQ(GetFileAttributesA(paths.configPath.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
-    EXPECT_EQ(GetFileAttributesA(temporary.c_str()), INVALID_FILE_ATTRIBUTES);
+    // Wine cannot tell a leftover from a link on the Linux folder behind the drive, so there
+    // the leftover is left alone and the save takes a free name.
+    const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    EXPECT_EQ(GetFileAttributesA(temporary.c_str()) == INVALID_FILE_ATTRIBUTES, !wine);
+    EXPECT_EQ(GetFileAttributesA((paths.configPath + ".1.tmp").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST(CardDrives, EjectOfARemovableDriveLocksButCannotDismount)

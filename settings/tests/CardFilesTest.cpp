@@ -2,11 +2,18 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 
 #include "CardFiles.h"
+#include "HostileFiles.h"
 #include "TestCard.h"
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -121,6 +128,110 @@ TEST(ReadConfigFile, MissingFileGivesTheDefaultSet)
     ReadConfigFile(record, kConfigKeyTable, card.paths);
     EXPECT_EQ(record, Defaults());
 }
+
+// A file that stands there but cannot be read is told apart from a missing one, with the
+// reason; the record and the texts are left as they were for the caller to decide.
+TEST(LoadConfigFile, TellsMissingFromUnreadableWithTheReason)
+{
+    const std::string settings = "Resolution=2\r\nModel=ZT\r\n";
+    struct Case {
+        const char* name;
+        std::function<bool(TestCard&)> craft;
+        CardFileState state;
+    };
+    const Case cases[] = {
+        {"regular",
+         [&](TestCard& card) {
+             return card.Put("config.txt", settings), card.Put("ver.txt", settings), true;
+         },
+         CardFileState::kRead},
+        {"at the size bound",
+         [&](TestCard& card) {
+             const std::string full = settings + std::string(kMaxCardFileBytes - settings.size(), '\n');
+             return card.Put("config.txt", full), card.Put("ver.txt", full), true;
+         },
+         CardFileState::kRead},
+        {"missing", [](TestCard&) { return true; }, CardFileState::kMissing},
+        {"folders",
+         [](TestCard& card) {
+             return std::filesystem::create_directory(card.file("config.txt")) &&
+                    std::filesystem::create_directory(card.file("ver.txt"));
+         },
+         CardFileState::kFolder},
+        {"FIFOs",
+         [](TestCard& card) { return MakeFifo(card.file("config.txt")) && MakeFifo(card.file("ver.txt")); },
+         CardFileState::kNotRegular},
+        {"a byte past the size bound",
+         [&](TestCard& card) {
+             const std::string over = settings + std::string(kMaxCardFileBytes + 1 - settings.size(), '\n');
+             return card.Put("config.txt", over), card.Put("ver.txt", over), true;
+         },
+         CardFileState::kTooLarge},
+#ifndef _WIN32
+        // Under Wine a link to a device is not seen as a file at all (the platform notes).
+        {"links to /dev/zero",
+         [](TestCard& card) {
+             return MakeSymlink("/dev/zero", card.file("config.txt")) &&
+                    MakeSymlink("/dev/zero", card.file("ver.txt"));
+         },
+         CardFileState::kNotRegular},
+        {"links in a loop",
+         [](TestCard& card) {
+             return MakeSymlink(card.file("ver.txt").string(), card.file("config.txt")) &&
+                    MakeSymlink(card.file("config.txt").string(), card.file("ver.txt"));
+         },
+         CardFileState::kNotRegular},
+#endif
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestCard card;
+        HostileCleanup cleanup(card.file(""));
+        ASSERT_TRUE(c.craft(card));
+        SettingsRecord record;
+        record.fill(77);
+        VersionInfo info;
+        info.modelText = "untouched";
+        EXPECT_EQ(LoadConfigFile(record, kConfigKeyTable, card.paths), c.state);
+        EXPECT_EQ(LoadVersionFile(info, card.paths), c.state);
+        const bool read = c.state == CardFileState::kRead;
+        EXPECT_EQ(record[kResolution], read ? 2 : 77);
+        EXPECT_EQ(record[kBitRate], 77);
+        EXPECT_EQ(info.modelText, read ? "ZT" : "untouched");
+        EXPECT_EQ(IsUnreadable(c.state), !read && c.state != CardFileState::kMissing);
+        EXPECT_EQ(std::string(CardFileProblem(c.state)).empty(), read);
+    }
+}
+
+#ifndef _WIN32
+// chmod 000 stops no reads of root's: as root the read is made by a child that gave up root.
+TEST(LoadConfigFile, TellsAFileWithoutReadPermission)
+{
+    TestCard card;
+    card.Put("config.txt", "Resolution=2\r\n");
+    std::filesystem::permissions(card.file("config.txt"), std::filesystem::perms::none);
+    auto load = [&] {
+        SettingsRecord record;
+        return LoadConfigFile(record, kConfigKeyTable, card.paths);
+    };
+    if (geteuid() != 0) {
+        EXPECT_EQ(load(), CardFileState::kNoPermission);
+        return;
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const uid_t nobody = 65534;
+        if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(100);
+        _exit(static_cast<int>(load()));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 100) << "could not give up root";
+    EXPECT_EQ(static_cast<CardFileState>(WEXITSTATUS(status)), CardFileState::kNoPermission);
+}
+#endif
 
 TEST(ReadConfigFile, KeepsValuesOfKeysTheFileLacks)
 {
@@ -267,29 +378,15 @@ TEST(WriteConfigFile, TakesOverTemporariesOfAnInterruptedSave)
     ASSERT_TRUE(WriteConfigFile(Defaults(), kConfigKeyTable, card.paths, card.platform));
     EXPECT_EQ(card.Get("config.txt"), kDefaultConfigBytes);
     EXPECT_EQ(card.Get("RTC_time.ini"), "RTC Time Setting=20260304050607\r\n");
+    if (RunsUnderWine()) {
+        // Wine cannot tell a leftover from a link: it stays, and the save took a free name.
+        EXPECT_EQ(card.Get("config.txt.tmp"), "Resolution=1\r\nhalf a li");
+        EXPECT_FALSE(std::filesystem::exists(card.file("config.txt.1.tmp")));
+        return;
+    }
     EXPECT_FALSE(std::filesystem::exists(card.file("config.txt.tmp")));
     EXPECT_FALSE(std::filesystem::exists(card.file("RTC_time.ini.tmp")));
 }
-
-#ifndef _WIN32
-// Temporaries whose bytes never safely reach the card: /dev/full refuses every write once
-// the buffer is flushed; /dev/null takes every byte but cannot be synced, so a card pulled
-// right after saving could still lose them. The old files stay.
-TEST(WriteConfigFile, ReportsBytesThatDoNotReachTheCardAsFailure)
-{
-    for (const char* device : {"/dev/full", "/dev/null"}) {
-        for (const char* name : {"config.txt", "RTC_time.ini"}) {
-            SCOPED_TRACE(std::string(device) + " for " + name);
-            TestCard card;
-            card.Put("config.txt", "Resolution=2\r\n");
-            card.Put("RTC_time.ini", "old");
-            std::filesystem::create_symlink(device, card.file(std::string(name) + ".tmp"));
-            EXPECT_FALSE(WriteConfigFile(Defaults(), kConfigKeyTable, card.paths, card.platform));
-            EXPECT_EQ(card.Get(name), name == std::string("config.txt") ? "Resolution=2\r\n" : "old");
-        }
-    }
-}
-#endif
 
 TEST(VerifyConfigFile, JudgesByTheLastLineRead)
 {

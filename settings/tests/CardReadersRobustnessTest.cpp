@@ -4,11 +4,15 @@
 
 #include <climits>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "CardFiles.h"
+#include "HostileFiles.h"
 #include "TestCard.h"
 
 using namespace std::string_literals;
@@ -30,6 +34,7 @@ std::string Utf16WithByteOrderMark(const std::string& ascii)
 }
 
 const std::string kMegabyteLine(1 << 20, 'x');
+const std::size_t kHugeCardFile = 5u << 20; // past any bound a reader may have
 const int kUntouched = 77;
 
 struct Case {
@@ -125,4 +130,121 @@ TEST(CardReaders, TakeAFolderInTheFilesPlaceAsUnreadable)
     ReadVersionFile(info, card.paths);
     EXPECT_EQ(info.modelText, "ZENTARO");
     EXPECT_EQ(info.versionText, "######");
+}
+
+namespace {
+
+const char kOutsideBytes[] = "a file of the user's, outside the card\n";
+
+// A card crafted to mislead the tool: links, FIFOs, devices and huge files in the places of
+// the card files.
+struct HostileCase {
+    const char* name;
+    bool unreadable;     // config.txt and ver.txt stand there but cannot be read as card files
+    bool savedUnderWine; // Wine cannot replace a FIFO or a link to a device: the save fails there
+    std::function<bool(TestCard&, const std::filesystem::path& outside)> craft;
+};
+
+std::string Bytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool PutFifos(TestCard& card, const std::filesystem::path&)
+{
+    return MakeFifo(card.file("config.txt")) && MakeFifo(card.file("ver.txt"));
+}
+
+bool PutLinksTo(TestCard& card, const std::string& target)
+{
+    return MakeSymlink(target, card.file("config.txt")) && MakeSymlink(target, card.file("ver.txt"));
+}
+
+} // namespace
+
+// Whatever stands in the card files' places, reading neither hangs nor takes it for settings,
+// and a save writes only the card's own files: never into a link's target, and a link in
+// config.txt's place is replaced by the new file.
+TEST(HostileCard, NothingHangsAndNothingIsWrittenOutsideTheCard)
+{
+    const HostileCase cases[] = {
+        {"FIFOs as config.txt and ver.txt", true, false, PutFifos},
+        {"links to /dev/zero", true, false,
+         [](TestCard& card, const auto&) { return PutLinksTo(card, "/dev/zero"); }},
+        {"links to a file outside the card", false, true,
+         [](TestCard& card, const auto& outside) { return PutLinksTo(card, outside.string()); }},
+        {"files far too large", true, true,
+         [](TestCard& card, const auto&) {
+             const std::string huge = "Resolution=2\r\nModel=ZT\r\n" + std::string(kHugeCardFile, 'x');
+             card.Put("config.txt", huge);
+             card.Put("ver.txt", huge);
+             return true;
+         }},
+        {"temporaries that are links to a file outside the card", false, true,
+         [](TestCard& card, const auto& outside) {
+             card.Put("config.txt", "Resolution=2\r\n");
+             return MakeSymlink(outside.string(), card.file("config.txt.tmp")) &&
+                    MakeSymlink(outside.string(), card.file("RTC_time.ini.tmp"));
+         }},
+        {"temporaries that are links to devices", false, true,
+         [](TestCard& card, const auto&) {
+             card.Put("config.txt", "Resolution=2\r\n");
+             return MakeSymlink("/dev/full", card.file("config.txt.tmp")) &&
+                    MakeSymlink("/dev/null", card.file("RTC_time.ini.tmp"));
+         }},
+        {"temporaries that are links to a file that does not exist yet", false, true,
+         [](TestCard& card, const auto& outside) {
+             std::filesystem::remove(outside);
+             card.Put("config.txt", "Resolution=2\r\n");
+             return MakeSymlink(outside.string(), card.file("config.txt.tmp")) &&
+                    MakeSymlink(outside.string(), card.file("RTC_time.ini.tmp"));
+         }},
+    };
+    for (const HostileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestCard card;
+        HostileCleanup cleanup(card.file(""));
+        TestCard elsewhere; // another folder: what lies there is outside this card
+        const std::filesystem::path outside = elsewhere.file("user-file.txt");
+        elsewhere.Put("user-file.txt", kOutsideBytes);
+        ASSERT_TRUE(c.craft(card, outside));
+        const bool outsideExisted = std::filesystem::exists(outside);
+
+        SettingsRecord record, defaults;
+        record.fill(kUntouched);
+        SetDefaultSettings(defaults);
+        if (c.unreadable) {
+            ReadConfigFile(record, kConfigKeyTable, card.paths);
+            EXPECT_EQ(record, defaults);
+            EXPECT_EQ(VerifyConfigFile(kConfigKeyTable, card.paths), 1);
+            VersionInfo info;
+            info.modelText = info.versionText = "untouched";
+            ReadVersionFile(info, card.paths);
+            EXPECT_EQ(info.modelText, "ZENTARO");
+            EXPECT_EQ(info.versionText, "######");
+        }
+
+        const bool saved = !RunsUnderWine() || c.savedUnderWine;
+        EXPECT_EQ(WriteConfigFile(defaults, kConfigKeyTable, card.paths, card.platform), saved);
+        if (saved) {
+            EXPECT_FALSE(IsSymlink(card.file("config.txt")));
+            EXPECT_FALSE(IsSymlink(card.file("RTC_time.ini")));
+            EXPECT_EQ(card.Get("RTC_time.ini"), "RTC Time Setting=20260304050607\r\n");
+            SettingsRecord readBack;
+            readBack.fill(kUntouched);
+            ReadConfigFile(readBack, kConfigKeyTable, card.paths);
+            EXPECT_EQ(readBack, defaults);
+            EXPECT_EQ(VerifyConfigFile(kConfigKeyTable, card.paths), 0);
+        }
+        // Under Wine what stands under a temporary's name is left alone.
+        if (!RunsUnderWine()) {
+            EXPECT_FALSE(std::filesystem::exists(card.file("config.txt.tmp")));
+            EXPECT_FALSE(std::filesystem::exists(card.file("RTC_time.ini.tmp")));
+        }
+        if (outsideExisted)
+            EXPECT_EQ(Bytes(outside), kOutsideBytes);
+        else
+            EXPECT_FALSE(std::filesystem::exists(outside));
+    }
 }

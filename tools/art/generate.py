@@ -104,6 +104,7 @@ PICTURES = [
     (229, 1, "exit message (magenta corners)", messages.exit_picture),
     (231, 1, "notice message (magenta corners)", messages.notice_picture),
     (232, 1, "no card message (magenta corners)", messages.no_card_picture),
+    (233, 1, "unreadable settings message (magenta corners)", messages.unreadable_config_picture),
     (241, 1, "split bar event part (red)", sliders.event_part),
     (249, 4, "split bar thumb", sliders.split_thumb),
     (252, 1, "track 224 five stops", lambda: sliders.track(224, 222, [0, 25, 50, 75, 100])),

@@ -79,6 +79,14 @@ def no_card_picture():
         "블랙박스를 USB 케이블로 PC에 연결한 후 프로그램을 다시 실행해 주십시오.")
 
 
+def unreadable_config_picture():
+    return message_picture(
+        "알림",
+        "설정 파일을 읽을 수 없습니다.",
+        "카드의 설정 파일(config.txt)이 있지만 읽을 수 없어 기본 설정값을 "
+        "표시합니다. 적용하면 카드의 설정이 이 값으로 바뀝니다.")
+
+
 def world_time_picture():
     """Face of the time zone dialog; the drop-down list lies at about (123, 110)."""
     img = dialog_frame("표준 시간대 설정")
