@@ -5,6 +5,7 @@
 
 #include "AboutDlg.h"
 #include "CardRelease.h"
+#include "CardSave.h"
 #include "MessageDialogs.h"
 #include "Platform.h"
 #include "ThemeButton.h"
@@ -243,12 +244,13 @@ void CR7OdozevozaDlg::OnApplyButton()
 {
     {
         WaitCursor wait;
-        if (!WriteConfigFile(m_record, m_keys, m_cardPaths, m_platform)) {
+        const SaveOutcome outcome = SaveCardSettings(m_record, m_keys, m_cardPaths, m_platform);
+        if (outcome == SaveOutcome::kNotWritten) {
             CNoUsbDlg noCard;
             noCard.DoModal();
-            m_bSaveOk = FALSE;
         }
-        if (VerifyConfigFile(m_keys, m_cardPaths) != 0) m_bSaveOk = FALSE;
+        // A file that did not read back as written gets no message of its own.
+        if (outcome != SaveOutcome::kSaved) m_bSaveOk = FALSE;
 
         if (!m_bSaveOk) {
             // The window stays as it was; the next press tries the whole save again.

@@ -6,6 +6,7 @@
 
 #include "CardEjectTools.h"
 #include "CardFiles.h"
+#include "CardSave.h"
 #include "CardReport.h"
 #include "HelpText.h"
 #include "KeyLookup.h"
@@ -274,15 +275,14 @@ private:
     // Prints the changed settings; all of them when what the card held is unknown (no before).
     int Save(const Card& card, const SettingsRecord* before, const SettingsRecord& after)
     {
-        if (!WriteConfigFile(after, kConfigKeyTable, card.paths, c_.platform))
+        switch (SaveCardSettings(after, kConfigKeyTable, card.paths, c_.platform)) {
+        case SaveOutcome::kNotWritten:
             return Fail(kExitNotSaved,
                         "could not write " + card.paths.configPath + " and " + card.paths.clockPath);
-        // Every value starts different from the one written, so a line missing on the card shows.
-        SettingsRecord readBack;
-        for (int i = 0; i < kSettingCount; ++i) readBack[i] = ~after[i];
-        ReadConfigFile(readBack, kConfigKeyTable, card.paths);
-        if (VerifyConfigFile(kConfigKeyTable, card.paths) != 0 || readBack != after)
+        case SaveOutcome::kNotVerified:
             return Fail(kExitNotSaved, card.paths.configPath + " did not read back as written");
+        case SaveOutcome::kSaved: break;
+        }
         bool changed = false;
         for (int i = 0; i < kSettingCount; ++i) {
             if (before && (*before)[i] == after[i]) continue;

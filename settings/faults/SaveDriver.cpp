@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "CardFiles.h"
+#include "CardSave.h"
 #include "PlatformSingleRoot.h"
 
 namespace {
@@ -39,8 +40,7 @@ int main(int argc, char** argv)
     ReadVersionFile(version, paths);
     record[kResolution] = 2;
 
-    const bool saved = WriteConfigFile(record, kConfigKeyTable, paths, platform) &&
-                       VerifyConfigFile(kConfigKeyTable, paths) == 0;
+    const bool saved = SaveCardSettings(record, kConfigKeyTable, paths, platform) == SaveOutcome::kSaved;
     std::puts(saved ? "saved" : "failed");
     return saved ? 0 : 1;
 }

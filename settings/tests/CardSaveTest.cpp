@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "CardSave.h"
+#include "TestCard.h"
+
+namespace {
+
+SettingsRecord Defaults()
+{
+    SettingsRecord record;
+    SetDefaultSettings(record);
+    return record;
+}
+
+// A card that takes the new config.txt but gives back other bytes, as a failing or fake
+// flash card does; the last line still holds a known key.
+class AlteringCardPlatform : public TestPlatform {
+public:
+    std::string replacement;
+    bool ReplaceFile(const std::string& from, const std::string& to) override
+    {
+        if (!TestPlatform::ReplaceFile(from, to)) return false;
+        if (!replacement.empty() && to.size() >= 10 && to.compare(to.size() - 10, 10, "config.txt") == 0)
+            std::ofstream(to, std::ios::binary) << replacement;
+        return true;
+    }
+};
+
+} // namespace
+
+TEST(SaveCardSettings, TellsWrittenFromNotWrittenFromNotReadBack)
+{
+    const std::string kDefaults = "Resolution=0\r\nDisplay MISC=1\r\nTime zone=21\r\n";
+    struct Case {
+        const char* name;
+        std::set<int> failingReplaces;
+        std::string cardGivesBack; // empty: what was written
+        SaveOutcome outcome;
+    };
+    const Case cases[] = {
+        {"saved", {}, "", SaveOutcome::kSaved},
+        {"config.txt refused", {1, 2}, "", SaveOutcome::kNotWritten},
+        {"clock refused", {2}, "", SaveOutcome::kNotWritten},
+        // Every key known and the last one too: only comparing the values finds these.
+        {"a value changed",
+         {},
+         "Resolution=0\r\nDisplay MISC=7\r\nTime zone=21\r\n",
+         SaveOutcome::kNotVerified},
+        {"lines lost", {}, "Resolution=0\r\nTime zone=21\r\n", SaveOutcome::kNotVerified},
+        {"an unknown last key", {}, "Resolution=0\r\nBogus=1\r\n", SaveOutcome::kNotVerified},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestCard card;
+        AlteringCardPlatform platform;
+        platform.roots = card.platform.roots;
+        platform.failingReplaces = c.failingReplaces;
+        platform.replacement = c.cardGivesBack;
+        EXPECT_EQ(SaveCardSettings(Defaults(), kConfigKeyTable, card.paths, platform), c.outcome);
+    }
+}
+
+TEST(SaveCardSettings, AConfigFileThatCannotBeReadBackIsNotSaved)
+{
+    TestCard card;
+    AlteringCardPlatform platform;
+    platform.roots = card.platform.roots;
+    platform.replacement = std::string(5 * 1024 * 1024, 'x'); // beyond what a card file may be
+    EXPECT_EQ(SaveCardSettings(Defaults(), kConfigKeyTable, card.paths, platform), SaveOutcome::kNotVerified);
+}
