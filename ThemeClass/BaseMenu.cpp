@@ -23,6 +23,7 @@ BEGIN_MESSAGE_MAP(CBaseMenu, CWnd)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_CAPTURECHANGED()
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
     ON_WM_TIMER()
@@ -208,6 +209,8 @@ void CBaseMenu::InvalidateItem(int nIndex)
 void CBaseMenu::OnMouseMove(UINT nFlags, CPoint point)
 {
     const int item = HitTest(point);
+    // Dragged off the pressed item (elsewhere in the pop-up or out of it): the press is void.
+    if (m_nPressedItem >= 0 && item != m_nPressedItem) ReleasePress();
     if (item >= 0 && item != m_nHotItem) {
         InvalidateItem(m_nHotItem);
         m_nHotItem = item;
@@ -227,6 +230,8 @@ void CBaseMenu::OnLButtonDown(UINT nFlags, CPoint point)
         if (id != 0 && id != static_cast<UINT>(-1) && !IsItemDisabled(m_nHotItem)) {
             m_nPressedItem = m_nHotItem;
             InvalidateItem(m_nPressedItem);
+            // The release comes here wherever it happens, so the press always ends.
+            SetCapture();
         }
     }
     CWnd::OnLButtonDown(nFlags, point);
@@ -235,16 +240,34 @@ void CBaseMenu::OnLButtonDown(UINT nFlags, CPoint point)
 void CBaseMenu::OnLButtonUp(UINT nFlags, CPoint point)
 {
     CWnd::OnLButtonUp(nFlags, point);
-    if (m_nPressedItem < 0 || m_nPressedItem != m_nHotItem) return;
-    const UINT id = ItemId(m_nPressedItem);
+    const int pressed = m_nPressedItem;
+    const bool released = pressed >= 0 && pressed == m_nHotItem && HitTest(point) == pressed;
+    ReleasePress();
+    if (!released) return;
+    const UINT id = ItemId(pressed);
     CThemeMenu* owner = m_pOwner;
     if (!owner) return;
     owner->UpdateCheckState(GetShownMenu(), id);
     if (id == static_cast<UINT>(-1)) return;
-    // Closing deletes this pop-up only once the message loop is back: the owner is still ours.
+    const HWND target = owner->GetParent() ? owner->GetParent()->GetSafeHwnd() : nullptr;
+    // Closing destroys and deletes every level, this pop-up too: from here on only locals.
     owner->CloseAll();
-    if (CWnd* target = owner->GetParent())
-        ::SendMessageW(target->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    if (target) ::SendMessageW(target, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
+void CBaseMenu::OnCaptureChanged(CWnd* pWnd)
+{
+    // The capture went elsewhere (another window took it): no release will end the press.
+    if (m_nPressedItem >= 0) ReleasePress();
+    CWnd::OnCaptureChanged(pWnd);
+}
+
+void CBaseMenu::ReleasePress()
+{
+    const int pressed = m_nPressedItem;
+    m_nPressedItem = -1;
+    if (GetCapture() == this) ReleaseCapture();
+    InvalidateItem(pressed);
 }
 
 void CBaseMenu::OnSetFocus(CWnd* pOldWnd)

@@ -44,6 +44,7 @@ protected:
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnCaptureChanged(CWnd* pWnd);
     void OnSetFocus(CWnd* pOldWnd);
     void OnKillFocus(CWnd* pNewWnd);
     void OnTimer(UINT_PTR nIDEvent);
@@ -57,4 +58,6 @@ private:
     void FitToItems();
     void DrawItemAt(CDC& dc, int nIndex);
     void InvalidateItem(int nIndex);
+    // Ends a press: no item is pressed any more, the capture is released, the item repainted.
+    void ReleasePress();
 };

@@ -181,9 +181,13 @@ void CHeadCtrl::SortByColumn(int column)
 
 void CHeadCtrl::OnLButtonUp(UINT nFlags, CPoint point)
 {
+    // The header's own handling reports the click to the list, and the list to its parent:
+    // either may destroy the list, and this header with it.
+    const CSenderWatch watch(m_life, m_hWnd);
     CHeaderCtrl::OnLButtonUp(nFlags, point);
+    if (watch.Gone()) return;
     if (CThemeListCtrl* list = GetThemeList())
-        list->NotifyParent(NM_THEMELIST_HEADERCLICK, -1, ColumnFromX(point.x));
+        if (!list->NotifyParent(NM_THEMELIST_HEADERCLICK, -1, ColumnFromX(point.x)) || watch.Gone()) return;
     if (m_bCheckAll && m_rcCheckAll.PtInRect(point)) ToggleCheckAll();
 }
 

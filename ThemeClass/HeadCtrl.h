@@ -4,6 +4,7 @@
 // double click, reports header clicks through the list and can show a check-all box.
 #include "Framework.h"
 #include "HeadCtrlRules.h"
+#include "SenderLife.h"
 
 #include <vector>
 
@@ -70,4 +71,6 @@ private:
                   int textHeight);
     void DrawCheckAll(CDC& dc, const CRect& rcClient);
     void ToggleCheckAll();
+
+    CSenderLife m_life;
 };

@@ -104,13 +104,17 @@ void CThemeButton::OnLButtonDown(UINT nFlags, CPoint point)
 
 void CThemeButton::OnLButtonUp(UINT nFlags, CPoint point)
 {
+    const CSenderWatch watch(m_life, m_hWnd);
     CThemeStateButton::OnLButtonUp(nFlags, point);
+    if (watch.Gone()) return;
     NotifyParent(WM_THEMEBUTTON_LBUTTONUP, point);
 }
 
 void CThemeButton::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
+    const CSenderWatch watch(m_life, m_hWnd);
     CButton::OnLButtonDblClk(nFlags, point);
+    if (watch.Gone()) return;
     NotifyParent(WM_THEMEBUTTON_LBUTTONDBLCLK, point);
 }
 

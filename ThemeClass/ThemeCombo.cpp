@@ -20,6 +20,9 @@ BEGIN_MESSAGE_MAP(CThemeCombo, CWnd)
     ON_WM_KILLFOCUS()
     ON_WM_TIMER()
     ON_BN_CLICKED(THEME_COMBO_BUTTON_ID, OnButtonClicked)
+    // The owner-drawn button reports a second click within the double-click time as a double
+    // click; for the drop button it is one more click (a quick open and close).
+    ON_BN_DOUBLECLICKED(THEME_COMBO_BUTTON_ID, OnButtonClicked)
     ON_CONTROL(LBN_SELCHANGE, THEME_COMBO_LIST_ID, OnListSelChange)
     ON_CONTROL(LBN_KILLFOCUS, THEME_COMBO_LIST_ID, OnListKillFocus)
     ON_WM_DESTROY()
@@ -227,6 +230,8 @@ void CThemeCombo::OnListSelChange()
         m_pEdit->SetText(text);
         m_pEdit->m_pEdit->SetFocus();
     }
+    // The last step: the owner may destroy this combo, and the list with it, in its handler
+    // (the list notices, see CThemeListBox::Notify).
     CWnd* pOwner = GetOwner();
     if (pOwner && pOwner->IsWindow())
         pOwner->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), CBN_SELCHANGE),
@@ -235,8 +240,16 @@ void CThemeCombo::OnListSelChange()
 
 void CThemeCombo::OnListKillFocus()
 {
-    const bool overButton = m_pButton && m_pButton->m_bHover;
-    if (!overButton && IsListOpen()) CloseList();
+    // The list stays open only for a press on the drop button, whose click then closes it: the
+    // focus goes to the button (the notification names the window that takes it) with the
+    // pointer on it. The button's hover flag lags the pointer, and a click elsewhere in the
+    // dialog may also hand the focus back to the button.
+    const HWND hNewFocus = reinterpret_cast<HWND>(GetCurrentMessage()->lParam);
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    const bool pressOnButton =
+        m_pButton && hNewFocus == m_pButton->m_hWnd && ::WindowFromPoint(cursor) == m_pButton->m_hWnd;
+    if (!pressOnButton && IsListOpen()) CloseList();
 }
 
 void CThemeCombo::OnDestroy()

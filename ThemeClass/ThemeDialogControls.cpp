@@ -180,23 +180,27 @@ CWnd* CThemeDialog::SubclassThemeControl(UINT nID, int* pKind, std::wstring strN
         ::GetClassNameW(hItem, className, 260);
         dwStyle = static_cast<DWORD>(::GetWindowLongW(hItem, GWL_STYLE));
     }
-    kind = ClassifyThemeControl(className, dwStyle);
+    const ThemeCtrlKind found = ClassifyThemeControl(className, dwStyle);
 
-    switch (kind) {
-    case THEME_CTRL_GROUP: return CreateThemeGroup(nID, strName);
-    case THEME_CTRL_CHECK: return CreateThemeCheck(nID, strName);
-    case THEME_CTRL_RADIO: return CreateThemeRadio(nID, strName);
-    case THEME_CTRL_BUTTON: return CreateThemeButton(nID, strName);
-    case THEME_CTRL_PICTURE: return CreateThemePicture(nID, strName);
-    case THEME_CTRL_STATIC: return CreateThemeStatic(nID, strName, lpszFontFace);
-    case THEME_CTRL_EDIT: return CreateThemeEdit(nID, strName);
-    case THEME_CTRL_LISTBOX: return CreateThemeListBox(nID, strName);
-    case THEME_CTRL_COMBO: return CreateThemeCombo(nID, strName);
-    case THEME_CTRL_PROGRESS: return CreateThemeProgress(nID, strName);
-    case THEME_CTRL_SLIDER: return CreateThemeSlider(nID, strName);
-    case THEME_CTRL_LISTCTRL: return CreateThemeListCtrl(nID, strName);
-    default: return nullptr;
+    CWnd* wrapper = nullptr;
+    switch (found) {
+    case THEME_CTRL_GROUP: wrapper = CreateThemeGroup(nID, strName); break;
+    case THEME_CTRL_CHECK: wrapper = CreateThemeCheck(nID, strName); break;
+    case THEME_CTRL_RADIO: wrapper = CreateThemeRadio(nID, strName); break;
+    case THEME_CTRL_BUTTON: wrapper = CreateThemeButton(nID, strName); break;
+    case THEME_CTRL_PICTURE: wrapper = CreateThemePicture(nID, strName); break;
+    case THEME_CTRL_STATIC: wrapper = CreateThemeStatic(nID, strName, lpszFontFace); break;
+    case THEME_CTRL_EDIT: wrapper = CreateThemeEdit(nID, strName); break;
+    case THEME_CTRL_LISTBOX: wrapper = CreateThemeListBox(nID, strName); break;
+    case THEME_CTRL_COMBO: wrapper = CreateThemeCombo(nID, strName); break;
+    case THEME_CTRL_PROGRESS: wrapper = CreateThemeProgress(nID, strName); break;
+    case THEME_CTRL_SLIDER: wrapper = CreateThemeSlider(nID, strName); break;
+    case THEME_CTRL_LISTCTRL: wrapper = CreateThemeListCtrl(nID, strName); break;
+    default: break;
     }
+    // Null always comes with kind 0: a skin control that could not be made is no kind at all.
+    kind = wrapper ? found : THEME_CTRL_NONE;
+    return wrapper;
 }
 
 CThemeButton* CThemeDialog::CreateThemeButton(UINT nID, std::wstring strName)

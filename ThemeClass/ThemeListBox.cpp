@@ -4,6 +4,8 @@
 #include "ThemeDraw.h"
 #include "ThemeLooks.h"
 
+#include <algorithm>
+
 using themeclass::ScopedBrush;
 using themeclass::ScopedFont;
 using themeclass::ScopedPen;
@@ -77,12 +79,22 @@ void CThemeListBox::SetNotifyWnd(CWnd* pWnd)
     m_hNotifyWnd = pWnd ? pWnd->GetSafeHwnd() : nullptr;
 }
 
-void CThemeListBox::Notify(UINT nCode, HWND hWndParam)
+bool CThemeListBox::Notify(UINT nCode, HWND hWndParam)
 {
     // By handle: the object behind m_pNotifyWnd may be gone with its window.
-    if (!m_hNotifyWnd || !::IsWindow(m_hNotifyWnd)) return;
+    if (!m_hNotifyWnd || !::IsWindow(m_hNotifyWnd)) return true;
+    const CSenderWatch watch(m_life, m_hWnd);
     ::SendMessageW(m_hNotifyWnd, WM_COMMAND, MAKEWPARAM(m_nNotifyID, nCode),
                    reinterpret_cast<LPARAM>(hWndParam));
+    return !watch.Gone();
+}
+
+void CThemeListBox::UpdateScrollBarShown()
+{
+    if (!m_pList || !m_pList->IsWindow()) return;
+    const bool show = ItemsOverflow() && m_bShowScrollBar;
+    const bool shown = (m_pList->GetStyle() & WS_VISIBLE) != 0;
+    if (shown != show) m_pList->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
 int CThemeListBox::TopIndex() const
@@ -106,8 +118,7 @@ int CThemeListBox::AddString(const std::wstring& strText)
     if (index < 0) return index;
     m_pList->SetItemData(index, 0);
     m_pList->SetItemHeight(0, static_cast<UINT>(m_nItemHeight));
-    const bool show = ItemsOverflow() && m_bShowScrollBar;
-    if ((m_pList->IsWindowVisible() != FALSE) != show) m_pList->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    UpdateScrollBarShown();
     Invalidate(FALSE);
     return index;
 }
@@ -136,8 +147,7 @@ void CThemeListBox::LayoutScrollBar()
     const int w = m_nEdgeWidth;
     m_pList->MoveWindow(rc.right - w - THEME_LISTBOX_SCROLL_WIDTH, rc.top + w, THEME_LISTBOX_SCROLL_WIDTH,
                         rc.Height() - 2 * w, TRUE);
-    const bool show = ItemsOverflow() && m_bShowScrollBar;
-    if ((m_pList->IsWindowVisible() != FALSE) != show) m_pList->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    UpdateScrollBarShown();
 }
 
 int CThemeListBox::HitTest(CPoint point) const
@@ -203,9 +213,10 @@ LRESULT CThemeListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     m_tip.RelayMouse(m_hWnd, message, wParam, lParam);
     if (message == WM_COMMAND && m_pList && reinterpret_cast<HWND>(lParam) == m_pList->m_hWnd) {
-        if (HIWORD(wParam) == LBN_SELCANCEL) Notify(LBN_SELCANCEL, m_hWnd);
-        if (HIWORD(wParam) == static_cast<WORD>(LBN_ERRSPACE))
-            Notify(static_cast<WORD>(LBN_ERRSPACE), m_hWnd);
+        if (HIWORD(wParam) == LBN_SELCANCEL && !Notify(LBN_SELCANCEL, m_hWnd)) return 0;
+        if (HIWORD(wParam) == static_cast<WORD>(LBN_ERRSPACE) &&
+            !Notify(static_cast<WORD>(LBN_ERRSPACE), m_hWnd))
+            return 0;
     }
     return CWnd::WindowProc(message, wParam, lParam);
 }
@@ -256,24 +267,30 @@ void CThemeListBox::OnLButtonUp(UINT nFlags, CPoint point)
         const CRect newRow = ItemRect(hit);
         InvalidateRect(&newRow, FALSE);
     }
-    Notify(LBN_SELCHANGE, m_hWnd);
+    if (!Notify(LBN_SELCHANGE, m_hWnd)) return;
     CWnd::OnLButtonUp(nFlags, point);
 }
 
 void CThemeListBox::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
-    if (HitTest(point) >= 0) Notify(LBN_DBLCLK, m_hWnd);
+    if (HitTest(point) >= 0 && !Notify(LBN_DBLCLK, m_hWnd)) return;
     CWnd::OnLButtonDblClk(nFlags, point);
 }
 
 BOOL CThemeListBox::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
 {
-    if (m_pList && m_pList->IsWindow() && (zDelta == WHEEL_DELTA || zDelta == -WHEEL_DELTA)) {
-        const int top = m_pList->GetTopIndex() + (zDelta < 0 ? 1 : -1);
-        if (top >= 0) {
+    if (m_pList && m_pList->IsWindow()) {
+        // Fine wheels and touchpads send parts of a step: they add up to whole steps.
+        m_nWheelRest += zDelta;
+        const int steps = m_nWheelRest / WHEEL_DELTA;
+        m_nWheelRest -= steps * WHEEL_DELTA;
+        const int before = m_pList->GetTopIndex();
+        const int top = std::max(0, before - steps);
+        if (top != before) {
             m_pList->SetTopIndex(top);
-            if (top != m_nWheelTop) Invalidate(FALSE);
-            m_nWheelTop = top;
+            // Compared with the list's own top, which the scroll bar moves as well.
+            if (m_pList->GetTopIndex() != before) Invalidate(FALSE);
+            m_nWheelTop = m_pList->GetTopIndex();
         }
     }
     return CWnd::OnMouseWheel(nFlags, zDelta, pt);

@@ -5,6 +5,7 @@
 // right. Clicks, focus changes and the inner list's notifications go to the notification
 // window as list-box notifications. As the combo's drop list it is a pop-up window.
 #include "Framework.h"
+#include "SenderLife.h"
 #include "ThemeLayout.h"
 #include "ThemeToolTip.h"
 
@@ -52,6 +53,7 @@ public:
     CWnd* m_pNotifyWnd = nullptr;
     UINT m_nNotifyID = 0;
     int m_nWheelTop = 0;
+    int m_nWheelRest = 0; // wheel delta short of a whole step, kept for the next message
 
     using CWnd::Create;
     // Remembers parent and ID as the notification window and ID, then creates the window.
@@ -92,10 +94,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void Notify(UINT nCode, HWND hWndParam);
+    // Sends the notification; false when the receiver destroyed this list meanwhile.
+    bool Notify(UINT nCode, HWND hWndParam);
+    // Shows or hides the scroll bar strip by the list's own state (not by what is on screen:
+    // a hidden pop-up or page shows nothing either way).
+    void UpdateScrollBarShown();
     int TopIndex() const;
     int ItemCount() const;
     int RowHeight() const;
 
     HWND m_hNotifyWnd = nullptr;
+    CSenderLife m_life;
 };

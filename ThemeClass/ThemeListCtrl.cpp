@@ -26,6 +26,8 @@ BEGIN_MESSAGE_MAP(CThemeListCtrl, CListCtrl)
     ON_WM_VSCROLL()
     ON_WM_HSCROLL()
     ON_NOTIFY_REFLECT(NM_CLICK, OnClick)
+    ON_NOTIFY_REFLECT_EX(LVN_ITEMCHANGING, OnItemChange)
+    ON_NOTIFY_REFLECT_EX(LVN_ITEMCHANGED, OnItemChange)
     ON_EN_KILLFOCUS(THEME_LIST_EDIT_ID, OnEditKillFocus)
     ON_CBN_SELCHANGE(THEME_LIST_COMBO_ID, OnComboSelChange)
     ON_CONTROL(CBN_KILLFOCUS, THEME_LIST_COMBO_ID, OnComboKillFocus)
@@ -33,6 +35,8 @@ END_MESSAGE_MAP()
 
 CThemeListCtrl::~CThemeListCtrl()
 {
+    // While the object is whole, so WM_DESTROY runs this class's clean-up.
+    if (IsWindow()) DestroyWindow();
     if (m_hEditorBrush) ::DeleteObject(m_hEditorBrush);
 }
 
@@ -159,6 +163,17 @@ void CThemeListCtrl::RedrawRow(int nRow)
     if (nRow >= 0 && nRow < GetItemCount()) RedrawItems(nRow, nRow);
 }
 
+int CThemeListCtrl::CheckBoxRowAt(CPoint point) const
+{
+    int row = -1;
+    int col = -1;
+    if (!m_bCheckBoxes || !CellFromPoint(point, row, col) || col != 0) return -1;
+    // The box as drawn: its outline from (f + 5, top + 2), the box to (f + 17, top + 14).
+    const CRect cell = CellRect(row, 0);
+    const CRect box(cell.left + 5, cell.top + 2, cell.left + 18, cell.top + 15);
+    return box.PtInRect(point) ? row : -1;
+}
+
 void CThemeListCtrl::OnLButtonDown(UINT nFlags, CPoint point)
 {
     int row = -1;
@@ -167,21 +182,29 @@ void CThemeListCtrl::OnLButtonDown(UINT nFlags, CPoint point)
         m_ptPressed = CPoint(col, row);
         RedrawRow(row);
     }
+    const int boxRow = CheckBoxRowAt(point);
+    // The list view's own press handling sends the click (NM_CLICK) before it returns.
+    const CSenderWatch watch(m_life, m_hWnd);
     CListCtrl::OnLButtonDown(nFlags, point);
-    if (!m_bEditOnDblClk) StartEditAt(point);
-    if (m_bCheckBoxes) ToggleCheckOfSelection();
-}
-
-void CThemeListCtrl::ToggleCheckOfSelection()
-{
-    const int selected = GetNextItem(-1, LVNI_SELECTED);
-    if (selected < 0) return;
-    SetChecked(selected, !IsChecked(selected));
+    if (watch.Gone()) return;
+    // A click on a check box toggles that row's check and nothing else; any other click
+    // selects, edits or presses without touching a check.
+    if (boxRow >= 0)
+        SetChecked(boxRow, !IsChecked(boxRow));
+    else if (!m_bEditOnDblClk)
+        StartEditAt(point);
 }
 
 void CThemeListCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
-    if (m_bEditOnDblClk) StartEditAt(point);
+    // A quick second click on a check box is one more click on it.
+    const int boxRow = CheckBoxRowAt(point);
+    const CSenderWatch watch(m_life, m_hWnd);
+    if (boxRow >= 0)
+        SetChecked(boxRow, !IsChecked(boxRow));
+    else if (m_bEditOnDblClk)
+        StartEditAt(point); // may end an open editor, which notifies the parent
+    if (watch.Gone()) return;
     CListCtrl::OnLButtonDblClk(nFlags, point);
 }
 
@@ -214,40 +237,51 @@ void CThemeListCtrl::ReleasePressedCell()
 void CThemeListCtrl::OnClick(NMHDR* pNMHDR, LRESULT* pResult)
 {
     const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(pNMHDR);
-    if (m_ptPressed.x >= 0)
-        NotifyParent(NM_THEMELIST_BUTTONCLICK, m_ptPressed.y, m_ptPressed.x);
-    else
-        NotifyParent(NM_THEMELIST_CLICK, click->iItem, click->iSubItem);
-    if (m_ptPressed.x >= 0) ReleasePressedCell();
     *pResult = 0;
+    const bool pressed = m_ptPressed.x >= 0;
+    const BOOL alive = pressed ? NotifyParent(NM_THEMELIST_BUTTONCLICK, m_ptPressed.y, m_ptPressed.x)
+                               : NotifyParent(NM_THEMELIST_CLICK, click->iItem, click->iSubItem);
+    if (alive && pressed) ReleasePressedCell();
 }
 
-void CThemeListCtrl::NotifyParent(int nCode, int nItem, int nSubItem)
+BOOL CThemeListCtrl::OnItemChange(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 0; // never refuse a change
+    return m_bMovingRows;
+}
+
+BOOL CThemeListCtrl::NotifyParent(int nCode, int nItem, int nSubItem)
 {
     CWnd* parent = GetParent();
-    if (!parent || !parent->GetSafeHwnd()) return;
+    if (!parent || !parent->GetSafeHwnd()) return TRUE;
     NMLISTVIEW notice{}; // complete and zero-filled: parents read the list view's full record
     notice.hdr.hwndFrom = m_hWnd;
     notice.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
     notice.hdr.code = static_cast<UINT>(nCode);
     notice.iItem = nItem;
     notice.iSubItem = nSubItem;
+    const CSenderWatch watch(m_life, m_hWnd);
     ::SendMessageW(parent->GetSafeHwnd(), WM_NOTIFY, notice.hdr.idFrom, reinterpret_cast<LPARAM>(&notice));
+    return !watch.Gone();
 }
 
 void CThemeListCtrl::OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar)
 {
+    const CSenderWatch watch(m_life, m_hWnd);
     if (CWnd* parent = GetParent())
         parent->SendMessage(WM_VSCROLL, nSBCode,
                             reinterpret_cast<LPARAM>(pScrollBar ? pScrollBar->m_hWnd : nullptr));
+    if (watch.Gone()) return;
     CListCtrl::OnVScroll(nSBCode, nPos, pScrollBar);
 }
 
 void CThemeListCtrl::OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar)
 {
+    const CSenderWatch watch(m_life, m_hWnd);
     if (CWnd* parent = GetParent())
         parent->SendMessage(WM_HSCROLL, nSBCode,
                             reinterpret_cast<LPARAM>(pScrollBar ? pScrollBar->m_hWnd : nullptr));
+    if (watch.Gone()) return;
     CListCtrl::OnHScroll(nSBCode, nPos, pScrollBar);
 }
 

@@ -5,6 +5,7 @@
 // notifications to its parent, and the skinned header (CHeadCtrl).
 #include "Framework.h"
 #include "HeadCtrl.h"
+#include "SenderLife.h"
 #include "ThemeLayout.h"
 #include "ThemeToolTip.h"
 
@@ -95,8 +96,11 @@ public:
     // Puts the rows in the given order (order[i] = old index of new row i), with everything the
     // control keeps per row.
     void MoveRows(const std::vector<int>& order);
-    // Sends WM_NOTIFY with a complete, zero-filled NMLISTVIEW to the parent.
-    void NotifyParent(int nCode, int nItem, int nSubItem);
+    // Sends WM_NOTIFY with a complete, zero-filled NMLISTVIEW to the parent; FALSE when the
+    // parent destroyed this list (or its window) in its handler.
+    BOOL NotifyParent(int nCode, int nItem, int nSubItem);
+    // The row whose check box is under a client point, or -1.
+    int CheckBoxRowAt(CPoint point) const;
     // Makes the list view ask for its row height again (and lay out its header).
     void RequestRowHeight();
 
@@ -115,6 +119,7 @@ protected:
     void OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
     void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
     void OnClick(NMHDR* pNMHDR, LRESULT* pResult);
+    BOOL OnItemChange(NMHDR* pNMHDR, LRESULT* pResult);
     void OnEditKillFocus();
     void OnComboSelChange();
     void OnComboKillFocus();
@@ -124,19 +129,21 @@ private:
     void DrawCell(CDC& dc, int nItem, int nCol, const CRect& rcCell, UINT nAlign);
     void RedrawRow(int nRow);
     void ReleasePressedCell();
-    void ToggleCheckOfSelection();
     void OpenEdit(int nRow, int nCol, const CRect& rcCell);
     void OpenCombo(int nRow, int nCol, const CRect& rcCell);
     void CloseEditors();
     // Writes the text into the edited cell, hides the editor and reports the change.
     void CommitEditor(CWnd& editor, const std::wstring& text);
+
+    BOOL m_bMovingRows = FALSE; // the list view's own item changes are not the owner's business
+    CSenderLife m_life;
 };
 
 // Draws a check box in rcOuter as the list and its header do: the outline, then the box of
 // 11 x 11 pixels one pixel inside, from a half of the check bitmap when one is given.
 void DrawListCheckBox(CDC& dc, const CRect& rcOuter, BOOL bChecked, CBitmap* pbmpCheck);
-// The combo items of a column: its lines, each trimmed; a line break at the very start of the
-// remaining text does not split it.
+// The combo items of a column: its lines, each trimmed, empty lines included; a line break at
+// the very end adds no item.
 std::vector<std::wstring> SplitColumnItems(const std::wstring& strItems);
 // Has a list view lay itself out again as after a resize: it asks for its row height and
 // sends its header HDM_LAYOUT.

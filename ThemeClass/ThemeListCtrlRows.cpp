@@ -26,14 +26,15 @@ int Remapped(const std::vector<int>& newIndex, int row)
 
 std::vector<std::wstring> SplitColumnItems(const std::wstring& strItems)
 {
+    // Every line is an item, an empty one too; a line break at the very end adds none.
     std::vector<std::wstring> items;
-    std::wstring rest = strItems;
-    size_t brk;
-    while ((brk = rest.find(L'\n')) != std::wstring::npos && brk > 0) {
-        items.push_back(TrimmedText(rest.substr(0, brk)));
-        rest = rest.substr(brk + 1);
+    size_t start = 0;
+    while (start < strItems.size()) {
+        size_t brk = strItems.find(L'\n', start);
+        if (brk == std::wstring::npos) brk = strItems.size();
+        items.push_back(TrimmedText(strItems.substr(start, brk - start)));
+        start = brk + 1;
     }
-    if (!rest.empty()) items.push_back(TrimmedText(rest));
     return items;
 }
 
@@ -55,7 +56,11 @@ void ReorderListRows(CListCtrl& list, const std::vector<int>& order)
 void CThemeListCtrl::MoveRows(const std::vector<int>& order)
 {
     if (static_cast<int>(order.size()) != GetItemCount()) return;
+    // The list view reports each row's data swap as an item change; the owner reads that as
+    // an edited cell, so those stay here.
+    m_bMovingRows = TRUE;
     ReorderListRows(*this, order);
+    m_bMovingRows = FALSE;
     const std::vector<int> newIndex = NewIndexes(order);
     for (UINT& row : m_arrChecked) row = static_cast<UINT>(Remapped(newIndex, static_cast<int>(row)));
     for (ST_CELL_COLOR& entry : m_arrCellColors) entry.nRow = Remapped(newIndex, entry.nRow);

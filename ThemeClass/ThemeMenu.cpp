@@ -4,24 +4,12 @@
 #include "BaseMenu.h"
 #include "SystemLibrary.h"
 
-namespace {
-
-// Posted to the owner after pop-ups closed, to delete them once their handlers have returned.
-constexpr UINT WM_THEMEMENU_RELEASE_CLOSED = WM_APP + 0x136;
-
-} // namespace
-
 BEGIN_MESSAGE_MAP(CThemeMenu, CWnd)
     ON_WM_TIMER()
     ON_WM_DESTROY()
-    ON_MESSAGE(WM_THEMEMENU_RELEASE_CLOSED, OnReleaseClosed)
 END_MESSAGE_MAP()
 
-CThemeMenu::~CThemeMenu()
-{
-    CloseAll();
-    DeleteClosed();
-}
+CThemeMenu::~CThemeMenu() { CloseAll(); }
 
 BOOL CThemeMenu::Create(CWnd* pParentWnd, UINT nID)
 {
@@ -77,11 +65,11 @@ void CThemeMenu::ClosePopup(int nLevel)
 {
     CBaseMenu*& popup = m_pPopups[nLevel];
     if (!popup) return;
+    // Forgotten first: destroying the window moves the focus, which reaches this owner.
     CBaseMenu* closing = popup;
     popup = nullptr;
     closing->DestroyWindow();
-    m_arrClosed.push_back(closing);
-    if (GetSafeHwnd()) PostMessage(WM_THEMEMENU_RELEASE_CLOSED);
+    delete closing;
 }
 
 void CThemeMenu::CloseAll()
@@ -99,19 +87,6 @@ BOOL CThemeMenu::IsOpen() const
     for (const CBaseMenu* popup : m_pPopups)
         if (popup) return TRUE;
     return FALSE;
-}
-
-LRESULT CThemeMenu::OnReleaseClosed(WPARAM, LPARAM)
-{
-    DeleteClosed();
-    return 0;
-}
-
-void CThemeMenu::DeleteClosed()
-{
-    std::vector<CBaseMenu*> closed;
-    closed.swap(m_arrClosed);
-    for (CBaseMenu* popup : closed) delete popup;
 }
 
 CMenu* CThemeMenu::GetLevelMenu(int nLevel)

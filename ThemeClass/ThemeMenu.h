@@ -66,14 +66,10 @@ public:
 protected:
     void OnTimer(UINT_PTR nIDEvent);
     void OnDestroy();
-    LRESULT OnReleaseClosed(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Destroys and deletes the level's pop-up at once; a pop-up that closes the menu from its
+    // own handler touches nothing of itself afterwards (see CBaseMenu::OnLButtonUp).
     void ClosePopup(int nLevel);
-    void DeleteClosed();
-
-    // Closed pop-ups wait here until the message loop is idle again: the one that closed them
-    // all may still be inside its own message handler.
-    std::vector<CBaseMenu*> m_arrClosed;
 };

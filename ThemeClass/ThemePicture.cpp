@@ -29,18 +29,6 @@ CThemePicturePlayback::~CThemePicturePlayback()
 
 namespace {
 
-struct WorkerStart {
-    std::shared_ptr<CThemePicturePlayback> playback;
-    std::function<void(CThemePicturePlayback&)> work;
-};
-
-DWORD WINAPI RunWorker(LPVOID param)
-{
-    std::unique_ptr<WorkerStart> start(static_cast<WorkerStart*>(param));
-    start->work(*start->playback);
-    return 0;
-}
-
 void DrawNineGridCopy(HDC hDC, HDC hSource, int w, int h, const RECT& rc)
 {
     const int cw = w - 2 > 100 ? 50 : w / 3;
@@ -94,6 +82,7 @@ BOOL CThemePicture::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UI
 
 BOOL CThemePicture::SetImage(HBITMAP hBitmap)
 {
+    StopWorker();
     ThemeImageSlot& slot = m_pPlayback->m_hImageDC;
     slot.Release();
     m_nImageWidth = m_nImageHeight = 0;
@@ -110,20 +99,6 @@ BOOL CThemePicture::SetImage(HBITMAP hBitmap)
     slot.hOldBitmap = SelectObject(slot.hDC, slot.hBitmap);
     m_nImageWidth = bm.bmWidth;
     m_nImageHeight = bm.bmHeight;
-    return TRUE;
-}
-
-BOOL CThemePicture::StartWorker(std::function<void(CThemePicturePlayback&)> work)
-{
-    if (m_hThread || !work) return FALSE;
-    auto start = std::make_unique<WorkerStart>(WorkerStart{m_pPlayback, std::move(work)});
-    m_pPlayback->m_bPlaying = TRUE;
-    m_hThread = CreateThread(nullptr, 0, RunWorker, start.get(), 0, nullptr);
-    if (!m_hThread) {
-        m_pPlayback->m_bPlaying = FALSE;
-        return FALSE;
-    }
-    start.release(); // the worker owns it now
     return TRUE;
 }
 

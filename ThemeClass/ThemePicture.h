@@ -1,7 +1,8 @@
 #pragma once
 // The skin picture: paints the image in its image slot (nine-grid, stretched, tiled or aligned)
-// and then its caption. It also carries the state of a multi-frame image played by a worker
-// thread, and stops that worker and releases the state in order.
+// and then its caption. It also carries the state of a multi-frame image that an owner's worker
+// thread may play, and stops that worker and releases the state in order; the library starts
+// no worker itself.
 #include "Framework.h"
 #include "ThemeLayout.h"
 #include "ThemeModes.h"
@@ -11,7 +12,6 @@
 #include <olectl.h>
 
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,13 +78,11 @@ public:
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
     // Puts a copy of the bitmap into the image slot (an empty slot for null); FALSE when the
-    // copy cannot be made, the slot then empty.
+    // copy cannot be made, the slot then empty. A worker is stopped first: it may be drawing
+    // into the slot.
     BOOL SetImage(HBITMAP hBitmap);
-    // Runs work on a worker thread with its own reference to the playback state; the work must
-    // return soon after m_bStop is set and m_hStopEvent signalled. FALSE if a worker exists or
-    // no thread can be started.
-    BOOL StartWorker(std::function<void(CThemePicturePlayback&)> work);
-    // Tells the worker to stop and waits for it at most m_nStopWaitMs.
+    // Tells the worker (an owner's thread in m_hThread, holding its own reference to the
+    // playback state) to stop and waits for it at most m_nStopWaitMs.
     void StopWorker();
 
     // Draws the image into the client rectangle by draw mode.

@@ -148,17 +148,19 @@ CRect CThemeSlider::ThumbRectFromPos(int nPos) const
 
 // --- Notifications --------------------------------------------------------------------------
 
-void CThemeSlider::NotifyOwner(int nCode)
+bool CThemeSlider::NotifyOwner(int nCode)
 {
     CWnd* pOwner = GetOwner();
-    if (!pOwner || !::IsWindow(pOwner->GetSafeHwnd())) return;
+    if (!pOwner || !::IsWindow(pOwner->GetSafeHwnd())) return true;
     NMTHEMESLIDER record = {};
     record.hdr.hwndFrom = m_hWnd;
     record.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
     record.hdr.code = static_cast<UINT>(nCode);
     record.nPos = m_nPos;
     record.nPosAgain = m_nPos;
+    const CSenderWatch watch(m_life, m_hWnd);
     pOwner->SendMessage(WM_NOTIFY, static_cast<WPARAM>(GetDlgCtrlID()), reinterpret_cast<LPARAM>(&record));
+    return !watch.Gone();
 }
 
 void CThemeSlider::PostToParent(UINT message, CPoint point)
@@ -224,7 +226,7 @@ void CThemeSlider::OnDestroy()
 
 void CThemeSlider::OnLButtonDown(UINT nFlags, CPoint point)
 {
-    NotifyOwner(NM_CUSTOMDRAW);
+    if (!NotifyOwner(NM_CUSTOMDRAW)) return;
     PostToParent(WM_THEME_SLIDER_LBUTTONDOWN, point);
     OnPaint();
     CWnd::OnLButtonDown(nFlags, point);
@@ -232,14 +234,14 @@ void CThemeSlider::OnLButtonDown(UINT nFlags, CPoint point)
 
 void CThemeSlider::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
-    NotifyOwner(NM_CUSTOMDRAW);
+    if (!NotifyOwner(NM_CUSTOMDRAW)) return;
     OnPaint();
     CWnd::OnLButtonDblClk(nFlags, point);
 }
 
 void CThemeSlider::OnLButtonUp(UINT nFlags, CPoint point)
 {
-    NotifyOwner(NM_RELEASEDCAPTURE);
+    if (!NotifyOwner(NM_RELEASEDCAPTURE)) return;
     CWnd::OnLButtonUp(nFlags, point);
 }
 

@@ -4,6 +4,7 @@
 // WM_NOTIFY. It knows a continuous range only; stops and snapping belong to the owner.
 #include "Framework.h"
 #include "ThemeButton.h"
+#include "SenderLife.h"
 #include "ThemeLayout.h"
 #include "ThemeMessages.h"
 #include "ThemeSliderGeometry.h"
@@ -104,9 +105,12 @@ private:
     void MoveThumbTo(CPoint point);
     // A point the thumb reported in its own client coordinates, in the slider's.
     CPoint FromThumbPoint(LPARAM lParam) const;
-    void NotifyOwner(int nCode);
+    // Sends the notification; false when the owner destroyed this slider meanwhile.
+    bool NotifyOwner(int nCode);
     void PostToParent(UINT message, CPoint point);
     void DrawSplitBar(HDC hDC);
+
+    CSenderLife m_life;
 };
 
 // The split bar's part: an opaque nine-grid (plain copies, no colour key) of the whole bitmap.

@@ -4,6 +4,7 @@
 // follows the mouse through the normal, hover, pressed and disabled looks. Each control adds
 // its own paint, its own click behaviour and its own defaults.
 #include "Framework.h"
+#include "SenderLife.h"
 #include "ThemeLayout.h"
 #include "ThemeToolTip.h"
 
@@ -101,4 +102,8 @@ protected:
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
+
+    // The system button sends BN_CLICKED and BN_DOUBLECLICKED from its own handling: the owner
+    // may destroy the button there (see CSenderWatch).
+    CSenderLife m_life;
 };

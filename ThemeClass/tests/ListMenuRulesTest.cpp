@@ -132,7 +132,9 @@ TEST(SplitColumnItems, LinesTrimmedAndEmptyOnesKept)
         {L"A\n B \nC", {L"A", L"B", L"C"}},
         {L"A\r\nB", {L"A", L"B"}},
         {L"A\n \nB", {L"A", L"", L"B"}},
-        {L"A\n\nB", {L"A", L"B"}}, // the break at the start of "\nB" does not split it
+        {L"A\n\nB", {L"A", L"", L"B"}},
+        {L"A\n\nB\nC", {L"A", L"", L"B", L"C"}}, // every line an item: C can be chosen
+        {L"\nA", {L"", L"A"}},
         {L"A\n", {L"A"}},
         {L"", {}},
     };

@@ -20,11 +20,33 @@ struct Notice {
     NMLISTVIEW record;
 };
 
+int CountNear(const testkit::Picture& picture, COLORREF colour, int tolerance)
+{
+    return static_cast<int>(std::count_if(picture.pixels.begin(), picture.pixels.end(), [&](COLORREF pixel) {
+        return testkit::SameColor(pixel, colour, tolerance);
+    }));
+}
+
 // Records the list's notifications (the whole list-view record) and Enter reaching the dialog.
 class CListHostDialog : public CTestDialog {
 public:
     std::vector<Notice> m_listNotices;
     int m_nOkCommands = 0;
+    // Codes of the list's notifications that reach the dialog's own handlers, after the list
+    // took its reflected share.
+    std::vector<int> m_delivered;
+
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (ReflectToChild(WM_NOTIFY, wParam, lParam, pResult)) return TRUE;
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        if (header->idFrom == kListId) m_delivered.push_back(static_cast<int>(header->code));
+        return CTestDialog::OnNotify(wParam, lParam, pResult);
+    }
+    int Delivered(int code) const
+    {
+        return static_cast<int>(std::count(m_delivered.begin(), m_delivered.end(), code));
+    }
 
     // Our notifications: the list view's own LVN_ITEMCHANGED always names what changed.
     std::vector<Notice> Sent(int code) const
@@ -96,14 +118,21 @@ protected:
         return testkit::ClientToScreenPoint(list.GetSafeHwnd(),
                                             POINT{(rc.left + rc.right) / 2, rc.CenterPoint().y});
     }
-    void ClickCell(int row, int col)
+    void ClickAt(POINT screen)
     {
-        testkit::MoveMouse(CellOnScreen(row, col));
+        testkit::MoveMouse(screen);
         testkit::PumpFor(20ms);
         testkit::MouseDown();
         testkit::PumpFor(20ms);
         testkit::MouseUp();
         testkit::PumpFor(80ms);
+    }
+    void ClickCell(int row, int col) { ClickAt(CellOnScreen(row, col)); }
+    // A click on the row's check box, in the middle of the drawn box.
+    void ClickBox(int row)
+    {
+        const CRect rc = Cell(row, 0);
+        ClickAt(testkit::ClientToScreenPoint(list.GetSafeHwnd(), POINT{rc.left + 11, rc.top + 8}));
     }
     testkit::Picture Shown()
     {
@@ -204,13 +233,112 @@ TEST_F(ListTest, CheckBoxesDrawnAndToggledByClicks)
     EXPECT_EQ(RGB(255, 255, 255), shown.At(row0.left + 9, row0.top + 6)) << "unchecked: empty box";
     EXPECT_EQ(RGB(0, 0, 0), shown.At(row1.left + 9, row1.top + 6)) << "checked: a cross";
 
-    ClickCell(0, kPlain);
+    ClickBox(0);
     EXPECT_TRUE(list.IsChecked(0));
     testkit::PumpFor(600ms); // no double click
-    ClickCell(0, kPlain);
+    ClickBox(0);
     EXPECT_FALSE(list.IsChecked(0));
     shown = Shown();
     EXPECT_EQ(RGB(0, 0, 0), shown.At(row1.left + 9, row1.top + 6)) << "row 1 kept its check";
+}
+
+// Only a click on a row's own check box changes a check, that row's: clicks that edit a name,
+// press a button cell or select a row leave every check alone.
+TEST_F(ListTest, OnlyAClickOnARowsBoxChangesItsCheck)
+{
+    list.m_bCheckBoxes = TRUE;
+    list.SetChecked(1, TRUE);
+    ClickCell(0, kPlain);
+    ClickCell(2, kName);
+    EXPECT_TRUE(list.m_pEdit->IsWindowVisible()) << "the name edit opened";
+    ClickCell(1, kGo);
+    ClickCell(3, kColour);
+    EXPECT_EQ(std::vector<UINT>{1}, list.m_arrChecked) << "no click on a box, no change";
+
+    ClickBox(0);
+    EXPECT_EQ((std::vector<UINT>{1, 0}), list.m_arrChecked);
+    // Another row still selected: the click toggles the row whose box it hit.
+    list.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+    testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime()));
+    ClickBox(1);
+    EXPECT_EQ((std::vector<UINT>{0}), list.m_arrChecked);
+}
+
+// With double-click editing a single click only selects; a double click opens the editor of
+// the cell, and the editors draw in the even row colours.
+TEST_F(ListTest, DoubleClickEditingAndTheEditorsColours)
+{
+    list.m_bEditOnDblClk = TRUE;
+    list.m_clrRow[0] = RGB(240, 250, 200);
+    list.m_clrRowText[0] = RGB(170, 0, 0);
+    ClickCell(1, kName);
+    EXPECT_FALSE(list.m_pEdit->IsWindowVisible()) << "a single click only selects";
+    EXPECT_EQ(-1, list.m_nEditRow);
+
+    const auto doubleClick = [&](int row, int col) {
+        testkit::MoveMouse(CellOnScreen(row, col));
+        testkit::PumpFor(20ms);
+        for (int i = 0; i < 2; ++i) {
+            testkit::MouseDown();
+            testkit::MouseUp();
+        }
+        testkit::PumpFor(120ms);
+    };
+    testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime()));
+    doubleClick(1, kName);
+    ASSERT_TRUE(list.m_pEdit->IsWindowVisible());
+    EXPECT_EQ(1, list.m_nEditRow);
+    EXPECT_EQ(kName, list.m_nEditCol);
+    list.m_pEdit->SetSel(0, 0); // the text unselected shows its own colours
+    testkit::Picture shown = ShownOnScreen(*list.m_pEdit);
+    EXPECT_EQ(list.m_clrRow[0], shown.At(3, 3)) << "the edit's background";
+    EXPECT_GT(CountNear(shown, list.m_clrRowText[0], 60), 0) << "the edit's text";
+    testkit::PressKey(VK_RETURN);
+    testkit::PumpFor(60ms);
+    EXPECT_FALSE(list.m_pEdit->IsWindowVisible());
+
+    testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime()));
+    doubleClick(2, kColour);
+    ASSERT_TRUE(list.m_pCombo->IsWindowVisible());
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(GetComboBoxInfo(list.m_pCombo->GetSafeHwnd(), &info));
+    shown = ShownOnScreen(*list.m_pCombo);
+    EXPECT_EQ(list.m_clrRow[0], shown.At(info.rcItem.right - 3, (info.rcItem.top + info.rcItem.bottom) / 2))
+        << "the combo's text field";
+}
+
+// Deleting a live list: its window goes while the object is still a whole skin list, so the
+// list's own WM_DESTROY clean-up runs (as for every other skin control).
+CThemeListCtrl* g_wholeAtDestroy = nullptr;
+HWND g_watched = nullptr;
+
+LRESULT CALLBACK WatchDestroy(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* msg = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && msg->message == WM_DESTROY && msg->hwnd == g_watched)
+        g_wholeAtDestroy = dynamic_cast<CThemeListCtrl*>(CWnd::FromHandlePermanent(msg->hwnd));
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(ListTest, DeletingALiveListDestroysItWhileWhole)
+{
+    auto live = std::make_unique<CThemeListCtrl>();
+    ASSERT_TRUE(live->Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 200, 120), &dialog, kListId + 1));
+    live->InsertColumn(0, L"A", LVCFMT_LEFT, 80);
+    live->InsertItem(0, L"row");
+    ASSERT_TRUE(live->m_header.SubclassWindow(reinterpret_cast<HWND>(live->SendMessage(LVM_GETHEADER))));
+    const HWND header = live->m_header.GetSafeHwnd();
+    g_watched = live->GetSafeHwnd();
+    g_wholeAtDestroy = nullptr;
+    const HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, WatchDestroy, nullptr, GetCurrentThreadId());
+    ASSERT_NE(nullptr, hook);
+    CThemeListCtrl* const object = live.get();
+    live.reset();
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(object, g_wholeAtDestroy) << "WM_DESTROY reached the whole skin list";
+    EXPECT_FALSE(::IsWindow(g_watched));
+    EXPECT_FALSE(::IsWindow(header));
 }
 
 // The cell under a point comes from the list view's own hit test, so a taller (multi-row)
@@ -571,9 +699,12 @@ TEST_F(ListTest, HeaderDoubleClickSortsWholeRows)
     list.m_arrCellColors = {{1, kName, RGB(0, 0, 0), RGB(200, 250, 200)}};
     list.m_arrRowColors = {{2, RGB(250, 200, 200)}};    // gamma
     list.SetItemState(3, LVIS_SELECTED, LVIS_SELECTED); // delta
+    dialog.m_delivered.clear();
     CRect item;
     list.m_header.GetItemRect(kPlain, &item);
     DoubleClick(testkit::ClientToScreenPoint(list.m_header.GetSafeHwnd(), item.CenterPoint()));
+    EXPECT_EQ(0, dialog.Delivered(LVN_ITEMCHANGED)) << "moving rows is no edited cell for the owner";
+    EXPECT_EQ(0, dialog.Delivered(LVN_ITEMCHANGING));
 
     const std::vector<std::wstring> ascending = {L"7", L"9", L"10", L"100"};
     EXPECT_EQ(ascending, Column(list, kPlain));

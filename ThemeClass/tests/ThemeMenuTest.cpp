@@ -225,6 +225,80 @@ TEST_F(MenuTest, ClickingADisabledItemOrASeparatorDoesNothing)
     EXPECT_EQ(-1, popup.m_nPressedItem);
 }
 
+// A press ends with its release wherever that happens: released off the item (on another item,
+// or outside the pop-up) it sends nothing and the item is no longer drawn pressed; a later
+// release over the item without a press of its own sends nothing either.
+TEST_F(MenuTest, PressReleasedOffTheItemIsVoid)
+{
+    CBaseMenu& popup = Open();
+    const CRect open = popup.GetItemRect(kOpenItem);
+    struct Case {
+        const char* what;
+        POINT releaseAt;
+    };
+    const Case cases[] = {
+        {"on another item", ItemCentre(popup, kCheckedItem)},
+        {"outside the pop-up", testkit::ClientToScreenPoint(dialog.GetSafeHwnd(), POINT{300, 250})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime())); // a press, not a double click
+        ASSERT_TRUE(Hover(popup, kOpenItem));
+        testkit::MouseDown();
+        testkit::PumpFor(40ms);
+        ASSERT_EQ(kOpenItem, popup.m_nPressedItem);
+        EXPECT_EQ(popup.m_clrPressed, ShownOnScreen(popup).At(open.left + 2, open.top + 2))
+            << "drawn pressed";
+        testkit::MoveMouse(c.releaseAt);
+        testkit::PumpFor(40ms);
+        testkit::MouseUp();
+        testkit::PumpFor(60ms);
+        EXPECT_EQ(-1, popup.m_nPressedItem);
+        EXPECT_NE(popup.m_clrPressed, ShownOnScreen(popup).At(open.left + 2, open.top + 2));
+        ASSERT_TRUE(Hover(popup, kOpenItem));
+        testkit::MouseUp(); // a release with no press of its own
+        testkit::PumpFor(60ms);
+        EXPECT_TRUE(dialog.m_menuCommands.empty());
+        EXPECT_EQ(&popup, menu.m_pPopups[0]) << "still open";
+    }
+}
+
+// Disabled items are written in the disabled colour, the others in the text colour.
+TEST_F(MenuTest, DisabledItemsInTheirOwnColour)
+{
+    menu.m_clrText = RGB(0, 0, 200);
+    menu.m_clrDisabled = RGB(0, 170, 0);
+    CBaseMenu& popup = Open();
+    const testkit::Picture shown = ShownOnScreen(popup);
+    const auto count = [&](int item, COLORREF colour) {
+        const CRect rc = popup.GetItemRect(item);
+        int n = 0;
+        for (int y = rc.top; y < rc.bottom; ++y)
+            for (int x = rc.left; x < rc.right; ++x) n += testkit::SameColor(shown.At(x, y), colour, 70);
+        return n;
+    };
+    EXPECT_GT(count(kDisabledItem, menu.m_clrDisabled), 0);
+    EXPECT_EQ(0, count(kDisabledItem, menu.m_clrText));
+    EXPECT_GT(count(kOpenItem, menu.m_clrText), 0);
+    EXPECT_EQ(0, count(kOpenItem, menu.m_clrDisabled));
+}
+
+// An opacity byte makes every pop-up a layered window of that opacity; 0 keeps them opaque.
+TEST_F(MenuTest, OpacityMakesThePopUpsLayered)
+{
+    CBaseMenu& opaque = Open();
+    EXPECT_FALSE(opaque.GetExStyle() & WS_EX_LAYERED);
+    menu.CloseAll();
+    menu.m_byOpacity = 160;
+    CBaseMenu& seeThrough = Open();
+    ASSERT_TRUE(seeThrough.GetExStyle() & WS_EX_LAYERED);
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    ASSERT_TRUE(GetLayeredWindowAttributes(seeThrough.GetSafeHwnd(), nullptr, &alpha, &flags));
+    EXPECT_EQ(160, alpha);
+    EXPECT_TRUE(flags & LWA_ALPHA);
+}
+
 TEST_F(MenuTest, CheckItemToggledBeforeTheCommandArrives)
 {
     CMenu* top = menu.m_menu.GetSubMenu(0);

@@ -1,6 +1,7 @@
 // The gallery: each page shows finished controls (a screenshot of each is saved in the build
 // tree), and the interaction the pages offer works with real input.
 #include "BaseMenu.h"
+#include "GalleryLook.h"
 #include "GalleryWindow.h"
 #include "ThemeButton.h"
 #include "ThemeListCtrl.h"
@@ -161,6 +162,73 @@ TEST_F(GalleryTest, EveryPageShowsAndIsSaved)
         ASSERT_NE(nullptr, window.Page(i));
         EXPECT_TRUE(window.Page(i)->IsWindowVisible());
         testkit::SaveScreenshot(window.m_hWnd, ScreenshotFolder(), L"gallery-page-" + std::to_wstring(i + 1));
+    }
+}
+
+// A window's rectangle in the client coordinates of its page.
+CRect RectInPage(HWND hWnd, HWND hPage)
+{
+    CRect rc;
+    ::GetWindowRect(hWnd, &rc);
+    ::MapWindowPoints(nullptr, hPage, reinterpret_cast<LPPOINT>(&rc), 2);
+    return rc;
+}
+
+// Pixels of the screen area that are neither the page's background nor a frame's white: what a
+// control drew there.
+int DrawnPixels(const testkit::Picture& screen, const CRect& rc)
+{
+    int n = 0;
+    for (int y = std::max(0L, rc.top); y < std::min<LONG>(screen.height, rc.bottom); ++y)
+        for (int x = std::max(0L, rc.left); x < std::min<LONG>(screen.width, rc.right); ++x)
+            n += screen.At(x, y) != kGalleryPageBack && screen.At(x, y) != kGalleryPanel;
+    return n;
+}
+
+// Each page paints its background, one control per page stands where its page puts it, and
+// every control of the page draws itself where its window is: a page that draws nothing, or a
+// control laid out or drawn elsewhere, fails here.
+TEST_F(GalleryTest, EveryPageDrawsItsControlsInPlace)
+{
+    // One control per page, by the place its page gives it (page client coordinates).
+    const CRect known[] = {
+        {36, 308, 156, 342},  // Buttons: "Click me"
+        {16, 8, 646, 168},    // Check boxes, radios: the "Check boxes" frame
+        {16, 8, 646, 128},    // Sliders: the "Colour box" frame
+        {36, 120, 226, 160},  // Texts: "Shadowed text"
+        {346, 194, 626, 224}, // Progress: the slider that drives the bars
+        {16, 8, 646, 138},    // Input: the "Edit boxes" frame
+        {16, 8, 646, 420},    // List control: its frame
+        {16, 8, 646, 250},    // Menus: the "Menu buttons" frame
+    };
+    ASSERT_EQ(window.PageCount(), std::size(known));
+    for (size_t i = 0; i < window.PageCount(); ++i) {
+        SCOPED_TRACE("page " + std::to_string(i + 1));
+        window.ShowPage(i);
+        testkit::PumpFor(150ms);
+        const HWND hPage = window.Page(i)->m_hWnd;
+        ::UpdateWindow(hPage);
+        testkit::PumpFor(50ms);
+        const testkit::Picture screen = testkit::CaptureScreenOf(hPage);
+        ASSERT_FALSE(screen.Empty());
+        EXPECT_EQ(kGalleryPageBack, screen.At(6, 6)) << "the page's background";
+
+        HWND placed = nullptr;
+        int controls = 0;
+        for (HWND child = ::GetWindow(hPage, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+            CWnd* control = CWnd::FromHandlePermanent(child);
+            if (!::IsWindowVisible(child) || !control) continue;
+            // An empty note (a line that echoes what the user did) has nothing to draw yet.
+            if (auto* note = dynamic_cast<CThemeStatic*>(control); note && note->m_strText.empty()) continue;
+            const CRect rc = RectInPage(child, hPage);
+            if (rc == known[i]) placed = child;
+            ++controls;
+            EXPECT_GT(DrawnPixels(screen, rc), 0)
+                << "control " << controls << " at (" << rc.left << ", " << rc.top << ") drew nothing";
+        }
+        EXPECT_GE(controls, 2);
+        ASSERT_NE(nullptr, placed) << "no control at (" << known[i].left << ", " << known[i].top << ")";
+        EXPECT_GT(DrawnPixels(screen, RectInPage(placed, hPage)), 20);
     }
 }
 

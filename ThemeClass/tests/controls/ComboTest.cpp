@@ -148,6 +148,49 @@ TEST_F(ComboTest, TheButtonClosesAnOpenListWithoutOpeningItAgain)
     EXPECT_EQ(0, host.CountCommands(3640, CBN_SELCHANGE));
 }
 
+// A second click within the double-click time arrives as a double click: it closes the list
+// all the same.
+TEST_F(ComboTest, AQuickSecondClickOnTheButtonClosesTheList)
+{
+    CThemeCombo* combo = MakeCombo(host, 3645, CBS_DROPDOWNLIST);
+    ASSERT_NE(nullptr, combo);
+    const POINT button = ButtonCentre(*combo);
+    testkit::MoveMouse(button);
+    ASSERT_TRUE(testkit::PumpUntil([&] { return combo->m_pButton->m_bHover != FALSE; }, 1000ms));
+    const auto start = std::chrono::steady_clock::now();
+    testkit::Click(button);
+    ASSERT_TRUE(WaitOpen(*combo, true));
+    testkit::Click(button);
+    ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(GetDoubleClickTime()))
+        << "the second click came within the double-click time";
+    EXPECT_TRUE(WaitOpen(*combo, false));
+    testkit::PumpFor(200ms);
+    EXPECT_FALSE(combo->IsListOpen()) << "stays closed";
+}
+
+// The open list closes when the focus leaves it: a click elsewhere in the dialog, or another
+// window taking the focus.
+TEST_F(ComboTest, TheListClosesWhenTheFocusGoesElsewhere)
+{
+    CThemeCombo* combo = MakeCombo(host, 3655, CBS_DROPDOWNLIST);
+    ASSERT_NE(nullptr, combo);
+    testkit::Click(ButtonCentre(*combo));
+    ASSERT_TRUE(WaitOpen(*combo, true));
+    ClickAt(host, POINT{400, 280});
+    EXPECT_TRUE(WaitOpen(*combo, false)) << "a click elsewhere in the dialog";
+
+    testkit::MoveMouse(ButtonCentre(*combo));
+    testkit::PumpFor(30ms);
+    testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime()));
+    testkit::Click(ButtonCentre(*combo));
+    ASSERT_TRUE(WaitOpen(*combo, true));
+    testkit::HostWindow other(200, 100);
+    ::SetWindowPos(other.hwnd(), HWND_TOPMOST, 600, 420, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    testkit::Click(testkit::WindowCenter(other.hwnd()));
+    EXPECT_TRUE(WaitOpen(*combo, false)) << "another window";
+    EXPECT_EQ(0, host.CountCommands(3655, CBN_SELCHANGE));
+}
+
 TEST_F(ComboTest, TypedTextDoesNotChangeTheSelection)
 {
     CThemeCombo* combo = MakeCombo(host, 3650, CBS_DROPDOWN);

@@ -102,6 +102,80 @@ TEST_F(ListBoxTest, DoubleClickOnAnItemAndTheWheel)
     EXPECT_EQ(kOdd, Shown(*list).At(5, 3));
 }
 
+// The strip's arrow moves the top, then the wheel moves it back: the rows shown are always the
+// rows a click hits. Parts of a wheel step (fine wheels, touchpads) add up to whole steps.
+TEST_F(ListBoxTest, WheelAfterTheScrollBarRepaintsAndPartStepsAddUp)
+{
+    CThemeListBox* list = MakeList(host, 3506, 20);
+    ASSERT_NE(nullptr, list);
+    const CRect strip = ClientRectOfChildIn(*list, list->m_pList->m_hWnd);
+    ClickAt(*list, POINT{strip.CenterPoint().x, strip.bottom - 5}); // the lower arrow
+    ASSERT_TRUE(testkit::PumpUntil([&] { return list->m_pList->GetTopIndex() == 1; }, 1000ms));
+    EXPECT_EQ(kOdd, Shown(*list).At(5, 3)) << "rows follow the arrow";
+
+    const POINT centre = testkit::WindowCenter(list->m_hWnd);
+    const auto wheel = [&](int delta) {
+        list->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)),
+                          MAKELPARAM(centre.x, centre.y));
+    };
+    wheel(WHEEL_DELTA);
+    EXPECT_EQ(0, list->m_pList->GetTopIndex());
+    EXPECT_EQ(kEven, Shown(*list).At(5, 3)) << "item 0 is drawn on top again";
+    EXPECT_EQ(0, list->HitTest(CPoint(50, 8)));
+
+    wheel(-60);
+    EXPECT_EQ(0, list->m_pList->GetTopIndex()) << "half a step moves nothing yet";
+    wheel(-60);
+    EXPECT_EQ(1, list->m_pList->GetTopIndex()) << "two halves make a step";
+    for (int i = 0; i < 3; ++i) wheel(-80);
+    EXPECT_EQ(3, list->m_pList->GetTopIndex()) << "three steps of two thirds make two";
+    EXPECT_EQ(kOdd, Shown(*list).At(5, 3)) << "item 3 on top";
+}
+
+// Dragging the strip's thumb scrolls the rows with it; a click then picks the row shown.
+TEST_F(ListBoxTest, RowsFollowADragOfTheScrollBar)
+{
+    CThemeListBox* list = MakeList(host, 3507, 20);
+    ASSERT_NE(nullptr, list);
+    const CRect strip = ClientRectOfChildIn(*list, list->m_pList->m_hWnd);
+    const int x = strip.CenterPoint().x;
+    testkit::MoveMouse(testkit::ClientToScreenPoint(list->m_hWnd, POINT{x, strip.top + 20}));
+    testkit::PumpFor(30ms);
+    // The whole drag is queued before the press is handled: the scroll bar tracks it in a loop
+    // of its own until the release.
+    testkit::MouseDown();
+    for (int dy = 5; dy <= 40; dy += 5)
+        testkit::MoveMouse(testkit::ClientToScreenPoint(list->m_hWnd, POINT{x, strip.top + 20 + dy}));
+    testkit::MouseUp();
+    testkit::PumpFor(200ms);
+    const int top = list->m_pList->GetTopIndex();
+    ASSERT_GT(top, 0) << "the drag scrolled";
+    EXPECT_EQ(top % 2 ? kOdd : kEven, Shown(*list).At(5, 3)) << "the top row drawn is item " << top;
+    ClickAt(*list, POINT{50, 8});
+    EXPECT_EQ(top, list->m_nSelected);
+}
+
+// Whether the strip shows follows the items, also while the list itself is hidden (a closed
+// drop list, a hidden page).
+TEST_F(ListBoxTest, ScrollStripFollowsTheItemsWhileHidden)
+{
+    CThemeListBox* list = MakeList(host, 3508, 20);
+    ASSERT_NE(nullptr, list);
+    ASSERT_TRUE(list->m_pList->IsWindowVisible());
+    list->ShowWindow(SW_HIDE);
+    list->m_pList->ResetContent();
+    list->AddString(L"only");
+    EXPECT_FALSE(list->m_pList->GetStyle() & WS_VISIBLE) << "no overflow: the strip is hidden";
+    list->ShowWindow(SW_SHOW);
+    EXPECT_FALSE(list->m_pList->IsWindowVisible());
+    EXPECT_EQ(kEven, Shown(*list).At(110, 3)) << "the row reaches the right margin, no strip over it";
+
+    list->ShowWindow(SW_HIDE);
+    for (int i = 0; i < 19; ++i) list->AddString(L"more");
+    list->ShowWindow(SW_SHOW);
+    EXPECT_TRUE(list->m_pList->IsWindowVisible()) << "overflow: the strip shows";
+}
+
 TEST_F(ListBoxTest, NotificationsStopWhenTheTargetWindowIsGone)
 {
     CThemeListBox* list = MakeList(host, 3505, 3);

@@ -6,6 +6,8 @@
 #include "ThemeProgress.h"
 
 #include <atomic>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -144,16 +146,39 @@ TEST_F(PictureTest, DrawModesPlaceTheImage)
     }
 }
 
+// A worker as an owner starts one: a thread with its own reference to the playback state,
+// its handle given to the picture (the library starts none).
+struct OwnerWorker {
+    std::shared_ptr<CThemePicturePlayback> playback;
+    std::function<void(CThemePicturePlayback&)> work;
+};
+
+DWORD WINAPI RunOwnerWorker(LPVOID param)
+{
+    std::unique_ptr<OwnerWorker> worker(static_cast<OwnerWorker*>(param));
+    worker->work(*worker->playback);
+    return 0;
+}
+
+bool StartOwnerWorker(CThemePicture& picture, std::function<void(CThemePicturePlayback&)> work)
+{
+    auto worker = std::make_unique<OwnerWorker>(OwnerWorker{picture.m_pPlayback, std::move(work)});
+    picture.m_pPlayback->m_bPlaying = TRUE;
+    picture.m_hThread = CreateThread(nullptr, 0, RunOwnerWorker, worker.get(), 0, nullptr);
+    if (!picture.m_hThread) return false;
+    worker.release();
+    return true;
+}
+
 TEST(PictureWorker, PromptWorkerIsWaitedFor)
 {
     std::atomic<bool> ended{false};
     {
         CThemePicture picture;
-        ASSERT_TRUE(picture.StartWorker([&](CThemePicturePlayback& playback) {
+        ASSERT_TRUE(StartOwnerWorker(picture, [&](CThemePicturePlayback& playback) {
             WaitForSingleObject(playback.m_hStopEvent, INFINITE);
             ended = playback.m_bStop.load() != FALSE;
         }));
-        EXPECT_FALSE(picture.StartWorker([](CThemePicturePlayback&) {})) << "one worker at a time";
         picture.StopWorker();
         EXPECT_TRUE(ended) << "stopping waits for a worker that ends";
         EXPECT_EQ(nullptr, picture.m_hThread);
@@ -170,7 +195,7 @@ TEST(PictureWorker, WorkerThatOverrunsTheWaitKeepsWhatItUses)
     {
         auto picture = std::make_unique<CThemePicture>();
         picture->m_nStopWaitMs = 50;
-        ASSERT_TRUE(picture->StartWorker([&](CThemePicturePlayback& playback) {
+        ASSERT_TRUE(StartOwnerWorker(*picture, [&](CThemePicturePlayback& playback) {
             WaitForSingleObject(release, INFINITE); // deaf to the stop until the test lets go
             // Everything the worker uses must still be there.
             waitResult = WaitForSingleObject(playback.m_hStopEvent, 0);
@@ -188,6 +213,31 @@ TEST(PictureWorker, WorkerThatOverrunsTheWaitKeepsWhatItUses)
     EXPECT_EQ(WAIT_OBJECT_0, waitResult.load()) << "the stop event is still open and signalled";
     EXPECT_TRUE(stopSeen);
     CloseHandle(release);
+}
+
+// A worker drawing frames into the image slot: a new image stops it before the slot is
+// released, so the worker never draws into a deleted DC.
+TEST(PictureWorker, SetImageStopsAWorkerDrawingIntoTheSlotFirst)
+{
+    CThemePicture picture;
+    testcanvas::Picture first(20, 20, [](int, int) { return RGB(1, 2, 3); });
+    ASSERT_TRUE(picture.SetImage(first.get()));
+    std::atomic<bool> ended{false};
+    std::atomic<int> frames{0};
+    ASSERT_TRUE(StartOwnerWorker(picture, [&](CThemePicturePlayback& playback) {
+        while (WaitForSingleObject(playback.m_hStopEvent, 1) == WAIT_TIMEOUT) {
+            PatBlt(playback.m_hImageDC.hDC, 0, 0, 20, 20, WHITENESS);
+            ++frames;
+        }
+        ended = true;
+    }));
+    for (int i = 0; i < 200 && frames < 3; ++i) Sleep(5);
+    ASSERT_GE(frames.load(), 3);
+    testcanvas::Picture second(30, 30, [](int, int) { return RGB(4, 5, 6); });
+    ASSERT_TRUE(picture.SetImage(second.get()));
+    EXPECT_TRUE(ended) << "the worker ended before the slot it draws into was released";
+    EXPECT_EQ(nullptr, picture.m_hThread);
+    EXPECT_EQ(30, picture.m_nImageWidth);
 }
 
 } // namespace

@@ -168,4 +168,39 @@ TEST_F(GroupTest, CaptionOnlyRepaintsUnderANewCaption)
     EXPECT_EQ(0, CountOther(shown, {kHostBack}, Whole(shown)));
 }
 
+// Refuses every window creation on this thread while it is installed.
+LRESULT CALLBACK RefuseCreation(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND) return 1;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// A skin control that cannot be made: null comes with kind 0, and the template stays.
+TEST_F(StaticTest, AFailedCreateReportsNoKind)
+{
+    struct Case {
+        const wchar_t* windowClass;
+        DWORD style;
+    };
+    const Case cases[] = {{L"Static", SS_LEFT}, {L"Button", BS_PUSHBUTTON}, {L"ListBox", 0}};
+    UINT nID = 3390;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.windowClass)));
+        const HWND hTemplate = ::CreateWindowExW(
+            0, c.windowClass, L"t", WS_CHILD | WS_VISIBLE | c.style, 20, 20, 80, 30, host.m_hWnd,
+            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), AfxGetInstanceHandle(), nullptr);
+        ASSERT_NE(nullptr, hTemplate);
+        const HHOOK hook = SetWindowsHookExW(WH_CBT, RefuseCreation, nullptr, GetCurrentThreadId());
+        ASSERT_NE(nullptr, hook);
+        int kind = -1;
+        CWnd* wrapper = host.SubclassThemeControl(nID, &kind, L"", nullptr);
+        UnhookWindowsHookEx(hook);
+        EXPECT_EQ(nullptr, wrapper);
+        EXPECT_EQ(THEME_CTRL_NONE, kind);
+        EXPECT_TRUE(::IsWindowVisible(hTemplate)) << "the template is left as it was";
+        ::DestroyWindow(hTemplate);
+        ++nID;
+    }
+}
+
 } // namespace
