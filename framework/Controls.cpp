@@ -59,12 +59,8 @@ BOOL CButton::Create(LPCWSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd*
     return CWnd::Create(L"BUTTON", lpszCaption, dwStyle, rect, pParentWnd, nID);
 }
 
-UINT CButton::GetState() const { return static_cast<UINT>(SendMessage(BM_GETSTATE)); }
-void CButton::SetState(BOOL bHighlight) { SendMessage(BM_SETSTATE, bHighlight); }
 int CButton::GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
 void CButton::SetCheck(int nCheck) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(nCheck)); }
-UINT CButton::GetButtonStyle() const { return GetStyle() & 0xFFFF; }
-void CButton::SetButtonStyle(UINT nStyle, BOOL bRedraw) { SendMessage(BM_SETSTYLE, nStyle, bRedraw); }
 
 HBITMAP CButton::SetBitmap(HBITMAP hBitmap)
 {
@@ -121,26 +117,7 @@ void CEdit::SetSel(int nStartChar, int nEndChar, BOOL bNoScroll)
     if (!bNoScroll) SendMessage(EM_SCROLLCARET);
 }
 
-void CEdit::ReplaceSel(LPCWSTR lpszNewText, BOOL bCanUndo)
-{
-    SendMessage(EM_REPLACESEL, bCanUndo, reinterpret_cast<LPARAM>(lpszNewText));
-}
-
-void CEdit::SetLimitText(UINT nMax) { SendMessage(EM_SETLIMITTEXT, nMax); }
-UINT CEdit::GetLimitText() const { return static_cast<UINT>(SendMessage(EM_GETLIMITTEXT)); }
-BOOL CEdit::SetReadOnly(BOOL bReadOnly) { return static_cast<BOOL>(SendMessage(EM_SETREADONLY, bReadOnly)); }
-int CEdit::GetLineCount() const { return static_cast<int>(SendMessage(EM_GETLINECOUNT)); }
-
-void CEdit::SetMargins(UINT nLeft, UINT nRight)
-{
-    SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(nLeft, nRight));
-}
-
-BOOL CEdit::Undo() { return static_cast<BOOL>(SendMessage(EM_UNDO)); }
-void CEdit::Clear() { SendMessage(WM_CLEAR); }
 void CEdit::Copy() { SendMessage(WM_COPY); }
-void CEdit::Cut() { SendMessage(WM_CUT); }
-void CEdit::Paste() { SendMessage(WM_PASTE); }
 
 // ---- CListBox --------------------------------------------------------------------------
 
@@ -227,13 +204,6 @@ int CListBox::SetTopIndex(int nIndex)
     return static_cast<int>(SendMessage(LB_SETTOPINDEX, static_cast<WPARAM>(nIndex)));
 }
 
-UINT CListBox::ItemFromPoint(CPoint pt, BOOL& bOutside) const
-{
-    DWORD result = static_cast<DWORD>(SendMessage(LB_ITEMFROMPOINT, 0, MAKELPARAM(pt.x, pt.y)));
-    bOutside = HIWORD(result) != 0;
-    return LOWORD(result);
-}
-
 int CListBox::FindStringExact(int nIndexStart, LPCWSTR lpszFind) const
 {
     return static_cast<int>(SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart),
@@ -294,9 +264,6 @@ int CComboBox::SetItemData(int nIndex, DWORD_PTR dwItemData)
         SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(dwItemData)));
 }
 
-void CComboBox::ShowDropDown(BOOL bShowIt) { SendMessage(CB_SHOWDROPDOWN, bShowIt); }
-BOOL CComboBox::GetDroppedState() const { return static_cast<BOOL>(SendMessage(CB_GETDROPPEDSTATE)); }
-
 int CComboBox::FindStringExact(int nIndexStart, LPCWSTR lpszFind) const
 {
     return static_cast<int>(SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart),
@@ -328,18 +295,6 @@ BOOL CHeaderCtrl::GetItemRect(int nIndex, LPRECT lpRect) const
 {
     return static_cast<BOOL>(
         SendMessage(HDM_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRect)));
-}
-
-BOOL CHeaderCtrl::GetItem(int nPos, HDITEMW* pHeaderItem) const
-{
-    return static_cast<BOOL>(
-        SendMessage(HDM_GETITEMW, static_cast<WPARAM>(nPos), reinterpret_cast<LPARAM>(pHeaderItem)));
-}
-
-BOOL CHeaderCtrl::SetItem(int nPos, HDITEMW* pHeaderItem)
-{
-    return static_cast<BOOL>(
-        SendMessage(HDM_SETITEMW, static_cast<WPARAM>(nPos), reinterpret_cast<LPARAM>(pHeaderItem)));
 }
 
 int CHeaderCtrl::InsertItem(int nPos, HDITEMW* phdi)
@@ -393,17 +348,9 @@ int CListCtrl::InsertColumn(int nCol, LPCWSTR lpszColumnHeading, int nFormat, in
         SendMessage(LVM_INSERTCOLUMNW, static_cast<WPARAM>(nCol), reinterpret_cast<LPARAM>(&column)));
 }
 
-BOOL CListCtrl::DeleteColumn(int nCol)
-{
-    return static_cast<BOOL>(SendMessage(LVM_DELETECOLUMN, static_cast<WPARAM>(nCol)));
-}
 int CListCtrl::GetColumnWidth(int nCol) const
 {
     return static_cast<int>(SendMessage(LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(nCol)));
-}
-BOOL CListCtrl::SetColumnWidth(int nCol, int cx)
-{
-    return static_cast<BOOL>(SendMessage(LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(nCol), MAKELPARAM(cx, 0)));
 }
 
 BOOL CListCtrl::GetColumn(int nCol, LVCOLUMNW* pColumn) const
@@ -425,7 +372,6 @@ BOOL CListCtrl::DeleteItem(int nItem)
 {
     return static_cast<BOOL>(SendMessage(LVM_DELETEITEM, static_cast<WPARAM>(nItem)));
 }
-BOOL CListCtrl::DeleteAllItems() { return static_cast<BOOL>(SendMessage(LVM_DELETEALLITEMS)); }
 int CListCtrl::GetItemCount() const { return static_cast<int>(SendMessage(LVM_GETITEMCOUNT)); }
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCWSTR lpszText)
@@ -484,11 +430,6 @@ BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask)
         SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
 }
 
-int CListCtrl::GetNextItem(int nItem, int nFlags) const
-{
-    return static_cast<int>(SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(nItem), MAKELPARAM(nFlags, 0)));
-}
-
 BOOL CListCtrl::GetItemRect(int nItem, LPRECT lpRect, UINT nCode) const
 {
     lpRect->left = static_cast<LONG>(nCode);
@@ -518,14 +459,6 @@ int CListCtrl::SubItemHitTest(LPLVHITTESTINFO pInfo) const
     return static_cast<int>(SendMessage(LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(pInfo)));
 }
 
-DWORD CListCtrl::GetExtendedStyle() const
-{
-    return static_cast<DWORD>(SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE));
-}
-DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle)
-{
-    return static_cast<DWORD>(SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, dwNewStyle));
-}
 BOOL CListCtrl::SetBkColor(COLORREF cr) { return static_cast<BOOL>(SendMessage(LVM_SETBKCOLOR, 0, cr)); }
 BOOL CListCtrl::EnsureVisible(int nItem, BOOL bPartialOK)
 {
@@ -536,7 +469,6 @@ BOOL CListCtrl::RedrawItems(int nFirst, int nLast)
     return static_cast<BOOL>(SendMessage(LVM_REDRAWITEMS, static_cast<WPARAM>(nFirst), nLast));
 }
 int CListCtrl::GetTopIndex() const { return static_cast<int>(SendMessage(LVM_GETTOPINDEX)); }
-int CListCtrl::GetCountPerPage() const { return static_cast<int>(SendMessage(LVM_GETCOUNTPERPAGE)); }
 
 BOOL CListCtrl::SortItems(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData)
 {
@@ -612,13 +544,10 @@ void CToolTipCtrl::SetMargin(LPRECT lpRect)
 {
     SendMessage(TTM_SETMARGIN, 0, reinterpret_cast<LPARAM>(lpRect));
 }
-void CToolTipCtrl::Activate(BOOL bActivate) { SendMessage(TTM_ACTIVATE, bActivate); }
 void CToolTipCtrl::SetDelayTime(UINT nDelay)
 {
     SendMessage(TTM_SETDELAYTIME, TTDT_AUTOMATIC, static_cast<LPARAM>(nDelay));
 }
-void CToolTipCtrl::SetTipBkColor(COLORREF clr) { SendMessage(TTM_SETTIPBKCOLOR, clr); }
-void CToolTipCtrl::SetTipTextColor(COLORREF clr) { SendMessage(TTM_SETTIPTEXTCOLOR, clr); }
 int CToolTipCtrl::GetToolCount() const { return static_cast<int>(SendMessage(TTM_GETTOOLCOUNT)); }
 
 // ---- CSliderCtrl, CProgressCtrl --------------------------------------------------------
@@ -636,8 +565,6 @@ void CSliderCtrl::SetRange(int nMin, int nMax, BOOL bRedraw)
     SendMessage(TBM_SETRANGEMIN, FALSE, nMin);
     SendMessage(TBM_SETRANGEMAX, bRedraw, nMax);
 }
-int CSliderCtrl::GetRangeMin() const { return static_cast<int>(SendMessage(TBM_GETRANGEMIN)); }
-int CSliderCtrl::GetRangeMax() const { return static_cast<int>(SendMessage(TBM_GETRANGEMAX)); }
 
 BOOL CProgressCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
@@ -645,10 +572,6 @@ BOOL CProgressCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UI
     return CWnd::Create(PROGRESS_CLASSW, nullptr, dwStyle, rect, pParentWnd, nID);
 }
 
-void CProgressCtrl::SetRange32(int nLower, int nUpper)
-{
-    SendMessage(PBM_SETRANGE32, static_cast<WPARAM>(nLower), nUpper);
-}
 int CProgressCtrl::SetPos(int nPos)
 {
     return static_cast<int>(SendMessage(PBM_SETPOS, static_cast<WPARAM>(nPos)));

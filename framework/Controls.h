@@ -21,12 +21,8 @@ public:
 class CButton : public COwnerDrawCtrl {
 public:
     virtual BOOL Create(LPCWSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
-    UINT GetState() const;
-    void SetState(BOOL bHighlight);
     int GetCheck() const;
     void SetCheck(int nCheck);
-    UINT GetButtonStyle() const;
-    void SetButtonStyle(UINT nStyle, BOOL bRedraw = TRUE);
     HBITMAP SetBitmap(HBITMAP hBitmap);
     HICON SetIcon(HICON hIcon);
 };
@@ -45,17 +41,7 @@ public:
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     void GetSel(int& nStartChar, int& nEndChar) const;
     void SetSel(int nStartChar, int nEndChar, BOOL bNoScroll = FALSE);
-    void ReplaceSel(LPCWSTR lpszNewText, BOOL bCanUndo = FALSE);
-    void SetLimitText(UINT nMax);
-    UINT GetLimitText() const;
-    BOOL SetReadOnly(BOOL bReadOnly = TRUE);
-    int GetLineCount() const;
-    void SetMargins(UINT nLeft, UINT nRight);
-    BOOL Undo();
-    void Clear();
     void Copy();
-    void Cut();
-    void Paste();
 };
 
 class CListBox : public COwnerDrawCtrl {
@@ -79,8 +65,6 @@ public:
     int SetItemHeight(int nIndex, UINT cyItemHeight);
     int GetTopIndex() const;
     int SetTopIndex(int nIndex);
-    // Index of the item at a client point; bOutside is set when the point is below the items.
-    UINT ItemFromPoint(CPoint pt, BOOL& bOutside) const;
     int FindStringExact(int nIndexStart, LPCWSTR lpszFind) const;
 };
 
@@ -98,8 +82,6 @@ public:
     int SetCurSel(int nSelect);
     DWORD_PTR GetItemData(int nIndex) const;
     int SetItemData(int nIndex, DWORD_PTR dwItemData);
-    void ShowDropDown(BOOL bShowIt = TRUE);
-    BOOL GetDroppedState() const;
     int FindStringExact(int nIndexStart, LPCWSTR lpszFind) const;
     // First item after nStartAfter (-1: from the top) that starts with lpszFind, case ignored.
     int FindString(int nStartAfter, LPCWSTR lpszFind) const;
@@ -111,8 +93,6 @@ public:
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     int GetItemCount() const;
     BOOL GetItemRect(int nIndex, LPRECT lpRect) const;
-    BOOL GetItem(int nPos, HDITEMW* pHeaderItem) const;
-    BOOL SetItem(int nPos, HDITEMW* pHeaderItem);
     int InsertItem(int nPos, HDITEMW* phdi);
     BOOL DeleteItem(int nPos);
     int HitTest(LPHDHITTESTINFO pHeaderHitTestInfo) const;
@@ -128,13 +108,10 @@ public:
     CHeaderCtrl* GetHeaderCtrl() const;
     int InsertColumn(int nCol, LPCWSTR lpszColumnHeading, int nFormat = LVCFMT_LEFT, int nWidth = -1,
                      int nSubItem = -1);
-    BOOL DeleteColumn(int nCol);
     int GetColumnWidth(int nCol) const;
-    BOOL SetColumnWidth(int nCol, int cx);
     BOOL GetColumn(int nCol, LVCOLUMNW* pColumn) const;
     int InsertItem(int nItem, LPCWSTR lpszItem);
     BOOL DeleteItem(int nItem);
-    BOOL DeleteAllItems();
     int GetItemCount() const;
     BOOL SetItemText(int nItem, int nSubItem, LPCWSTR lpszText);
     std::wstring GetItemText(int nItem, int nSubItem) const;
@@ -142,18 +119,14 @@ public:
     BOOL SetItemData(int nItem, DWORD_PTR dwData);
     UINT GetItemState(int nItem, UINT nMask) const;
     BOOL SetItemState(int nItem, UINT nState, UINT nMask);
-    int GetNextItem(int nItem, int nFlags) const;
     BOOL GetItemRect(int nItem, LPRECT lpRect, UINT nCode) const;
     BOOL GetSubItemRect(int iItem, int iSubItem, int nArea, RECT& ref) const;
     int HitTest(CPoint pt, UINT* pFlags = nullptr) const;
     int SubItemHitTest(LPLVHITTESTINFO pInfo) const;
-    DWORD GetExtendedStyle() const;
-    DWORD SetExtendedStyle(DWORD dwNewStyle);
     BOOL SetBkColor(COLORREF cr);
     BOOL EnsureVisible(int nItem, BOOL bPartialOK);
     BOOL RedrawItems(int nFirst, int nLast);
     int GetTopIndex() const;
-    int GetCountPerPage() const;
     BOOL SortItems(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData);
     using COwnerDrawCtrl::DeleteItem;
 };
@@ -169,10 +142,7 @@ public:
     void RelayEvent(LPMSG lpMsg);
     int SetMaxTipWidth(int iWidth);
     void SetMargin(LPRECT lpRect);
-    void Activate(BOOL bActivate);
     void SetDelayTime(UINT nDelay);
-    void SetTipBkColor(COLORREF clr);
-    void SetTipTextColor(COLORREF clr);
     int GetToolCount() const;
 };
 
@@ -182,14 +152,11 @@ public:
     int GetPos() const;
     void SetPos(int nPos);
     void SetRange(int nMin, int nMax, BOOL bRedraw = FALSE);
-    int GetRangeMin() const;
-    int GetRangeMax() const;
 };
 
 class CProgressCtrl : public CWnd {
 public:
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
-    void SetRange32(int nLower, int nUpper);
     int SetPos(int nPos);
     int GetPos() const;
 };

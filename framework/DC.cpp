@@ -130,20 +130,6 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ hObject) { return SelectTracked(hObject, nullp
 
 HGDIOBJ CDC::SelectStockObject(int nIndex) { return SelectTracked(::GetStockObject(nIndex), nullptr); }
 
-CPoint CDC::SetBrushOrg(int x, int y)
-{
-    POINT old{};
-    ::SetBrushOrgEx(m_hDC, x, y, &old);
-    return CPoint(old);
-}
-
-CPoint CDC::SetViewportOrg(int x, int y)
-{
-    POINT old{};
-    ::SetViewportOrgEx(m_hDC, x, y, &old);
-    return CPoint(old);
-}
-
 BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop)
 {
     return ::BitBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC ? pSrcDC->m_hDC : nullptr, xSrc, ySrc, dwRop);
@@ -215,12 +201,6 @@ BOOL CDC::TextOut(int x, int y, LPCWSTR lpszString, int nCount)
 BOOL CDC::TextOut(int x, int y, const std::wstring& str)
 {
     return TextOut(x, y, str.c_str(), static_cast<int>(str.size()));
-}
-
-BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCWSTR lpszString, UINT nCount,
-                     const INT* lpDxWidths)
-{
-    return ::ExtTextOutW(m_hDC, x, y, nOptions, lpRect, lpszString, nCount, lpDxWidths);
 }
 
 CSize CDC::GetTextExtent(LPCWSTR lpszString, int nCount) const

@@ -25,11 +25,6 @@ public:
     void EndDialog(int nResult);
     BOOL IsModalLoopRunning() const { return m_bModalLoop; }
 
-    void NextDlgCtrl() const;
-    void PrevDlgCtrl() const;
-    void GotoDlgCtrl(CWnd* pWndCtrl);
-    void SetDefID(UINT nID);
-    DWORD GetDefID() const;
     void MapDialogRect(LPRECT lpRect) const;
 
     virtual BOOL OnInitDialog();

@@ -50,8 +50,6 @@ public:
     BOOL LoadBitmap(LPCWSTR lpszResourceName);
     BOOL CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount, const void* lpBits);
     BOOL CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight);
-    // A top-down 32-bit DIB section; pBits (optional) receives the pixel pointer.
-    BOOL CreateDIBSection32(int nWidth, int nHeight, void** ppBits = nullptr);
     int GetBitmap(BITMAP* pBitMap) const;
     SIZE GetSize() const;
 };
@@ -97,8 +95,6 @@ public:
     // this = a (op) b; returns the region type (NULLREGION, SIMPLEREGION, ...) or ERROR.
     int CombineRgn(const CRgn* pRgn1, const CRgn* pRgn2, int nCombineMode);
     int CopyRgn(const CRgn* pRgnSrc);
-    int OffsetRgn(int x, int y);
     BOOL PtInRegion(int x, int y) const;
-    BOOL RectInRegion(LPCRECT lpRect) const;
     int GetRgnBox(LPRECT lpRect) const;
 };

@@ -1,7 +1,6 @@
 #pragma once
 // Point, size and rectangle types that convert to and from the Win32 structures.
 #include <windows.h>
-#include <utility>
 
 class CSize : public SIZE {
 public:
@@ -47,11 +46,6 @@ public:
         x = static_cast<short>(LOWORD(lParam));
         y = static_cast<short>(HIWORD(lParam));
     }
-    void Offset(int dx, int dy)
-    {
-        x += dx;
-        y += dy;
-    }
     bool operator==(const POINT& p) const { return x == p.x && y == p.y; }
     bool operator!=(const POINT& p) const { return !(*this == p); }
     CPoint operator+(const POINT& p) const { return CPoint(x + p.x, y + p.y); }
@@ -87,10 +81,8 @@ public:
     int Height() const { return bottom - top; }
     CSize Size() const { return CSize(Width(), Height()); }
     CPoint TopLeft() const { return CPoint(left, top); }
-    CPoint BottomRight() const { return CPoint(right, bottom); }
     CPoint CenterPoint() const { return CPoint((left + right) / 2, (top + bottom) / 2); }
     bool IsRectEmpty() const { return right <= left || bottom <= top; }
-    bool IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
     bool PtInRect(POINT p) const { return ::PtInRect(this, p) != FALSE; }
 
     void SetRect(int l, int t, int r, int b)
@@ -100,7 +92,6 @@ public:
         right = r;
         bottom = b;
     }
-    void SetRectEmpty() { SetRect(0, 0, 0, 0); }
     void OffsetRect(int dx, int dy)
     {
         left += dx;
@@ -109,7 +100,6 @@ public:
         bottom += dy;
     }
     void OffsetRect(POINT p) { OffsetRect(p.x, p.y); }
-    void MoveToXY(int x, int y) { OffsetRect(x - left, y - top); }
     void InflateRect(int dx, int dy)
     {
         left -= dx;
@@ -125,13 +115,7 @@ public:
         right -= r;
         bottom -= b;
     }
-    void NormalizeRect()
-    {
-        if (left > right) std::swap(left, right);
-        if (top > bottom) std::swap(top, bottom);
-    }
     bool IntersectRect(const RECT& a, const RECT& b) { return ::IntersectRect(this, &a, &b) != FALSE; }
-    bool UnionRect(const RECT& a, const RECT& b) { return ::UnionRect(this, &a, &b) != FALSE; }
 
     bool operator==(const RECT& r) const { return ::EqualRect(this, &r) != FALSE; }
     bool operator!=(const RECT& r) const { return !(*this == r); }

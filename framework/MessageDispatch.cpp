@@ -131,8 +131,6 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         entry =
             fw::FindMessageEntry(map, fw::ReflectBase + WM_NOTIFY, reinterpret_cast<NMHDR*>(lParam)->code, 0);
         break;
-    case WM_HSCROLL:
-    case WM_VSCROLL: entry = fw::FindMessageEntry(map, fw::ReflectBase + message, 0, 0); break;
     default:
         if (fw::IsCtlColor(message))
             entry = fw::FindMessageEntry(map, fw::ReflectBase + fw::CtlColorAny, 0, 0);
@@ -220,19 +218,12 @@ BOOL CWnd::Dispatch(const fw::MessageEntry* entry, UINT message, WPARAM wParam, 
     }
     case Sig::v_ul: (this->*As<void (CWnd::*)(UINT, LPARAM)>(h))(static_cast<UINT>(wParam), lParam); break;
     case Sig::hc_v: result = reinterpret_cast<LRESULT>((this->*As<HCURSOR (CWnd::*)()>(h))()); break;
-    case Sig::b_Wuu:
-        result = (this->*As<BOOL (CWnd::*)(CWnd*, UINT, UINT)>(h))(FromHandle(reinterpret_cast<HWND>(wParam)),
-                                                                   LOWORD(lParam), HIWORD(lParam));
-        break;
     case Sig::v_W: {
         // WM_CAPTURECHANGED names the new capture window in lParam, focus messages in wParam.
         HWND other = reinterpret_cast<HWND>(message == WM_CAPTURECHANGED ? lParam : wParam);
         (this->*As<void (CWnd::*)(CWnd*)>(h))(FromHandle(other));
         break;
     }
-    case Sig::v_bu:
-        (this->*As<void (CWnd::*)(BOOL, UINT)>(h))(static_cast<BOOL>(wParam), static_cast<UINT>(lParam));
-        break;
     case Sig::v_uuu:
         (this->*As<void (CWnd::*)(UINT, UINT, UINT)>(h))(static_cast<UINT>(wParam), LOWORD(lParam),
                                                          HIWORD(lParam));
@@ -241,7 +232,6 @@ BOOL CWnd::Dispatch(const fw::MessageEntry* entry, UINT message, WPARAM wParam, 
         (this->*As<void (CWnd::*)(UINT, UINT, CWnd*)>(h))(LOWORD(wParam), HIWORD(wParam),
                                                           FromHandle(reinterpret_cast<HWND>(lParam)));
         break;
-    case Sig::v_uu: (this->*As<void (CWnd::*)(UINT, UINT)>(h))(LOWORD(wParam), HIWORD(wParam)); break;
     case Sig::v_iDIS:
         (this->*As<void (CWnd::*)(int, LPDRAWITEMSTRUCT)>(h))(static_cast<int>(wParam),
                                                               reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
@@ -252,17 +242,8 @@ BOOL CWnd::Dispatch(const fw::MessageEntry* entry, UINT message, WPARAM wParam, 
             static_cast<int>(wParam), reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
         result = TRUE;
         break;
-    case Sig::l_p: result = (this->*As<LRESULT (CWnd::*)(CPoint)>(h))(CPoint(lParam)); break;
-    case Sig::v_wp: (this->*As<void (CWnd::*)(WINDOWPOS*)>(h))(reinterpret_cast<WINDOWPOS*>(lParam)); break;
     case Sig::u_v: result = (this->*As<UINT (CWnd::*)()>(h))(); break;
     case Sig::v_b: (this->*As<void (CWnd::*)(BOOL)>(h))(static_cast<BOOL>(wParam)); break;
-    case Sig::v_Wp:
-        (this->*As<void (CWnd::*)(CWnd*, CPoint)>(h))(FromHandle(reinterpret_cast<HWND>(wParam)),
-                                                      CPoint(lParam));
-        break;
-    case Sig::v_mmi:
-        (this->*As<void (CWnd::*)(MINMAXINFO*)>(h))(reinterpret_cast<MINMAXINFO*>(lParam));
-        break;
     case Sig::l_wl: result = (this->*As<LRESULT (CWnd::*)(WPARAM, LPARAM)>(h))(wParam, lParam); break;
     case Sig::v_id: (this->*As<void (CWnd::*)(UINT)>(h))(LOWORD(wParam)); break;
     case Sig::v_nm:
@@ -288,10 +269,8 @@ BOOL CWnd::Dispatch(const fw::MessageEntry* entry, UINT message, WPARAM wParam, 
 int CWnd::OnCreate(LPCREATESTRUCT) { return static_cast<int>(Default()); }
 BOOL CWnd::OnNcCreate(LPCREATESTRUCT) { return static_cast<BOOL>(Default()); }
 void CWnd::OnDestroy() { Default(); }
-void CWnd::OnNcDestroy() { Default(); }
 void CWnd::OnClose() { Default(); }
 void CWnd::OnPaint() { Default(); }
-void CWnd::OnNcPaint() { Default(); }
 BOOL CWnd::OnEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
 void CWnd::OnSize(UINT, int, int) { Default(); }
 void CWnd::OnMove(int, int) { Default(); }
@@ -300,36 +279,20 @@ void CWnd::OnMouseMove(UINT, CPoint) { Default(); }
 void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
 void CWnd::OnLButtonUp(UINT, CPoint) { Default(); }
 void CWnd::OnLButtonDblClk(UINT, CPoint) { Default(); }
-void CWnd::OnRButtonDown(UINT, CPoint) { Default(); }
-void CWnd::OnRButtonUp(UINT, CPoint) { Default(); }
-void CWnd::OnRButtonDblClk(UINT, CPoint) { Default(); }
-void CWnd::OnMButtonDown(UINT, CPoint) { Default(); }
-void CWnd::OnMButtonUp(UINT, CPoint) { Default(); }
 void CWnd::OnMouseHover(UINT, CPoint) { Default(); }
 void CWnd::OnMouseLeave() { Default(); }
 BOOL CWnd::OnMouseWheel(UINT, short, CPoint) { return static_cast<BOOL>(Default()); }
-void CWnd::OnNcLButtonDown(UINT, CPoint) { Default(); }
-LRESULT CWnd::OnNcHitTest(CPoint) { return Default(); }
 void CWnd::OnActivate(UINT, CWnd*, BOOL) { Default(); }
 HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }
 void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
 HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
-BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) { return static_cast<BOOL>(Default()); }
 void CWnd::OnSetFocus(CWnd*) { Default(); }
 void CWnd::OnKillFocus(CWnd*) { Default(); }
 void CWnd::OnCaptureChanged(CWnd*) { Default(); }
-void CWnd::OnShowWindow(BOOL, UINT) { Default(); }
-void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
-void CWnd::OnKeyUp(UINT, UINT, UINT) { Default(); }
 void CWnd::OnChar(UINT, UINT, UINT) { Default(); }
-void CWnd::OnSysKeyDown(UINT, UINT, UINT) { Default(); }
 void CWnd::OnHScroll(UINT, UINT, CWnd*) { Default(); }
 void CWnd::OnVScroll(UINT, UINT, CWnd*) { Default(); }
 void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT) { Default(); }
 void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT) { Default(); }
-void CWnd::OnWindowPosChanged(WINDOWPOS*) { Default(); }
-void CWnd::OnWindowPosChanging(WINDOWPOS*) { Default(); }
 UINT CWnd::OnGetDlgCode() { return static_cast<UINT>(Default()); }
 void CWnd::OnEnable(BOOL) { Default(); }
-void CWnd::OnContextMenu(CWnd*, CPoint) { Default(); }
-void CWnd::OnGetMinMaxInfo(MINMAXINFO*) { Default(); }

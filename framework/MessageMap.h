@@ -34,27 +34,20 @@ enum class Sig : unsigned char {
     v_uii,  // void (UINT, int, int)                     OnSize
     v_ii,   // void (int, int)                           OnMove
     v_tm,   // void (UINT_PTR)                           OnTimer
-    v_up,   // void (UINT, CPoint)                       mouse buttons, move, hover, NC buttons
+    v_up,   // void (UINT, CPoint)                       mouse buttons, move, hover
     b_usp,  // BOOL (UINT, short, CPoint)                OnMouseWheel
     v_uWb,  // void (UINT, CWnd*, BOOL)                  OnActivate
     h_DWu,  // HBRUSH (CDC*, CWnd*, UINT)                OnCtlColor
     h_Du,   // HBRUSH (CDC*, UINT)                       CtlColor (reflected)
     v_ul,   // void (UINT, LPARAM)                       OnSysCommand
     hc_v,   // HCURSOR ()                                OnQueryDragIcon
-    b_Wuu,  // BOOL (CWnd*, UINT, UINT)                  OnSetCursor
     v_W,    // void (CWnd*)                              OnSetFocus, OnKillFocus, OnCaptureChanged
-    v_bu,   // void (BOOL, UINT)                         OnShowWindow
-    v_uuu,  // void (UINT, UINT, UINT)                   OnKeyDown, OnKeyUp, OnChar, OnSys*
+    v_uuu,  // void (UINT, UINT, UINT)                   OnChar
     v_uuW,  // void (UINT, UINT, CWnd*)                  OnHScroll, OnVScroll
-    v_uu,   // void (UINT, UINT)                         HScroll, VScroll (reflected)
     v_iDIS, // void (int, LPDRAWITEMSTRUCT)              OnDrawItem
     v_iMIS, // void (int, LPMEASUREITEMSTRUCT)           OnMeasureItem
-    l_p,    // LRESULT (CPoint)                          OnNcHitTest
-    v_wp,   // void (WINDOWPOS*)                         OnWindowPosChanged/Changing
     u_v,    // UINT ()                                   OnGetDlgCode
     v_b,    // void (BOOL)                               OnEnable
-    v_Wp,   // void (CWnd*, CPoint)                      OnContextMenu
-    v_mmi,  // void (MINMAXINFO*)                        OnGetMinMaxInfo
     l_wl,   // LRESULT (WPARAM, LPARAM)                  ON_MESSAGE
     v_id,   // void (UINT)                               command and control ranges
     v_nm,   // void (NMHDR*, LRESULT*)                   ON_NOTIFY, ON_NOTIFY_REFLECT
@@ -141,10 +134,8 @@ protected:                                              \
 #define ON_WM_CREATE()         FW_ENTRY(WM_CREATE, 0, 0, 0, i_cs, int(LPCREATESTRUCT), OnCreate)
 #define ON_WM_NCCREATE()       FW_ENTRY(WM_NCCREATE, 0, 0, 0, b_cs, BOOL(LPCREATESTRUCT), OnNcCreate)
 #define ON_WM_DESTROY()        FW_ENTRY(WM_DESTROY, 0, 0, 0, v_v, void(), OnDestroy)
-#define ON_WM_NCDESTROY()      FW_ENTRY(WM_NCDESTROY, 0, 0, 0, v_v, void(), OnNcDestroy)
 #define ON_WM_CLOSE()          FW_ENTRY(WM_CLOSE, 0, 0, 0, v_v, void(), OnClose)
 #define ON_WM_PAINT()          FW_ENTRY(WM_PAINT, 0, 0, 0, v_v, void(), OnPaint)
-#define ON_WM_NCPAINT()        FW_ENTRY(WM_NCPAINT, 0, 0, 0, v_v, void(), OnNcPaint)
 #define ON_WM_ERASEBKGND()     FW_ENTRY(WM_ERASEBKGND, 0, 0, 0, b_D, BOOL(CDC*), OnEraseBkgnd)
 #define ON_WM_SIZE()           FW_ENTRY(WM_SIZE, 0, 0, 0, v_uii, void(UINT, int, int), OnSize)
 #define ON_WM_MOVE()           FW_ENTRY(WM_MOVE, 0, 0, 0, v_ii, void(int, int), OnMove)
@@ -153,42 +144,24 @@ protected:                                              \
 #define ON_WM_LBUTTONDOWN()    FW_ENTRY(WM_LBUTTONDOWN, 0, 0, 0, v_up, void(UINT, CPoint), OnLButtonDown)
 #define ON_WM_LBUTTONUP()      FW_ENTRY(WM_LBUTTONUP, 0, 0, 0, v_up, void(UINT, CPoint), OnLButtonUp)
 #define ON_WM_LBUTTONDBLCLK()  FW_ENTRY(WM_LBUTTONDBLCLK, 0, 0, 0, v_up, void(UINT, CPoint), OnLButtonDblClk)
-#define ON_WM_RBUTTONDOWN()    FW_ENTRY(WM_RBUTTONDOWN, 0, 0, 0, v_up, void(UINT, CPoint), OnRButtonDown)
-#define ON_WM_RBUTTONUP()      FW_ENTRY(WM_RBUTTONUP, 0, 0, 0, v_up, void(UINT, CPoint), OnRButtonUp)
-#define ON_WM_RBUTTONDBLCLK()  FW_ENTRY(WM_RBUTTONDBLCLK, 0, 0, 0, v_up, void(UINT, CPoint), OnRButtonDblClk)
-#define ON_WM_MBUTTONDOWN()    FW_ENTRY(WM_MBUTTONDOWN, 0, 0, 0, v_up, void(UINT, CPoint), OnMButtonDown)
-#define ON_WM_MBUTTONUP()      FW_ENTRY(WM_MBUTTONUP, 0, 0, 0, v_up, void(UINT, CPoint), OnMButtonUp)
 #define ON_WM_MOUSEHOVER()     FW_ENTRY(WM_MOUSEHOVER, 0, 0, 0, v_up, void(UINT, CPoint), OnMouseHover)
 #define ON_WM_MOUSELEAVE()     FW_ENTRY(WM_MOUSELEAVE, 0, 0, 0, v_v, void(), OnMouseLeave)
 #define ON_WM_MOUSEWHEEL()     FW_ENTRY(WM_MOUSEWHEEL, 0, 0, 0, b_usp, BOOL(UINT, short, CPoint), OnMouseWheel)
-#define ON_WM_NCLBUTTONDOWN()  FW_ENTRY(WM_NCLBUTTONDOWN, 0, 0, 0, v_up, void(UINT, CPoint), OnNcLButtonDown)
-#define ON_WM_NCHITTEST()      FW_ENTRY(WM_NCHITTEST, 0, 0, 0, l_p, LRESULT(CPoint), OnNcHitTest)
 #define ON_WM_ACTIVATE()       FW_ENTRY(WM_ACTIVATE, 0, 0, 0, v_uWb, void(UINT, CWnd*, BOOL), OnActivate)
 #define ON_WM_CTLCOLOR()       FW_ENTRY(::fw::CtlColorAny, 0, 0, 0, h_DWu, HBRUSH(CDC*, CWnd*, UINT), OnCtlColor)
 #define ON_WM_SYSCOMMAND()     FW_ENTRY(WM_SYSCOMMAND, 0, 0, 0, v_ul, void(UINT, LPARAM), OnSysCommand)
 #define ON_WM_QUERYDRAGICON()  FW_ENTRY(WM_QUERYDRAGICON, 0, 0, 0, hc_v, HCURSOR(), OnQueryDragIcon)
-#define ON_WM_SETCURSOR()      FW_ENTRY(WM_SETCURSOR, 0, 0, 0, b_Wuu, BOOL(CWnd*, UINT, UINT), OnSetCursor)
 #define ON_WM_SETFOCUS()       FW_ENTRY(WM_SETFOCUS, 0, 0, 0, v_W, void(CWnd*), OnSetFocus)
 #define ON_WM_KILLFOCUS()      FW_ENTRY(WM_KILLFOCUS, 0, 0, 0, v_W, void(CWnd*), OnKillFocus)
 #define ON_WM_CAPTURECHANGED() FW_ENTRY(WM_CAPTURECHANGED, 0, 0, 0, v_W, void(CWnd*), OnCaptureChanged)
-#define ON_WM_SHOWWINDOW()     FW_ENTRY(WM_SHOWWINDOW, 0, 0, 0, v_bu, void(BOOL, UINT), OnShowWindow)
-#define ON_WM_KEYDOWN()        FW_ENTRY(WM_KEYDOWN, 0, 0, 0, v_uuu, void(UINT, UINT, UINT), OnKeyDown)
-#define ON_WM_KEYUP()          FW_ENTRY(WM_KEYUP, 0, 0, 0, v_uuu, void(UINT, UINT, UINT), OnKeyUp)
 #define ON_WM_CHAR()           FW_ENTRY(WM_CHAR, 0, 0, 0, v_uuu, void(UINT, UINT, UINT), OnChar)
-#define ON_WM_SYSKEYDOWN()     FW_ENTRY(WM_SYSKEYDOWN, 0, 0, 0, v_uuu, void(UINT, UINT, UINT), OnSysKeyDown)
 #define ON_WM_HSCROLL()        FW_ENTRY(WM_HSCROLL, 0, 0, 0, v_uuW, void(UINT, UINT, CWnd*), OnHScroll)
 #define ON_WM_VSCROLL()        FW_ENTRY(WM_VSCROLL, 0, 0, 0, v_uuW, void(UINT, UINT, CWnd*), OnVScroll)
 #define ON_WM_DRAWITEM()       FW_ENTRY(WM_DRAWITEM, 0, 0, 0, v_iDIS, void(int, LPDRAWITEMSTRUCT), OnDrawItem)
 #define ON_WM_MEASUREITEM() \
     FW_ENTRY(WM_MEASUREITEM, 0, 0, 0, v_iMIS, void(int, LPMEASUREITEMSTRUCT), OnMeasureItem)
-#define ON_WM_WINDOWPOSCHANGED() \
-    FW_ENTRY(WM_WINDOWPOSCHANGED, 0, 0, 0, v_wp, void(WINDOWPOS*), OnWindowPosChanged)
-#define ON_WM_WINDOWPOSCHANGING() \
-    FW_ENTRY(WM_WINDOWPOSCHANGING, 0, 0, 0, v_wp, void(WINDOWPOS*), OnWindowPosChanging)
-#define ON_WM_GETDLGCODE()    FW_ENTRY(WM_GETDLGCODE, 0, 0, 0, u_v, UINT(), OnGetDlgCode)
-#define ON_WM_ENABLE()        FW_ENTRY(WM_ENABLE, 0, 0, 0, v_b, void(BOOL), OnEnable)
-#define ON_WM_CONTEXTMENU()   FW_ENTRY(WM_CONTEXTMENU, 0, 0, 0, v_Wp, void(CWnd*, CPoint), OnContextMenu)
-#define ON_WM_GETMINMAXINFO() FW_ENTRY(WM_GETMINMAXINFO, 0, 0, 0, v_mmi, void(MINMAXINFO*), OnGetMinMaxInfo)
+#define ON_WM_GETDLGCODE() FW_ENTRY(WM_GETDLGCODE, 0, 0, 0, u_v, UINT(), OnGetDlgCode)
+#define ON_WM_ENABLE()     FW_ENTRY(WM_ENABLE, 0, 0, 0, v_b, void(BOOL), OnEnable)
 
 // Any message, handler LRESULT fn(WPARAM, LPARAM).
 #define ON_MESSAGE(msg, fn) FW_ENTRY(msg, 0, 0, 0, l_wl, LRESULT(WPARAM, LPARAM), fn)
@@ -202,15 +175,8 @@ protected:                                              \
 #define ON_BN_CLICKED(id, fn)       ON_CONTROL(BN_CLICKED, id, fn)
 #define ON_BN_DOUBLECLICKED(id, fn) ON_CONTROL(BN_DOUBLECLICKED, id, fn)
 #define ON_EN_CHANGE(id, fn)        ON_CONTROL(EN_CHANGE, id, fn)
-#define ON_EN_SETFOCUS(id, fn)      ON_CONTROL(EN_SETFOCUS, id, fn)
 #define ON_EN_KILLFOCUS(id, fn)     ON_CONTROL(EN_KILLFOCUS, id, fn)
-#define ON_EN_UPDATE(id, fn)        ON_CONTROL(EN_UPDATE, id, fn)
-#define ON_LBN_SELCHANGE(id, fn)    ON_CONTROL(LBN_SELCHANGE, id, fn)
-#define ON_LBN_DBLCLK(id, fn)       ON_CONTROL(LBN_DBLCLK, id, fn)
 #define ON_CBN_SELCHANGE(id, fn)    ON_CONTROL(CBN_SELCHANGE, id, fn)
-#define ON_CBN_DROPDOWN(id, fn)     ON_CONTROL(CBN_DROPDOWN, id, fn)
-#define ON_CBN_CLOSEUP(id, fn)      ON_CONTROL(CBN_CLOSEUP, id, fn)
-#define ON_CBN_EDITCHANGE(id, fn)   ON_CONTROL(CBN_EDITCHANGE, id, fn)
 
 // WM_NOTIFY from child controls: handler void fn(NMHDR*, LRESULT*).
 #define ON_NOTIFY(code, id, fn) FW_ENTRY(WM_NOTIFY, code, id, id, v_nm, void(NMHDR*, LRESULT*), fn)
@@ -225,10 +191,5 @@ protected:                                              \
     FW_ENTRY(::fw::ReflectBase + WM_NOTIFY, code, 0, 0, b_nm, BOOL(NMHDR*, LRESULT*), fn)
 #define ON_CONTROL_REFLECT(code, fn)    FW_ENTRY(::fw::ReflectBase + WM_COMMAND, code, 0, 0, v_v, void(), fn)
 #define ON_CONTROL_REFLECT_EX(code, fn) FW_ENTRY(::fw::ReflectBase + WM_COMMAND, code, 0, 0, b_v, BOOL(), fn)
-#define ON_BN_CLICKED_REFLECT(fn)       ON_CONTROL_REFLECT(BN_CLICKED, fn)
 #define ON_WM_CTLCOLOR_REFLECT() \
     FW_ENTRY(::fw::ReflectBase + ::fw::CtlColorAny, 0, 0, 0, h_Du, HBRUSH(CDC*, UINT), CtlColor)
-#define ON_WM_HSCROLL_REFLECT() \
-    FW_ENTRY(::fw::ReflectBase + WM_HSCROLL, 0, 0, 0, v_uu, void(UINT, UINT), HScroll)
-#define ON_WM_VSCROLL_REFLECT() \
-    FW_ENTRY(::fw::ReflectBase + WM_VSCROLL, 0, 0, 0, v_uu, void(UINT, UINT), VScroll)

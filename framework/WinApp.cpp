@@ -46,11 +46,6 @@ HICON CWinApp::LoadIcon(LPCWSTR lpszResourceName) const
     return ::LoadIconW(AfxGetResourceHandle(), lpszResourceName);
 }
 
-HCURSOR CWinApp::LoadStandardCursor(LPCWSTR lpszCursorName) const
-{
-    return ::LoadCursorW(nullptr, lpszCursorName);
-}
-
 CWinApp* AfxGetApp() { return g_app; }
 
 CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
@@ -63,13 +58,6 @@ HINSTANCE AfxGetInstanceHandle()
 HINSTANCE AfxGetResourceHandle() { return AfxGetInstanceHandle(); }
 
 void AfxEnableControlContainer() {}
-
-int AfxMessageBox(LPCWSTR lpszText, UINT nType)
-{
-    CWnd* main = AfxGetMainWnd();
-    HWND owner = main && ::IsWindow(main->m_hWnd) ? main->m_hWnd : nullptr;
-    return ::MessageBoxW(owner, lpszText, g_app ? g_app->m_strAppName.c_str() : L"", nType);
-}
 
 BOOL AfxPreTranslateMessage(MSG* pMsg)
 {

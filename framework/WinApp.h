@@ -33,7 +33,6 @@ public:
     void SetRegistryKey(LPCWSTR lpszRegistryKey);
     HICON LoadIcon(UINT nIDResource) const;
     HICON LoadIcon(LPCWSTR lpszResourceName) const;
-    HCURSOR LoadStandardCursor(LPCWSTR lpszCursorName) const;
 
     // The single instance, or null.
     static CWinApp* GetApp();
@@ -47,7 +46,6 @@ HINSTANCE AfxGetInstanceHandle();
 // Module whose resources (dialog templates, bitmaps, strings) are loaded: the program's.
 HINSTANCE AfxGetResourceHandle();
 void AfxEnableControlContainer();
-int AfxMessageBox(LPCWSTR lpszText, UINT nType = MB_OK);
 // Offers a message to the application and the window tree; TRUE means it was consumed.
 BOOL AfxPreTranslateMessage(MSG* pMsg);
 // Gets one message and pre-translates or dispatches it; FALSE on WM_QUIT.

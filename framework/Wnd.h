@@ -83,20 +83,17 @@ public:
     CWnd* GetParent() const;
     CWnd* GetOwner() const;
     void SetOwner(CWnd* pOwnerWnd);
-    CWnd* GetTopLevelParent() const;
     CWnd* GetDlgItem(int nID) const;
     CWnd* GetWindow(UINT nCmd) const;
     CWnd* GetNextDlgGroupItem(CWnd* pWndCtl, BOOL bPrevious = FALSE) const;
     CWnd* GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious = FALSE) const;
     CWnd* ChildWindowFromPoint(POINT point) const;
     int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
-    int SetDlgCtrlID(int nID);
     static CWnd* GetFocus();
     static CWnd* GetCapture();
     static CWnd* GetActiveWindow();
     static CWnd* GetForegroundWindow();
     static CWnd* WindowFromPoint(POINT point);
-    static CWnd* GetDesktopWindow();
 
     // Style.
     DWORD GetStyle() const;
@@ -110,12 +107,9 @@ public:
     int GetWindowText(LPWSTR lpszStringBuf, int nMaxCount) const;
     void GetWindowText(std::wstring& rString) const;
     std::wstring GetWindowText() const;
-    int GetWindowTextLength() const;
-    void SetDlgItemText(int nID, LPCWSTR lpszString);
     std::wstring GetDlgItemText(int nID) const;
     void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
     void SetFont(HFONT hFont, BOOL bRedraw = TRUE);
-    HFONT GetFont() const;
 
     // Geometry.
     void GetClientRect(LPRECT lpRect) const;
@@ -146,24 +140,20 @@ public:
     CWnd* SetCapture();
     CWnd* SetActiveWindow();
     BOOL SetForegroundWindow();
-    void BringWindowToTop();
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
     HMENU GetSystemMenu(BOOL bRevert) const;
 
     // Painting.
     void Invalidate(BOOL bErase = TRUE);
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
-    void InvalidateRgn(HRGN hRgn, BOOL bErase = TRUE);
     void ValidateRect(LPCRECT lpRect);
     void UpdateWindow();
-    void SetRedraw(BOOL bRedraw = TRUE);
     BOOL RedrawWindow(LPCRECT lpRectUpdate = nullptr, HRGN hRgnUpdate = nullptr,
                       UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
 
     // Messages and timers.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
-    LRESULT SendDlgItemMessage(int nID, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer = nullptr);
     BOOL KillTimer(UINT_PTR nIDEvent);
     int MessageBox(LPCWSTR lpszText, LPCWSTR lpszCaption = nullptr, UINT nType = MB_OK);
@@ -173,11 +163,8 @@ public:
     int SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
     int GetScrollPos(int nBar) const;
     int SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE);
-    void ShowScrollBar(UINT nBar, BOOL bShow = TRUE);
 
     // Buttons of a dialog.
-    void CheckDlgButton(int nIDButton, UINT nCheck);
-    UINT IsDlgButtonChecked(int nIDButton) const;
     void CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckButton);
 
     // Data exchange with child controls (DDX_Control binds template controls).
@@ -224,10 +211,8 @@ protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     BOOL OnNcCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
-    void OnNcDestroy();
     void OnClose();
     void OnPaint();
-    void OnNcPaint();
     BOOL OnEraseBkgnd(CDC* pDC);
     void OnSize(UINT nType, int cx, int cy);
     void OnMove(int x, int y);
@@ -236,39 +221,23 @@ protected:
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnLButtonDblClk(UINT nFlags, CPoint point);
-    void OnRButtonDown(UINT nFlags, CPoint point);
-    void OnRButtonUp(UINT nFlags, CPoint point);
-    void OnRButtonDblClk(UINT nFlags, CPoint point);
-    void OnMButtonDown(UINT nFlags, CPoint point);
-    void OnMButtonUp(UINT nFlags, CPoint point);
     void OnMouseHover(UINT nFlags, CPoint point);
     void OnMouseLeave();
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
-    void OnNcLButtonDown(UINT nHitTest, CPoint point);
-    LRESULT OnNcHitTest(CPoint point);
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     void OnSysCommand(UINT nID, LPARAM lParam);
     HCURSOR OnQueryDragIcon();
-    BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     void OnSetFocus(CWnd* pOldWnd);
     void OnKillFocus(CWnd* pNewWnd);
     void OnCaptureChanged(CWnd* pWnd);
-    void OnShowWindow(BOOL bShow, UINT nStatus);
-    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
-    void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
     void OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
     void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
-    void OnWindowPosChanged(WINDOWPOS* lpwndpos);
-    void OnWindowPosChanging(WINDOWPOS* lpwndpos);
     UINT OnGetDlgCode();
     void OnEnable(BOOL bEnable);
-    void OnContextMenu(CWnd* pWnd, CPoint pos);
-    void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
 
     WNDPROC m_pfnSuper = nullptr; // the window procedure we replaced
     HWND m_hWndOwner = nullptr;   // set by SetOwner; else the system owner or parent
