@@ -29,11 +29,17 @@ def spread(values):
             "max": round(max(values), 2)}
 
 
-def figure(group, name, unit, values, baseline_name, baseline):
-    value, base = spread(values), spread(baseline)
-    ratio = value["median"] / base["median"] if base["median"] else 0
+def figure(group, name, unit, values, baselines):
+    """baselines: (name, values) pairs; the first one is the figure's main ratio."""
+    value = spread(values)
+    compared = []
+    for base_name, base_values in baselines:
+        base = spread(base_values)
+        ratio = value["median"] / base["median"] if base["median"] else 0
+        compared.append({"name": base_name, "baseline": base, "ratio": round(ratio, 2)})
     return {"group": group, "name": name, "unit": unit, "samples": len(values), "value": value,
-            "baseline_name": baseline_name, "baseline": base, "ratio": round(ratio, 2)}
+            "baseline_name": compared[0]["name"], "baseline": compared[0]["baseline"],
+            "ratio": compared[0]["ratio"], "baselines": compared}
 
 
 def cpu_seconds(pid):
@@ -127,24 +133,30 @@ def outside_run(args, exe, clicks, out_dir, name):
     return result
 
 
-def outside_figures(args, out_dir):
+ARCH_NAMES = {"win64": "x86_64", "win32": "i686"}
+BASELINES = [("bare", "the bare program", "bench/ZENTARO_Bare.exe"),
+             ("bare_cc", "the bare program with common controls", "bench/ZENTARO_BareCommonControls.exe")]
+
+
+def outside_figures(args, out_dir, arch):
     build = args.build
-    settings = args.settings_exe or os.path.join(build, "win64/app/ZENTARO_Settings.exe")
-    bare = os.path.join(build, "win64/bench/ZENTARO_Bare.exe")
-    # Page buttons 2 and 1 of the settings window; the bare program repaints on any click.
+    label = ARCH_NAMES.get(arch, arch)
+    # Page buttons 2 and 1 of the settings window; the bare programs repaint on any click.
     settings_clicks = [(476 + 19, 199 + 71), (476 + 19, 57 + 71)]
     bare_clicks = [(260, 340)]
-    runs = {"settings": [], "bare": []}
+    programs = [(key, os.path.join(build, arch, path), bare_clicks) for key, _, path in BASELINES]
+    programs.append(("settings", os.path.join(build, arch, "app/ZENTARO_Settings.exe"), settings_clicks))
+    if args.compare_build:
+        programs.append(("other", os.path.join(args.compare_build, arch, "app/ZENTARO_Settings.exe"),
+                         settings_clicks))
+    runs = {key: [] for key, _, _ in programs}
     for i in range(args.pairs):
-        order = [("bare", bare, bare_clicks), ("settings", settings, settings_clicks)]
-        if i % 2:
-            order.reverse()
-        for name, exe, clicks in order:
-            runs[name].append(outside_run(args, exe, clicks, out_dir, name))
-            print(f"  pair {i + 1}/{args.pairs} {name}: launch {runs[name][-1]['launch_ms']:.0f} ms", flush=True)
-
-    def values(name, key):
-        return [r[key] for r in runs[name]]
+        # Each program takes each place in the order in turn.
+        shift = i % len(programs)
+        for key, exe, clicks in programs[shift:] + programs[:shift]:
+            runs[key].append(outside_run(args, exe, clicks, out_dir, f"{arch}-{key}"))
+            print(f"  {label} round {i + 1}/{args.pairs} {key}: launch {runs[key][-1]['launch_ms']:.0f} ms",
+                  flush=True)
 
     figures = []
     rows = [
@@ -156,14 +168,17 @@ def outside_figures(args, out_dir):
         ("cpu", "CPU time of program and wineserver, start", "ms", None, 1000),
         ("cpu", f"CPU time of program and wineserver, start + {args.switches} page switches", "ms", None, 1000),
     ]
+    measured = [("settings", "")] + ([("other", " (build compared)")] if args.compare_build else [])
     for group, title, unit, key, scale in rows:
         if key is None:
             which = "start" if title.endswith("start") else "switched"
             pick = lambda n: [scale * (r[f"cpu_{which}_s"] + r[f"server_cpu_{which}_s"]) for r in runs[n]]
         else:
-            pick = lambda n: [scale * v for v in values(n, key)]
-        figures.append(figure(group, title, unit, pick("settings"), "the bare program", pick("bare")))
-    snapshots = {name: sorted(set(values(name, "snapshot"))) for name in runs}
+            pick = lambda n: [scale * r[key] for r in runs[n]]
+        baselines = [(name, pick(key_)) for key_, name, _ in BASELINES]
+        for who, suffix in measured:
+            figures.append(figure(f"{group} {label}", f"{title}, {label}{suffix}", unit, pick(who), baselines))
+    snapshots = {f"{arch}-{name}": sorted(set(r["snapshot"] for r in runs[name])) for name in runs}
     return figures, snapshots
 
 
@@ -182,14 +197,16 @@ def inprocess_figures(args, out_dir):
 
 
 def print_table(figures):
-    print(f"\n| {'Figure':<72} | {'median (min-max)':>26} | {'baseline median':>16} | ratio |")
-    print(f"|{'-' * 74}|{'-' * 28}|{'-' * 18}|-------|")
+    print(f"\n| {'Figure':<80} | {'median (min-max)':>26} | {'baseline median':>16} | ratio | {'2nd baseline':>16} | ratio |")
+    print(f"|{'-' * 82}|{'-' * 28}|{'-' * 18}|-------|{'-' * 18}|-------|")
     for f in figures:
         unit = f["unit"]
         v = f["value"]
         value = f"{v['median']:.1f} ({v['min']:.1f}-{v['max']:.1f}) {unit}"
-        base = f"{f['baseline']['median']:.1f} {unit}"
-        print(f"| {f['name'][:72]:<72} | {value:>26} | {base:>16} | {f['ratio']:5.2f} |")
+        cells = [f"{b['baseline']['median']:>13.1f} {unit:<2} | {b['ratio']:5.2f}" for b in f.get("baselines", [])]
+        while len(cells) < 2:
+            cells.append(f"{'':>16} | {'':>5}")
+        print(f"| {f['name'][:80]:<80} | {value:>26} | {' | '.join(cells)} |")
 
 
 def main():
@@ -203,7 +220,8 @@ def main():
     parser.add_argument("--quiet-ms", type=int, default=1000)
     parser.add_argument("--gap", type=float, default=1.5)
     parser.add_argument("--only", choices=["inprocess", "outside"])
-    parser.add_argument("--settings-exe", help="another build of the settings program to measure")
+    parser.add_argument("--archs", nargs="+", default=["win64"], help="build trees measured from outside")
+    parser.add_argument("--compare-build", help="another build root whose settings programs are measured alongside")
     args = parser.parse_args()
     out_dir = os.path.join(args.build, "bench")
     os.makedirs(out_dir, exist_ok=True)
@@ -213,11 +231,15 @@ def main():
         print("== in-process figures (ZENTARO_Bench.exe)", flush=True)
         figures += inprocess_figures(args, out_dir)
     if args.only != "inprocess":
-        print("== from outside: the settings program against the bare program", flush=True)
-        outside, snapshots = outside_figures(args, out_dir)
-        figures += outside
+        for arch in args.archs:
+            print(f"== from outside ({ARCH_NAMES.get(arch, arch)}): the settings program against the bare programs",
+                  flush=True)
+            outside, arch_snapshots = outside_figures(args, out_dir, arch)
+            figures += outside
+            snapshots.update(arch_snapshots)
     results = {"figures": figures, "final_snapshots": snapshots,
-               "settings": {"samples": args.samples, "pairs": args.pairs, "switches": args.switches}}
+               "settings": {"samples": args.samples, "pairs": args.pairs, "switches": args.switches,
+                            "archs": args.archs, "compare_build": args.compare_build}}
     with open(os.path.join(out_dir, "results.json"), "w") as f:
         json.dump(results, f, indent=1)
     print_table(figures)
