@@ -17,6 +17,9 @@ import subprocess
 import time
 
 WINE64 = "/usr/lib/wine/wine64"
+# The 32-bit loader runs an i686 program in its own process (wine64 would hand it over to a
+# new one, whose memory and CPU the probe would not see).
+LAUNCHERS = {"win64": WINE64, "win32": "/usr/lib/wine/wine"}
 TICK = os.sysconf("SC_CLK_TCK")
 
 
@@ -43,6 +46,16 @@ def figure(group, name, unit, values, baselines):
 
 
 def cpu_seconds(pid):
+    """Run time of the process's threads in ns (schedstat), so that short starts are not
+    rounded to clock ticks; threads that have already ended are not counted."""
+    total = 0
+    try:
+        for task in os.listdir(f"/proc/{pid}/task"):
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                total += int(f.read().split()[0])
+        return total / 1e9
+    except (OSError, ValueError, IndexError):
+        pass
     try:
         with open(f"/proc/{pid}/stat") as f:
             fields = f.read().rsplit(")", 1)[1].split()
@@ -91,11 +104,11 @@ def end_program(pid):
         time.sleep(0.05)
 
 
-def start_and_watch(args, exe, out_dir, name):
+def start_and_watch(args, launcher, exe, out_dir, name):
     """Starts one program under the probe; returns the probe's report."""
     report = os.path.join(out_dir, f"probe-{name}.json")
     with open(report, "w") as out:
-        subprocess.run([args.probe, "520", "680", str(args.quiet_ms), "30000", "--", WINE64, exe],
+        subprocess.run([args.probe, "520", "680", str(args.quiet_ms), "30000", "--", launcher, exe],
                        stdout=out, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, check=False)
     with open(report) as f:
         return json.loads(f.read().strip() or "{}")
@@ -109,10 +122,10 @@ def click_many(points, count, pause):
     subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
 
 
-def outside_run(args, exe, clicks, out_dir, name):
+def outside_run(args, launcher, exe, clicks, out_dir, name):
     server = session_wineserver()
     server_before = cpu_seconds(server) if server else 0.0
-    report = start_and_watch(args, exe, out_dir, name)
+    report = start_and_watch(args, launcher, exe, out_dir, name)
     pid = report.get("pid")
     if not report.get("found"):
         if pid:
@@ -154,7 +167,7 @@ def outside_figures(args, out_dir, arch):
         # Each program takes each place in the order in turn.
         shift = i % len(programs)
         for key, exe, clicks in programs[shift:] + programs[:shift]:
-            runs[key].append(outside_run(args, exe, clicks, out_dir, f"{arch}-{key}"))
+            runs[key].append(outside_run(args, LAUNCHERS[arch], exe, clicks, out_dir, f"{arch}-{key}"))
             print(f"  {label} round {i + 1}/{args.pairs} {key}: launch {runs[key][-1]['launch_ms']:.0f} ms",
                   flush=True)
 
