@@ -4,9 +4,10 @@ build/bench/results.json: every figure as median, min and max of its runs and as
 the baseline measured in the same run.
 
 - in-process figures: ZENTARO_Bench.exe (keyed draws, full repaints, page switches, save);
-- from outside (X server only): start-up to the window's final content, resident memory and
-  CPU time after start and after 100 page switches, the settings program against the bare
-  program, in alternating pairs.
+- from outside (X server only): start-up to the window's final content, a page click to the
+  page area's final content, resident memory and CPU time after start and after the page
+  switches, the settings program (x86_64 and i686 builds) against two bare programs (plain,
+  and with the common controls), in rotating order.
 """
 import argparse
 import json
@@ -122,7 +123,21 @@ def click_many(points, count, pause):
     subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
 
 
-def outside_run(args, launcher, exe, clicks, out_dir, name):
+def timed_clicks(args, points, area):
+    """Times each click from sending it to the last damage inside area (screen x, y, w, h)."""
+    times = []
+    for i in range(args.timed_clicks):
+        x, y = points[i % len(points)]
+        command = [args.probe, "--after", *map(str, area), str(args.click_quiet_ms), "10000", "--",
+                   "xdotool", "mousemove", str(x), str(y), "click", "1"]
+        out = subprocess.run(command, capture_output=True, text=True, check=False).stdout.strip()
+        final = json.loads(out or "{}").get("final_ms", -1)
+        if final >= 0:
+            times.append(final)
+    return statistics.median(times) if times else 0.0
+
+
+def outside_run(args, launcher, exe, clicks, area, out_dir, name):
     server = session_wineserver()
     server_before = cpu_seconds(server) if server else 0.0
     report = start_and_watch(args, launcher, exe, out_dir, name)
@@ -135,6 +150,8 @@ def outside_run(args, launcher, exe, clicks, out_dir, name):
               "rss_start_mb": rss_mb(pid), "cpu_start_s": cpu_seconds(pid),
               "server_cpu_start_s": (cpu_seconds(server) - server_before) if server else 0.0}
     x, y = report["x"], report["y"]
+    ax, ay, aw, ah = area
+    result["click_ms"] = timed_clicks(args, [(x + cx, y + cy) for cx, cy in clicks], (x + ax, y + ay, aw, ah))
     click_many([(x + cx, y + cy) for cx, cy in clicks], args.switches, args.click_pause)
     time.sleep(args.quiet_ms / 1000)
     result.update({"rss_switched_mb": rss_mb(pid), "cpu_switched_s": cpu_seconds(pid),
@@ -155,31 +172,37 @@ def outside_figures(args, out_dir, arch):
     build = args.build
     label = ARCH_NAMES.get(arch, arch)
     # Page buttons 2 and 1 of the settings window; the bare programs repaint on any click.
+    # A click is timed to the last change inside the page area; on the bare programs, the window.
     settings_clicks = [(476 + 19, 199 + 71), (476 + 19, 57 + 71)]
+    page_area = (6, 57, 470, 565)
     bare_clicks = [(260, 340)]
-    programs = [(key, os.path.join(build, arch, path), bare_clicks) for key, _, path in BASELINES]
-    programs.append(("settings", os.path.join(build, arch, "app/ZENTARO_Settings.exe"), settings_clicks))
+    bare_area = (0, 0, 520, 680)
+    programs = [(key, os.path.join(build, arch, path), bare_clicks, bare_area) for key, _, path in BASELINES]
+    programs.append(("settings", os.path.join(build, arch, "app/ZENTARO_Settings.exe"), settings_clicks,
+                     page_area))
     if args.compare_build:
         programs.append(("other", os.path.join(args.compare_build, arch, "app/ZENTARO_Settings.exe"),
-                         settings_clicks))
-    runs = {key: [] for key, _, _ in programs}
+                         settings_clicks, page_area))
+    runs = {key: [] for key, _, _, _ in programs}
     for i in range(args.pairs):
         # Each program takes each place in the order in turn.
         shift = i % len(programs)
-        for key, exe, clicks in programs[shift:] + programs[:shift]:
-            runs[key].append(outside_run(args, LAUNCHERS[arch], exe, clicks, out_dir, f"{arch}-{key}"))
+        for key, exe, clicks, area in programs[shift:] + programs[:shift]:
+            runs[key].append(outside_run(args, LAUNCHERS[arch], exe, clicks, area, out_dir, f"{arch}-{key}"))
             print(f"  {label} round {i + 1}/{args.pairs} {key}: launch {runs[key][-1]['launch_ms']:.0f} ms",
                   flush=True)
 
     figures = []
+    switches = args.timed_clicks + args.switches
     rows = [
         ("start", "launch to the window's final content", "ms", "launch_ms", 1),
+        ("click", "page click to the page area's final content (bare: window repaint)", "ms", "click_ms", 1),
         ("memory", "resident memory after start", "MB", "rss_start_mb", 1),
-        ("memory", f"resident memory after {args.switches} page switches", "MB", "rss_switched_mb", 1),
+        ("memory", f"resident memory after {switches} page switches", "MB", "rss_switched_mb", 1),
         ("cpu", "CPU time of the program, start", "ms", "cpu_start_s", 1000),
-        ("cpu", f"CPU time of the program, start + {args.switches} page switches", "ms", "cpu_switched_s", 1000),
+        ("cpu", f"CPU time of the program, start + {switches} page switches", "ms", "cpu_switched_s", 1000),
         ("cpu", "CPU time of program and wineserver, start", "ms", None, 1000),
-        ("cpu", f"CPU time of program and wineserver, start + {args.switches} page switches", "ms", None, 1000),
+        ("cpu", f"CPU time of program and wineserver, start + {switches} page switches", "ms", None, 1000),
     ]
     measured = [("settings", "")] + ([("other", " (build compared)")] if args.compare_build else [])
     for group, title, unit, key, scale in rows:
@@ -227,9 +250,11 @@ def main():
     parser.add_argument("--build", required=True)
     parser.add_argument("--probe", required=True)
     parser.add_argument("--samples", type=int, default=9, help="runs of each in-process figure (>= 7)")
-    parser.add_argument("--pairs", type=int, default=7, help="alternating start-up pairs (>= 7)")
-    parser.add_argument("--switches", type=int, default=100)
+    parser.add_argument("--pairs", type=int, default=7, help="rounds of starts, each program once a round (>= 7)")
+    parser.add_argument("--switches", type=int, default=4, help="untimed page switches after the timed clicks")
     parser.add_argument("--click-pause", type=float, default=0.03)
+    parser.add_argument("--timed-clicks", type=int, default=6, help="clicks timed in each start")
+    parser.add_argument("--click-quiet-ms", type=int, default=400)
     parser.add_argument("--quiet-ms", type=int, default=1000)
     parser.add_argument("--gap", type=float, default=1.5)
     parser.add_argument("--only", choices=["inprocess", "outside"])
