@@ -64,7 +64,8 @@ static pid_t run(char** argv)
 static int watch_after(Display* dpy, int damage_event, int argc, char** argv)
 {
     if (argc < 10 || strcmp(argv[8], "--") != 0) {
-        fprintf(stderr, "usage: xprobe --after <x> <y> <width> <height> <quiet ms> <timeout ms> -- command...\n");
+        fprintf(stderr,
+                "usage: xprobe --after <x> <y> <width> <height> <quiet ms> <timeout ms> -- command...\n");
         return 2;
     }
     const struct rect where = {atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5])};
@@ -96,7 +97,8 @@ static int watch_after(Display* dpy, int damage_event, int argc, char** argv)
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    printf("{\"final_ms\": %.1f, \"damage_events\": %d}\n", last_inside < 0 ? -1 : last_inside - start, inside);
+    printf("{\"final_ms\": %.1f, \"damage_events\": %d}\n", last_inside < 0 ? -1 : last_inside - start,
+           inside);
     return last_inside < 0 ? 1 : 0;
 }
 
