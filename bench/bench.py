@@ -239,7 +239,8 @@ def print_table(figures):
         unit = f["unit"]
         v = f["value"]
         value = f"{v['median']:.1f} ({v['min']:.1f}-{v['max']:.1f}) {unit}"
-        cells = [f"{b['baseline']['median']:>13.1f} {unit:<2} | {b['ratio']:5.2f}" for b in f.get("baselines", [])]
+        compared = f.get("baselines") or [{"baseline": f["baseline"], "ratio": f["ratio"]}]
+        cells = [f"{b['baseline']['median']:>13.1f} {unit:<2} | {b['ratio']:5.2f}" for b in compared]
         while len(cells) < 2:
             cells.append(f"{'':>16} | {'':>5}")
         print(f"| {f['name'][:80]:<80} | {value:>26} | {' | '.join(cells)} |")
