@@ -6,6 +6,7 @@
 #include <list>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "Gdi.h"
 #include "GdiScope.h"
@@ -71,9 +72,11 @@ private:
 };
 
 struct PreparedPicture {
-    // 32-bit: the colour image with key pixels black on the left; when there are key pixels,
-    // the mask (white where the key is, black elsewhere) of the same size on the right.
+    // 32-bit: the colour image, with its key pixels black when there are any; then a
+    // monochrome mask, 1 where the key is (an eighth of a byte a pixel, where a 32-bit mask
+    // was as large as the image).
     PictureDC image;
+    PictureDC mask;
     bool bHasMask = false;
     bool bDrawsNothing = false;
     BITMAP bitmapSeen{}; // the bitmap as it was when prepared
@@ -227,23 +230,24 @@ private:
             if (!picture.image.Hold(std::move(colour))) return nullptr;
             picture.nBytes = count * 4;
         } else {
-            uint32_t* both = nullptr;
-            ScopedBitmap image(CreateDib32(2 * width, height, &both));
-            if (!image || !both) return nullptr;
+            const int stride = ((width + 15) / 16) * 2; // monochrome rows are WORD-aligned
+            std::vector<BYTE> maskBits(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height),
+                                       0);
             for (int y = 0; y < height; ++y) {
-                const uint32_t* row = bits + static_cast<std::size_t>(y) * width;
-                uint32_t* image = both + static_cast<std::size_t>(y) * 2 * width;
-                uint32_t* mask = image + width;
+                uint32_t* row = bits + static_cast<std::size_t>(y) * width;
+                BYTE* maskRow = maskBits.data() + static_cast<std::size_t>(y) * stride;
                 for (int x = 0; x < width; ++x) {
-                    const bool key = (row[x] & 0x00FFFFFF) == kKeyPixel;
-                    image[x] = key ? 0 : row[x];
-                    mask[x] = key ? 0x00FFFFFF : 0;
+                    if ((row[x] & 0x00FFFFFF) != kKeyPixel) continue;
+                    row[x] = 0;
+                    maskRow[x / 8] |= static_cast<BYTE>(0x80 >> (x % 8));
                 }
             }
             GdiFlush();
-            if (!picture.image.Hold(std::move(image))) return nullptr;
+            ScopedBitmap mask(CreateBitmap(width, height, 1, 1, maskBits.data()));
+            if (!mask || !picture.image.Hold(std::move(colour)) || !picture.mask.Hold(std::move(mask)))
+                return nullptr;
             picture.bHasMask = true;
-            picture.nBytes = count * 8;
+            picture.nBytes = count * 4 + maskBits.size();
         }
 
         m_lru.push_front(key);
@@ -267,9 +271,14 @@ private:
             BitBlt(hTarget, rcDst.left, rcDst.top, width, height, hImage, 0, 0, SRCCOPY);
             return;
         }
-        // The mask keeps the target under the key and clears it elsewhere; the colour image,
-        // black under the key, is then ORed in.
-        BitBlt(hTarget, rcDst.left, rcDst.top, width, height, hImage, width, 0, SRCAND);
+        // The mask keeps the target under the key and clears it elsewhere (a monochrome source
+        // takes the target's background colour for 1 and its text colour for 0); the colour
+        // image, black under the key, is then ORed in.
+        const COLORREF oldBack = SetBkColor(hTarget, RGB(255, 255, 255));
+        const COLORREF oldText = SetTextColor(hTarget, RGB(0, 0, 0));
+        BitBlt(hTarget, rcDst.left, rcDst.top, width, height, picture.mask.get(), 0, 0, SRCAND);
+        SetTextColor(hTarget, oldText);
+        SetBkColor(hTarget, oldBack);
         BitBlt(hTarget, rcDst.left, rcDst.top, width, height, hImage, 0, 0, SRCPAINT);
     }
 

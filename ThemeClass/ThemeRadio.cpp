@@ -1,6 +1,7 @@
 // The skin radio button.
 #include "ThemeRadio.h"
 
+#include "DialogGroupPeers.h"
 #include "ThemeDraw.h"
 
 BEGIN_MESSAGE_MAP(CThemeRadio, CThemeMarkButton)
@@ -42,15 +43,8 @@ void CThemeRadio::ClearGroupPeers()
 {
     CWnd* pParent = GetParent();
     if (!GetSafeHwnd() || !pParent || !pParent->GetSafeHwnd()) return;
-    const HWND hParent = pParent->m_hWnd;
-    // The group walk skips hidden and disabled windows, so a hidden or disabled radio never
-    // meets itself again: the walk also ends when it comes back to the first peer it met.
-    HWND hFirst = nullptr;
-    for (HWND hPeer = ::GetNextDlgGroupItem(hParent, m_hWnd, FALSE);
-         hPeer && hPeer != m_hWnd && hPeer != hFirst; hPeer = ::GetNextDlgGroupItem(hParent, hPeer, FALSE)) {
-        if (!hFirst) hFirst = hPeer;
+    for (HWND hPeer : themeclass::DialogGroupPeers(pParent->m_hWnd, m_hWnd))
         ::PostMessageW(hPeer, WM_THEMERADIO_CLEARCHECK, 0, 0);
-    }
 }
 
 // ---- painting ----

@@ -147,13 +147,15 @@ void CR7OdozevozaDlg::PlaceButtons()
 
 void CR7OdozevozaDlg::CreatePages()
 {
-    m_dlgTab1.Create(IDD_TAB1, this);
-    m_dlgTab2.Create(IDD_TAB2, this);
-    m_dlgTab3.Create(IDD_TAB3, this);
-    for (CWnd* page :
-         {static_cast<CWnd*>(&m_dlgTab1), static_cast<CWnd*>(&m_dlgTab2), static_cast<CWnd*>(&m_dlgTab3)}) {
-        if (page->IsWindow()) page->MoveWindow(&kSettingsPageRect);
-    }
+    // Pages 2 and 3 are made when first needed (EnsurePage): the first screen shows page 1
+    // only, and their windows and pictures were a third of the start.
+    EnsurePage(m_dlgTab1, IDD_TAB1);
+}
+
+void CR7OdozevozaDlg::EnsurePage(CThemeDialog& page, UINT nIDTemplate)
+{
+    if (page.IsWindow()) return;
+    if (page.Create(nIDTemplate, this)) page.MoveWindow(&kSettingsPageRect);
 }
 
 void CR7OdozevozaDlg::SkinButtons()
@@ -208,12 +210,14 @@ void CR7OdozevozaDlg::OnTab1Button()
 
 void CR7OdozevozaDlg::OnTab2Button()
 {
+    EnsurePage(m_dlgTab2, IDD_TAB2);
     ShowOnlyPage(m_dlgTab2);
     m_dlgTab2.ShowRecordOnPage2();
 }
 
 void CR7OdozevozaDlg::OnTab3Button()
 {
+    EnsurePage(m_dlgTab3, IDD_TAB3);
     ShowOnlyPage(m_dlgTab3);
     m_dlgTab3.ShowRecordOnPage3();
     m_dlgTab3.StartTimers();
@@ -228,6 +232,9 @@ void CR7OdozevozaDlg::OnTab3Button()
 void CR7OdozevozaDlg::OnResetButton()
 {
     SetDefaultSettings(m_record);
+    // Every page shows the defaults at once, also one not shown yet.
+    EnsurePage(m_dlgTab2, IDD_TAB2);
+    EnsurePage(m_dlgTab3, IDD_TAB3);
     m_dlgTab3.m_nLastTerritory = DescriptionOf(kPartitionTerritory).defaultValue;
     m_dlgTab1.ShowRecordOnPage1();
     m_dlgTab2.ShowRecordOnPage2();

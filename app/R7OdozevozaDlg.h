@@ -64,6 +64,7 @@ private:
     void AddAboutCommand();
     void PlaceButtons();
     void CreatePages();
+    void EnsurePage(CThemeDialog& page, UINT nIDTemplate);
     void SkinButtons();
     void ShowOnlyPage(CWnd& page);
     void DrawHeaderTexts(CDC& dc);

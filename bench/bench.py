@@ -4,9 +4,10 @@ build/bench/results.json: every figure as median, min and max of its runs and as
 the baseline measured in the same run.
 
 - in-process figures: ZENTARO_Bench.exe (keyed draws, full repaints, page switches, save);
-- from outside (X server only): start-up to the window's final content, resident memory and
-  CPU time after start and after 100 page switches, the settings program against the bare
-  program, in alternating pairs.
+- from outside (X server only): start-up to the window's final content, a page click to the
+  page area's final content, resident memory and CPU time after start and after the page
+  switches, the settings program (x86_64 and i686 builds) against two bare programs (plain,
+  and with the common controls), in rotating order.
 """
 import argparse
 import json
@@ -17,6 +18,9 @@ import subprocess
 import time
 
 WINE64 = "/usr/lib/wine/wine64"
+# The 32-bit loader runs an i686 program in its own process (wine64 would hand it over to a
+# new one, whose memory and CPU the probe would not see).
+LAUNCHERS = {"win64": WINE64, "win32": "/usr/lib/wine/wine"}
 TICK = os.sysconf("SC_CLK_TCK")
 
 
@@ -29,14 +33,30 @@ def spread(values):
             "max": round(max(values), 2)}
 
 
-def figure(group, name, unit, values, baseline_name, baseline):
-    value, base = spread(values), spread(baseline)
-    ratio = value["median"] / base["median"] if base["median"] else 0
+def figure(group, name, unit, values, baselines):
+    """baselines: (name, values) pairs; the first one is the figure's main ratio."""
+    value = spread(values)
+    compared = []
+    for base_name, base_values in baselines:
+        base = spread(base_values)
+        ratio = value["median"] / base["median"] if base["median"] else 0
+        compared.append({"name": base_name, "baseline": base, "ratio": round(ratio, 2)})
     return {"group": group, "name": name, "unit": unit, "samples": len(values), "value": value,
-            "baseline_name": baseline_name, "baseline": base, "ratio": round(ratio, 2)}
+            "baseline_name": compared[0]["name"], "baseline": compared[0]["baseline"],
+            "ratio": compared[0]["ratio"], "baselines": compared}
 
 
 def cpu_seconds(pid):
+    """Run time of the process's threads in ns (schedstat), so that short starts are not
+    rounded to clock ticks; threads that have already ended are not counted."""
+    total = 0
+    try:
+        for task in os.listdir(f"/proc/{pid}/task"):
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                total += int(f.read().split()[0])
+        return total / 1e9
+    except (OSError, ValueError, IndexError):
+        pass
     try:
         with open(f"/proc/{pid}/stat") as f:
             fields = f.read().rsplit(")", 1)[1].split()
@@ -85,11 +105,11 @@ def end_program(pid):
         time.sleep(0.05)
 
 
-def start_and_watch(args, exe, out_dir, name):
+def start_and_watch(args, launcher, exe, out_dir, name):
     """Starts one program under the probe; returns the probe's report."""
     report = os.path.join(out_dir, f"probe-{name}.json")
     with open(report, "w") as out:
-        subprocess.run([args.probe, "520", "680", str(args.quiet_ms), "30000", "--", WINE64, exe],
+        subprocess.run([args.probe, "520", "680", str(args.quiet_ms), "30000", "--", launcher, exe],
                        stdout=out, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, check=False)
     with open(report) as f:
         return json.loads(f.read().strip() or "{}")
@@ -103,10 +123,24 @@ def click_many(points, count, pause):
     subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
 
 
-def outside_run(args, exe, clicks, out_dir, name):
+def timed_clicks(args, points, area):
+    """Times each click from sending it to the last damage inside area (screen x, y, w, h)."""
+    times = []
+    for i in range(args.timed_clicks):
+        x, y = points[i % len(points)]
+        command = [args.probe, "--after", *map(str, area), str(args.click_quiet_ms), "10000", "--",
+                   "xdotool", "mousemove", str(x), str(y), "click", "1"]
+        out = subprocess.run(command, capture_output=True, text=True, check=False).stdout.strip()
+        final = json.loads(out or "{}").get("final_ms", -1)
+        if final >= 0:
+            times.append(final)
+    return statistics.median(times) if times else 0.0
+
+
+def outside_run(args, launcher, exe, clicks, area, out_dir, name):
     server = session_wineserver()
     server_before = cpu_seconds(server) if server else 0.0
-    report = start_and_watch(args, exe, out_dir, name)
+    report = start_and_watch(args, launcher, exe, out_dir, name)
     pid = report.get("pid")
     if not report.get("found"):
         if pid:
@@ -116,6 +150,8 @@ def outside_run(args, exe, clicks, out_dir, name):
               "rss_start_mb": rss_mb(pid), "cpu_start_s": cpu_seconds(pid),
               "server_cpu_start_s": (cpu_seconds(server) - server_before) if server else 0.0}
     x, y = report["x"], report["y"]
+    ax, ay, aw, ah = area
+    result["click_ms"] = timed_clicks(args, [(x + cx, y + cy) for cx, cy in clicks], (x + ax, y + ay, aw, ah))
     click_many([(x + cx, y + cy) for cx, cy in clicks], args.switches, args.click_pause)
     time.sleep(args.quiet_ms / 1000)
     result.update({"rss_switched_mb": rss_mb(pid), "cpu_switched_s": cpu_seconds(pid),
@@ -127,43 +163,58 @@ def outside_run(args, exe, clicks, out_dir, name):
     return result
 
 
-def outside_figures(args, out_dir):
-    build = args.build
-    settings = args.settings_exe or os.path.join(build, "win64/app/ZENTARO_Settings.exe")
-    bare = os.path.join(build, "win64/bench/ZENTARO_Bare.exe")
-    # Page buttons 2 and 1 of the settings window; the bare program repaints on any click.
-    settings_clicks = [(476 + 19, 199 + 71), (476 + 19, 57 + 71)]
-    bare_clicks = [(260, 340)]
-    runs = {"settings": [], "bare": []}
-    for i in range(args.pairs):
-        order = [("bare", bare, bare_clicks), ("settings", settings, settings_clicks)]
-        if i % 2:
-            order.reverse()
-        for name, exe, clicks in order:
-            runs[name].append(outside_run(args, exe, clicks, out_dir, name))
-            print(f"  pair {i + 1}/{args.pairs} {name}: launch {runs[name][-1]['launch_ms']:.0f} ms", flush=True)
+ARCH_NAMES = {"win64": "x86_64", "win32": "i686"}
+BASELINES = [("bare", "the bare program", "bench/ZENTARO_Bare.exe"),
+             ("bare_cc", "the bare program with common controls", "bench/ZENTARO_BareCommonControls.exe")]
 
-    def values(name, key):
-        return [r[key] for r in runs[name]]
+
+def outside_figures(args, out_dir, arch):
+    build = args.build
+    label = ARCH_NAMES.get(arch, arch)
+    # Page buttons 2 and 1 of the settings window; the bare programs repaint on any click.
+    # A click is timed to the last change inside the page area; on the bare programs, the window.
+    settings_clicks = [(476 + 19, 199 + 71), (476 + 19, 57 + 71)]
+    page_area = (6, 57, 470, 565)
+    bare_clicks = [(260, 340)]
+    bare_area = (0, 0, 520, 680)
+    programs = [(key, os.path.join(build, arch, path), bare_clicks, bare_area) for key, _, path in BASELINES]
+    programs.append(("settings", os.path.join(build, arch, "app/ZENTARO_Settings.exe"), settings_clicks,
+                     page_area))
+    if args.compare_build:
+        programs.append(("other", os.path.join(args.compare_build, arch, "app/ZENTARO_Settings.exe"),
+                         settings_clicks, page_area))
+    runs = {key: [] for key, _, _, _ in programs}
+    for i in range(args.pairs):
+        # Each program takes each place in the order in turn.
+        shift = i % len(programs)
+        for key, exe, clicks, area in programs[shift:] + programs[:shift]:
+            runs[key].append(outside_run(args, LAUNCHERS[arch], exe, clicks, area, out_dir, f"{arch}-{key}"))
+            print(f"  {label} round {i + 1}/{args.pairs} {key}: launch {runs[key][-1]['launch_ms']:.0f} ms",
+                  flush=True)
 
     figures = []
+    switches = args.timed_clicks + args.switches
     rows = [
         ("start", "launch to the window's final content", "ms", "launch_ms", 1),
+        ("click", "page click to the page area's final content (bare: window repaint)", "ms", "click_ms", 1),
         ("memory", "resident memory after start", "MB", "rss_start_mb", 1),
-        ("memory", f"resident memory after {args.switches} page switches", "MB", "rss_switched_mb", 1),
+        ("memory", f"resident memory after {switches} page switches", "MB", "rss_switched_mb", 1),
         ("cpu", "CPU time of the program, start", "ms", "cpu_start_s", 1000),
-        ("cpu", f"CPU time of the program, start + {args.switches} page switches", "ms", "cpu_switched_s", 1000),
+        ("cpu", f"CPU time of the program, start + {switches} page switches", "ms", "cpu_switched_s", 1000),
         ("cpu", "CPU time of program and wineserver, start", "ms", None, 1000),
-        ("cpu", f"CPU time of program and wineserver, start + {args.switches} page switches", "ms", None, 1000),
+        ("cpu", f"CPU time of program and wineserver, start + {switches} page switches", "ms", None, 1000),
     ]
+    measured = [("settings", "")] + ([("other", " (build compared)")] if args.compare_build else [])
     for group, title, unit, key, scale in rows:
         if key is None:
             which = "start" if title.endswith("start") else "switched"
             pick = lambda n: [scale * (r[f"cpu_{which}_s"] + r[f"server_cpu_{which}_s"]) for r in runs[n]]
         else:
-            pick = lambda n: [scale * v for v in values(n, key)]
-        figures.append(figure(group, title, unit, pick("settings"), "the bare program", pick("bare")))
-    snapshots = {name: sorted(set(values(name, "snapshot"))) for name in runs}
+            pick = lambda n: [scale * r[key] for r in runs[n]]
+        baselines = [(name, pick(key_)) for key_, name, _ in BASELINES]
+        for who, suffix in measured:
+            figures.append(figure(f"{group} {label}", f"{title}, {label}{suffix}", unit, pick(who), baselines))
+    snapshots = {f"{arch}-{name}": sorted(set(r["snapshot"] for r in runs[name])) for name in runs}
     return figures, snapshots
 
 
@@ -182,14 +233,17 @@ def inprocess_figures(args, out_dir):
 
 
 def print_table(figures):
-    print(f"\n| {'Figure':<72} | {'median (min-max)':>26} | {'baseline median':>16} | ratio |")
-    print(f"|{'-' * 74}|{'-' * 28}|{'-' * 18}|-------|")
+    print(f"\n| {'Figure':<80} | {'median (min-max)':>26} | {'baseline median':>16} | ratio | {'2nd baseline':>16} | ratio |")
+    print(f"|{'-' * 82}|{'-' * 28}|{'-' * 18}|-------|{'-' * 18}|-------|")
     for f in figures:
         unit = f["unit"]
         v = f["value"]
         value = f"{v['median']:.1f} ({v['min']:.1f}-{v['max']:.1f}) {unit}"
-        base = f"{f['baseline']['median']:.1f} {unit}"
-        print(f"| {f['name'][:72]:<72} | {value:>26} | {base:>16} | {f['ratio']:5.2f} |")
+        compared = f.get("baselines") or [{"baseline": f["baseline"], "ratio": f["ratio"]}]
+        cells = [f"{b['baseline']['median']:>13.1f} {unit:<2} | {b['ratio']:5.2f}" for b in compared]
+        while len(cells) < 2:
+            cells.append(f"{'':>16} | {'':>5}")
+        print(f"| {f['name'][:80]:<80} | {value:>26} | {' | '.join(cells)} |")
 
 
 def main():
@@ -197,13 +251,16 @@ def main():
     parser.add_argument("--build", required=True)
     parser.add_argument("--probe", required=True)
     parser.add_argument("--samples", type=int, default=9, help="runs of each in-process figure (>= 7)")
-    parser.add_argument("--pairs", type=int, default=7, help="alternating start-up pairs (>= 7)")
-    parser.add_argument("--switches", type=int, default=100)
+    parser.add_argument("--pairs", type=int, default=7, help="rounds of starts, each program once a round (>= 7)")
+    parser.add_argument("--switches", type=int, default=4, help="untimed page switches after the timed clicks")
     parser.add_argument("--click-pause", type=float, default=0.03)
+    parser.add_argument("--timed-clicks", type=int, default=6, help="clicks timed in each start")
+    parser.add_argument("--click-quiet-ms", type=int, default=400)
     parser.add_argument("--quiet-ms", type=int, default=1000)
     parser.add_argument("--gap", type=float, default=1.5)
     parser.add_argument("--only", choices=["inprocess", "outside"])
-    parser.add_argument("--settings-exe", help="another build of the settings program to measure")
+    parser.add_argument("--archs", nargs="+", default=["win64"], help="build trees measured from outside")
+    parser.add_argument("--compare-build", help="another build root whose settings programs are measured alongside")
     args = parser.parse_args()
     out_dir = os.path.join(args.build, "bench")
     os.makedirs(out_dir, exist_ok=True)
@@ -213,11 +270,15 @@ def main():
         print("== in-process figures (ZENTARO_Bench.exe)", flush=True)
         figures += inprocess_figures(args, out_dir)
     if args.only != "inprocess":
-        print("== from outside: the settings program against the bare program", flush=True)
-        outside, snapshots = outside_figures(args, out_dir)
-        figures += outside
+        for arch in args.archs:
+            print(f"== from outside ({ARCH_NAMES.get(arch, arch)}): the settings program against the bare programs",
+                  flush=True)
+            outside, arch_snapshots = outside_figures(args, out_dir, arch)
+            figures += outside
+            snapshots.update(arch_snapshots)
     results = {"figures": figures, "final_snapshots": snapshots,
-               "settings": {"samples": args.samples, "pairs": args.pairs, "switches": args.switches}}
+               "settings": {"samples": args.samples, "pairs": args.pairs, "switches": args.switches,
+                            "archs": args.archs, "compare_build": args.compare_build}}
     with open(os.path.join(out_dir, "results.json"), "w") as f:
         json.dump(results, f, indent=1)
     print_table(figures)

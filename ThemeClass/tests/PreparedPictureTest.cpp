@@ -222,6 +222,31 @@ TEST(PreparedPictures, DibSectionSourceWithScatteredKeyIsPixelIdentical)
     themeclass::ForgetPreparedPictures(picture.get());
 }
 
+TEST(PreparedPictures, TheTargetsTextAndBackgroundColoursChangeNothing)
+{
+    // A skin control draws its caption into the same DC, so its colours are whatever the
+    // text left there; the keyed draw neither depends on them nor changes them.
+    Picture picture(30, 10,
+                    [](int x, int y) { return (x + 2 * y) % 5 == 1 ? kMagenta : RGB(200, x * 8, y * 20); });
+    for (bool screenCompatible : {false, true}) {
+        Target plain(36, 14, screenCompatible);
+        Target coloured(36, 14, screenCompatible);
+        SetTextColor(coloured.dc(), RGB(255, 0, 0));
+        SetBkColor(coloured.dc(), RGB(0, 0, 255));
+        const RECT dst = {3, 2, 33, 12};
+        for (int i = 0; i < 2; ++i) { // prepared, then reused
+            DrawKeyed(plain.dc(), picture.get(), RECT{0, 0, 30, 10}, dst, KeyedSource::Copy,
+                      KeyedComposition::Prepared);
+            DrawKeyed(coloured.dc(), picture.get(), RECT{0, 0, 30, 10}, dst, KeyedSource::Copy,
+                      KeyedComposition::Prepared);
+        }
+        EXPECT_EQ(plain.Pixels(), coloured.Pixels()) << (screenCompatible ? "screen bitmap" : "DIB");
+        EXPECT_EQ(RGB(255, 0, 0), GetTextColor(coloured.dc()));
+        EXPECT_EQ(RGB(0, 0, 255), GetBkColor(coloured.dc()));
+    }
+    themeclass::ForgetPreparedPictures(picture.get());
+}
+
 TEST(PreparedPictures, GoWithTheirBitmap)
 {
     CBitmap bitmap;

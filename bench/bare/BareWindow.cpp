@@ -1,6 +1,12 @@
-// The bare program the settings program is measured against: one pop-up window of the same
-// size showing one 520 x 680 bitmap, repainted in full on every click.
+// The bare programs the settings program is measured against: one pop-up window of the same
+// size showing one 520 x 680 bitmap, repainted in full on every click. Built twice: plain, and
+// with what every common-controls program pays (BARE_COMMON_CONTROLS: the version 6 manifest,
+// InitCommonControlsEx and one tooltip on the window).
 #include <windows.h>
+
+#ifdef BARE_COMMON_CONTROLS
+#include <commctrl.h>
+#endif
 
 namespace {
 
@@ -30,10 +36,35 @@ LRESULT CALLBACK WindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
     }
 }
 
+#ifdef BARE_COMMON_CONTROLS
+HWND AddTooltip(HINSTANCE hInstance, HWND hWnd)
+{
+    HWND hTip =
+        ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hWnd, nullptr, hInstance, nullptr);
+    if (hTip == nullptr) return nullptr;
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    // A corner the benchmark's pointer never rests on: a tip that popped up would be drawn
+    // into the window after it is final.
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = hWnd;
+    tool.uId = 1;
+    tool.rect = {0, 0, 30, 30};
+    tool.lpszText = const_cast<wchar_t*>(L"ZENTARO");
+    ::SendMessageW(hTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    return hTip;
+}
+#endif
+
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR, int nShow)
 {
+#ifdef BARE_COMMON_CONTROLS
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    ::InitCommonControlsEx(&controls);
+#endif
     HBITMAP picture = ::LoadBitmapW(hInstance, MAKEINTRESOURCEW(kPictureId));
     g_picture = ::CreateCompatibleDC(nullptr);
     HGDIOBJ old = ::SelectObject(g_picture, picture);
@@ -48,6 +79,9 @@ int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR, int nShow)
     const int y = (::GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2;
     HWND hWnd = ::CreateWindowExW(0, wc.lpszClassName, L"ZENTARO bare", WS_POPUP, x, y, kWidth, kHeight,
                                   nullptr, nullptr, hInstance, nullptr);
+#ifdef BARE_COMMON_CONTROLS
+    AddTooltip(hInstance, hWnd);
+#endif
     ::ShowWindow(hWnd, nShow == SW_HIDE ? SW_SHOW : nShow);
     ::UpdateWindow(hWnd);
 

@@ -6,6 +6,12 @@
  * window's pixels. The program is left running; its pid is reported.
  *
  *   xprobe <width> <height> <quiet ms> <timeout ms> -- command [args...]
+ *
+ * With --after, it times what a command does to the screen instead (a click sent by xdotool):
+ * the time from starting the command to the last damage inside the given screen rectangle,
+ * once the screen has been quiet for the quiet time, as one JSON line.
+ *
+ *   xprobe --after <x> <y> <width> <height> <quiet ms> <timeout ms> -- command [args...]
  */
 #define _POSIX_C_SOURCE 200809L
 #include <X11/Xlib.h>
@@ -18,6 +24,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 static double now_ms(void)
@@ -40,14 +47,70 @@ static int overlaps(struct rect a, struct rect b)
 static struct rect damages[MAX_DAMAGES];
 static double damage_times[MAX_DAMAGES];
 
+static pid_t run(char** argv)
+{
+    pid_t pid = fork();
+    if (pid == 0) {
+        int devnull = open("/dev/null", O_RDWR);
+        dup2(devnull, 0);
+        dup2(devnull, 1);
+        dup2(devnull, 2);
+        execvp(argv[0], argv);
+        _exit(127);
+    }
+    return pid;
+}
+
+static int watch_after(Display* dpy, int damage_event, int argc, char** argv)
+{
+    if (argc < 10 || strcmp(argv[8], "--") != 0) {
+        fprintf(stderr,
+                "usage: xprobe --after <x> <y> <width> <height> <quiet ms> <timeout ms> -- command...\n");
+        return 2;
+    }
+    const struct rect where = {atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5])};
+    const double quiet = atof(argv[6]), timeout = atof(argv[7]);
+    const double start = now_ms();
+    const pid_t pid = run(argv + 9);
+    double last_inside = -1, last_event = start;
+    int inside = 0;
+    const int fd = ConnectionNumber(dpy);
+    for (;;) {
+        const double t = now_ms();
+        if (t - start > timeout || t - last_event > quiet) break;
+        if (!XPending(dpy)) {
+            struct pollfd p = {fd, POLLIN, 0};
+            poll(&p, 1, 20);
+            continue;
+        }
+        XEvent ev;
+        XNextEvent(dpy, &ev);
+        if (ev.type != damage_event + XDamageNotify) continue;
+        const XDamageNotifyEvent* d = (const XDamageNotifyEvent*)&ev;
+        const double at = now_ms();
+        last_event = at;
+        const struct rect area = {d->area.x, d->area.y, d->area.width, d->area.height};
+        if (overlaps(area, where)) {
+            last_inside = at;
+            ++inside;
+        }
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    printf("{\"final_ms\": %.1f, \"damage_events\": %d}\n", last_inside < 0 ? -1 : last_inside - start,
+           inside);
+    return last_inside < 0 ? 1 : 0;
+}
+
 int main(int argc, char** argv)
 {
-    if (argc < 7 || strcmp(argv[5], "--") != 0) {
+    const int after = argc > 1 && strcmp(argv[1], "--after") == 0;
+    if (!after && (argc < 7 || strcmp(argv[5], "--") != 0)) {
         fprintf(stderr, "usage: xprobe <width> <height> <quiet ms> <timeout ms> -- command [args...]\n");
         return 2;
     }
-    const int want_w = atoi(argv[1]), want_h = atoi(argv[2]);
-    const double quiet = atof(argv[3]), timeout = atof(argv[4]);
+    const int want_w = after ? 0 : atoi(argv[1]), want_h = atoi(argv[2]);
+    const double quiet = after ? 0 : atof(argv[3]), timeout = after ? 0 : atof(argv[4]);
 
     Display* dpy = XOpenDisplay(NULL);
     if (!dpy) {
@@ -67,17 +130,10 @@ int main(int argc, char** argv)
         XEvent ev;
         XNextEvent(dpy, &ev);
     }
+    if (after) return watch_after(dpy, damage_event, argc, argv);
 
     const double start = now_ms();
-    pid_t pid = fork();
-    if (pid == 0) {
-        int devnull = open("/dev/null", O_RDWR);
-        dup2(devnull, 0);
-        dup2(devnull, 1);
-        dup2(devnull, 2);
-        execvp(argv[6], argv + 6);
-        _exit(127);
-    }
+    pid_t pid = run(argv + 6);
 
     Window target = 0;
     struct rect where = {0, 0, 0, 0};
