@@ -111,13 +111,10 @@ TEST(CardReaders, SurviveAnyFile)
     }
 }
 
-// A folder in a file's place opens natively but cannot be read: it counts as an unreadable
-// file, and the read-back never judges it good.
-TEST(CardReaders, TakeAFolderInTheFilesPlaceAsUnreadable)
+// config.txt and ver.txt read as the unreadable files they are: the defaults, and a read-back
+// that never judges config.txt good.
+void ExpectReadersFallBackToTheirDefaults(const TestCard& card)
 {
-    TestCard card;
-    std::filesystem::create_directory(card.file("config.txt"));
-    std::filesystem::create_directory(card.file("ver.txt"));
     SettingsRecord record, defaults;
     record.fill(kUntouched);
     SetDefaultSettings(defaults);
@@ -130,6 +127,16 @@ TEST(CardReaders, TakeAFolderInTheFilesPlaceAsUnreadable)
     ReadVersionFile(info, card.paths);
     EXPECT_EQ(info.modelText, "ZENTARO");
     EXPECT_EQ(info.versionText, "######");
+}
+
+// A folder in a file's place opens natively but cannot be read: it counts as an unreadable
+// file, and the read-back never judges it good.
+TEST(CardReaders, TakeAFolderInTheFilesPlaceAsUnreadable)
+{
+    TestCard card;
+    std::filesystem::create_directory(card.file("config.txt"));
+    std::filesystem::create_directory(card.file("ver.txt"));
+    ExpectReadersFallBackToTheirDefaults(card);
 }
 
 namespace {
@@ -211,19 +218,9 @@ TEST(HostileCard, NothingHangsAndNothingIsWrittenOutsideTheCard)
         ASSERT_TRUE(c.craft(card, outside));
         const bool outsideExisted = std::filesystem::exists(outside);
 
-        SettingsRecord record, defaults;
-        record.fill(kUntouched);
+        SettingsRecord defaults;
         SetDefaultSettings(defaults);
-        if (c.unreadable) {
-            ReadConfigFile(record, kConfigKeyTable, card.paths);
-            EXPECT_EQ(record, defaults);
-            EXPECT_EQ(VerifyConfigFile(kConfigKeyTable, card.paths), 1);
-            VersionInfo info;
-            info.modelText = info.versionText = "untouched";
-            ReadVersionFile(info, card.paths);
-            EXPECT_EQ(info.modelText, "ZENTARO");
-            EXPECT_EQ(info.versionText, "######");
-        }
+        if (c.unreadable) ExpectReadersFallBackToTheirDefaults(card);
 
         const bool saved = !RunsUnderWine() || c.savedUnderWine;
         EXPECT_EQ(WriteConfigFile(defaults, kConfigKeyTable, card.paths, card.platform), saved);
