@@ -9,7 +9,7 @@
 # drive letters whose folders lie in <cards-dir>). Wine's output always goes to files:
 # its helper processes keep any pipe they inherit open.
 
-WINE64=/usr/lib/wine/wine64
+WINE64=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine64.sh
 WINESERVER=/usr/lib/wine/wineserver64
 [[ -x $WINESERVER ]] || WINESERVER=/usr/lib/wine/wineserver
 ZENTARO_CARD_LETTERS=(r s)

@@ -6,7 +6,7 @@
 : "${DISPLAY:?run through tools/wine-ctest.sh}"
 : "${ZENTARO_CARDS_DIR:?run through tools/wine-ctest.sh}"
 
-WINE64=/usr/lib/wine/wine64
+WINE64=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../tools" && pwd)/wine64.sh
 CARD_ROOT=$ZENTARO_CARDS_DIR/r            # drive R:
 PARAM=$CARD_ROOT/ZENTARO_Parameter
 PROGRAM_ON_CARD='R:\ZENTARO_Parameter\ZENTARO_Settings.exe'
