@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs; quick when all are there.
+# Where the kernel runs 32-bit programs, also Wine's 32-bit half (wine32:i386), so the
+# i686 programs users get can be tested too.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 packages=(
   cmake ninja-build g++ git
@@ -11,26 +14,31 @@ packages=(
   help2man udisks2 dbus file g++-aarch64-linux-gnu qemu-user
 )
 
-# Where 32-bit programs run, the i686 build (the one users get) runs under Debian's wine32.
-i386_packages=()
-if "$(dirname "$0")/runs-32bit.sh"; then
-  i386_packages=(wine32:i386)
-  packages+=("${i386_packages[@]}")
-fi
-
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-if [[ ${#i386_packages[@]} -gt 0 ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
-  "${sudo[@]}" dpkg --add-architecture i386
+# Waits for another apt run (a shared machine) instead of failing at once.
+apt=(apt-get -o DPkg::Lock::Timeout=600)
+
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" "${apt[@]}" update -q >/dev/null
+  "${sudo[@]}" "${apt[@]}" install -y -q --no-install-recommends "${missing[@]}" >/dev/null
 fi
-"${sudo[@]}" apt-get update -q >/dev/null
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
+
+# The probe needs binutils (from the packages above).
+if tools/runs-32bit.sh; then
+  status=$(dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null || true)
+  if [[ "$status" != "install ok installed" ]]; then
+    echo "Installing: wine32:i386 (this kernel runs 32-bit programs)"
+    dpkg --print-foreign-architectures | grep -qx i386 || "${sudo[@]}" dpkg --add-architecture i386
+    "${sudo[@]}" "${apt[@]}" update -q >/dev/null
+    "${sudo[@]}" "${apt[@]}" install -y -q --no-install-recommends wine32:i386 >/dev/null
+  fi
+fi

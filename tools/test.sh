@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The project's test command: installs what is missing, builds the native, x86_64 and
-# i686 builds, and runs every test, natively and under Wine.
+# The project's test command: installs what is missing, builds the native, x86_64 and i686
+# builds, and runs every test: natively, and the whole Windows suite (unit, GUI, end-to-end,
+# soak) of both Windows builds under Wine. The i686 suite runs where the kernel runs 32-bit
+# programs; elsewhere the i686 build is only linked, and one line says so.
 # BUILD_ROOT (default ./build) puts the build trees elsewhere.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,6 +11,8 @@ build=${BUILD_ROOT:-$root/build}
 jobs=$(nproc)
 
 tools/install-deps.sh
+runs_32bit=0
+tools/runs-32bit.sh && runs_32bit=1
 
 configure_and_build() {
   local preset=$1
@@ -27,21 +31,40 @@ echo "== arm64 build (cross, aarch64; its tests run under qemu-user)"
 configure_and_build linux-arm64
 echo "== Windows x86_64 build"
 configure_and_build win64
-echo "== Windows i686 build (linked, not run)"
+echo "== Windows i686 build"
 configure_and_build win32
 
 # Under Wine a test can fail once for reasons of the session, not of the code (seen: one
 # in several full runs). Failed tests run once more, alone, with their output at the end;
 # a test that passes only then is listed as flaky, one that fails again fails the run.
 run_windows_tests() {
-  local dir="$build/win64"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@" && return 0
+  local dir=$1 parallel=$2
+  shift 2
+  ctest --test-dir "$dir" --output-on-failure -j "$parallel" "$@" && return 0
   local failed
   failed=$(cut -d: -f2- "$dir/Testing/Temporary/LastTestsFailed.log")
   echo "== the failed Windows tests once more, one at a time"
   ctest --test-dir "$dir" --output-on-failure --rerun-failed || return 1
   echo "FLAKY: these tests failed in the full run and passed when run again:"
   sed 's/^/  /' <<<"$failed"
+}
+
+# One build's Windows suite in a Wine session of its own (prefix, display, wineserver, card
+# drives), the soak tests last. Tests marked SERIAL share the display and mouse of their
+# session only, so two suites can run side by side.
+run_windows_suite() {
+  local name=$1 dir=$2 parallel=$3 status=0
+  (
+    SECONDS=0
+    source tools/wine-session.sh
+    trap wine_session_stop EXIT
+    wine_session_start "$dir/wineprefix" "$dir/cards"
+    run_windows_tests "$dir" "$parallel" -LE soak || status=1
+    echo "== $name soak tests under Wine (minutes)"
+    run_windows_tests "$dir" "$parallel" -L soak || status=1
+    echo "== $name Windows suite: $( ((status)) && echo FAILED || echo passed ) in ${SECONDS} s"
+    exit $status
+  )
 }
 
 status=0
@@ -56,14 +79,24 @@ ctest --test-dir "$build/linux-arm64" --output-on-failure -j "$jobs" || status=1
 echo "== the card-file fuzzers, briefly"
 BUILD_ROOT="$build" tools/fuzz.sh 10 || status=1
 
-echo "== Windows tests under Wine"
-source tools/wine-session.sh
-trap wine_session_stop EXIT
-wine_session_start "$build/win64/wineprefix" "$build/win64/cards"
-run_windows_tests -LE soak || status=1
-echo "== soak tests under Wine (minutes)"
-run_windows_tests -L soak || status=1
-wine_session_stop
-trap - EXIT
+if ((runs_32bit)); then
+  # Both suites at once, each with half the cores: most of their time is spent waiting on
+  # windows, pauses and timers. The i686 suite's output follows the x86_64 one's.
+  per_suite=$((jobs > 2 ? jobs / 2 : 1))
+  log32="$build/win32/windows-tests.log"
+  run_windows_suite i686 "$build/win32" "$per_suite" >"$log32" 2>&1 &
+  suite32=$!
+  trap 'kill "$suite32" 2>/dev/null || true' EXIT
+  echo "== Windows x86_64 tests under Wine (the i686 ones run beside them into $log32)"
+  run_windows_suite x86_64 "$build/win64" "$per_suite" || status=1
+  wait "$suite32" || status=1
+  trap - EXIT
+  echo "== Windows i686 tests under Wine"
+  cat "$log32"
+else
+  echo "== Windows x86_64 tests under Wine"
+  run_windows_suite x86_64 "$build/win64" "$jobs" || status=1
+  echo "== Windows i686 tests: not run, this kernel runs no 32-bit programs (the i686 build was linked only)"
+fi
 
 exit $status

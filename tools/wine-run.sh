@@ -5,7 +5,7 @@
 : "${WINEPREFIX:?WINEPREFIX is not set: run tests through tools/test.sh}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 out=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX")
-/usr/lib/wine/wine64 "$@" >"$out" 2>&1 </dev/null
+"$(dirname "$0")/wine64.sh" "$@" >"$out" 2>&1 </dev/null
 rc=$?
 cat "$out"
 rm -f "$out"

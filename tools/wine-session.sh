@@ -1,6 +1,7 @@
 # Sourced by the scripts: a private Wine session for the Windows programs and their tests.
 #   wine_session_start <prefix-dir> <cards-dir>   boots the prefix once, starts a display
-#                                                 and a persistent wineserver
+#                                                 and a persistent wineserver; the prefix's
+#                                                 Desktop is a folder of its own, not $HOME
 #   wine_session_stop                             ends both again
 # With WINE_SESSION_KEEP_DISPLAY=1 and DISPLAY set, the session uses that display (the user's
 # screen) instead of starting its own Xvfb.
@@ -8,7 +9,7 @@
 # drive letters whose folders lie in <cards-dir>). Wine's output always goes to files:
 # its helper processes keep any pipe they inherit open.
 
-WINE64=/usr/lib/wine/wine64
+WINE64=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine64.sh
 WINESERVER=/usr/lib/wine/wineserver64
 [[ -x $WINESERVER ]] || WINESERVER=/usr/lib/wine/wineserver
 ZENTARO_CARD_LETTERS=(r s)
@@ -24,11 +25,18 @@ _wine_start_display() {
     _wine_xvfb_pid=$!
     local i
     for i in $(seq 1 100); do
-      if [[ -e /tmp/.X11-unix/X$n ]]; then export DISPLAY=":$n"; return 0; fi
+      # Another session may have started a server on the same number a moment earlier: the
+      # display is ours only when the lock names our server.
+      if [[ -e /tmp/.X11-unix/X$n && $(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock") == "$_wine_xvfb_pid" ]]; then
+        export DISPLAY=":$n"
+        return 0
+      fi
       kill -0 "$_wine_xvfb_pid" 2>/dev/null || break
       sleep 0.05
     done
-    kill "$_wine_xvfb_pid" 2>/dev/null; _wine_xvfb_pid=""
+    kill "$_wine_xvfb_pid" 2>/dev/null
+    wait "$_wine_xvfb_pid" 2>/dev/null
+    _wine_xvfb_pid=""
   done
   echo "wine-session: could not start Xvfb" >&2
   return 1
@@ -74,6 +82,17 @@ _wine_install_fonts() {
   done
 }
 
+# A new prefix's Desktop, Documents, ... are links to $HOME: a program copying to the Desktop
+# (the starter) would write into the home folder. The session's prefix gets folders of its own.
+_wine_own_user_folders() {
+  local link
+  for link in "$WINEPREFIX"/drive_c/users/*/*; do
+    [[ -L $link ]] || continue
+    rm -f "$link"
+    mkdir -p "$link"
+  done
+}
+
 winepath_of() { echo "Z:${1//\//\\}"; }
 
 wine_session_start() {
@@ -99,6 +118,7 @@ wine_session_start() {
   fi
   _wine_apply_registry
   _wine_install_fonts
+  _wine_own_user_folders
 
   local letter drives=""
   for letter in "${ZENTARO_CARD_LETTERS[@]}"; do

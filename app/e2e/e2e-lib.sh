@@ -6,7 +6,7 @@
 : "${DISPLAY:?run through tools/wine-ctest.sh}"
 : "${ZENTARO_CARDS_DIR:?run through tools/wine-ctest.sh}"
 
-WINE64=/usr/lib/wine/wine64
+WINE64=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../tools" && pwd)/wine64.sh
 CARD_ROOT=$ZENTARO_CARDS_DIR/r            # drive R:
 PARAM=$CARD_ROOT/ZENTARO_Parameter
 PROGRAM_ON_CARD='R:\ZENTARO_Parameter\ZENTARO_Settings.exe'
@@ -146,6 +146,30 @@ wait_for_exit() {
     sleep 0.1
   done
   return 1
+}
+
+# Closes the picture message in the middle of the screen with its OK button.
+close_message() {
+  click_screen "$MESSAGE_OK_X" "$MESSAGE_OK_Y"
+}
+
+# Waits (up to the timeout in seconds) until the picture message in the middle of the screen
+# shows the given picture. The area compared (WIDTHxHEIGHT+X+Y inside the picture) defaults
+# to the panel inside the picture's frame, away from the OK button.
+expect_message_picture() {
+  local picture=$1 what=$2 timeout=${3:-10} area=${4:-300x140+40+30} differing="" i
+  local size=${area%%+*} offset=${area#*+}
+  local x=${offset%%+*} y=${offset#*+}
+  for i in $(seq 1 $((timeout * 2))); do
+    differing=$(differing_pixels "$picture" "$size+$((MESSAGE_X + x))+$((MESSAGE_Y + y))" "$area")
+    [[ $differing =~ ^[0-9]+$ ]] || fail "cannot compare the $what picture: $differing"
+    if (( differing < 200 )); then
+      sleep 0.3   # its button paints right after the picture
+      return 0
+    fi
+    sleep 0.5
+  done
+  fail "the $what picture is not shown ($differing pixels differ)"
 }
 
 # Ends a program this scenario started, if it still runs.

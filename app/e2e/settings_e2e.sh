@@ -24,30 +24,6 @@ DEFAULT_CONFIG=(
   "Reverse=0" "Video OUT=0" "Video Out Standard=0" "Memory Partition=0"
   "Partition Territory=4" "Time zone=21")
 
-# Closes the picture message in the middle of the screen with its OK button.
-close_message() {
-  click_screen "$MESSAGE_OK_X" "$MESSAGE_OK_Y"
-}
-
-# Waits (up to the timeout in seconds) until the picture message in the middle of the screen
-# shows the given picture. The area compared (WIDTHxHEIGHT+X+Y inside the picture) defaults
-# to the panel inside the picture's frame, away from the OK button.
-expect_message_picture() {
-  local picture=$1 what=$2 timeout=${3:-10} area=${4:-300x140+40+30} differing="" i
-  local size=${area%%+*} offset=${area#*+}
-  local x=${offset%%+*} y=${offset#*+}
-  for i in $(seq 1 $((timeout * 2))); do
-    differing=$(differing_pixels "$picture" "$size+$((MESSAGE_X + x))+$((MESSAGE_Y + y))" "$area")
-    [[ $differing =~ ^[0-9]+$ ]] || fail "cannot compare the $what picture: $differing"
-    if (( differing < 200 )); then
-      sleep 0.3   # its button paints right after the picture
-      return 0
-    fi
-    sleep 0.5
-  done
-  fail "the $what picture is not shown ($differing pixels differ)"
-}
-
 save_all_pages() {
   prepare_card "$program" "${DEFAULT_CONFIG[@]}"
   start_program "$PROGRAM_ON_CARD" "$work/program.log"; PIDS+=("$STARTED_PID")

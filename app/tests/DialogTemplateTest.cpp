@@ -297,9 +297,8 @@ public:
         std::memcpy(&style, bytes_.data() + kStyleOffset, sizeof style);
         style &= ~WS_VISIBLE;
         std::memcpy(bytes_.data() + kStyleOffset, &style, sizeof style);
-        dialog_ = CreateDialogIndirectParamW(
-            Self(), reinterpret_cast<const DLGTEMPLATE*>(bytes_.data()), parent_,
-            [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; }, 0);
+        dialog_ = CreateDialogIndirectParamW(Self(), reinterpret_cast<const DLGTEMPLATE*>(bytes_.data()),
+                                             parent_, &CreatedDialog::HandleNothing, 0);
     }
     ~CreatedDialog()
     {
@@ -333,6 +332,8 @@ public:
     }
 
 private:
+    static INT_PTR CALLBACK HandleNothing(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
     static constexpr size_t kStyleOffset = 12; // dlgVer, signature, helpID, exStyle, then style
     HWND parent_ = nullptr;
     HWND dialog_ = nullptr;

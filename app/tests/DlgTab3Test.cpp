@@ -591,19 +591,18 @@ TEST(ProcessLauncher, StartsAProgramByItsFullPathOnly)
 namespace {
 // Runs inside the world time dialog's modal loop: picks UTC-05:00 and applies.
 HWND g_worldTimeOwner = nullptr;
+BOOL CALLBACK FindWorldTimeDialog(HWND hWnd, LPARAM found)
+{
+    if (IsWindowVisible(hWnd) && GetDlgItem(hWnd, IDC_COMBO_TIME_ZONE)) {
+        *reinterpret_cast<HWND*>(found) = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
 void CALLBACK ApplyUtcMinusFive(HWND, UINT, UINT_PTR timer, DWORD)
 {
     HWND dialog = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND hWnd, LPARAM found) -> BOOL {
-            if (IsWindowVisible(hWnd) && GetDlgItem(hWnd, IDC_COMBO_TIME_ZONE)) {
-                *reinterpret_cast<HWND*>(found) = hWnd;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&dialog));
+    EnumThreadWindows(GetCurrentThreadId(), FindWorldTimeDialog, reinterpret_cast<LPARAM>(&dialog));
     if (!dialog) return;
     KillTimer(nullptr, timer);
     g_worldTimeOwner = GetWindow(dialog, GW_OWNER);

@@ -34,6 +34,7 @@ TEST(ResolveLayoutCoord, PlainOffsetsPerMilleAndTruncation)
         {2500000, 520, 130},  {10000, 999, 0},       // 1 per mille of 999 = 0.999, truncated toward zero
         {15000, 999, 5000},                          // 0.999 truncated, plus 5000
         {10000, 1000, 1},     {3330000, 7, 2},       // 333 per mille of 7 = 2.331
+        {10000000, 1, 1},     {5000000, 4, 2},       // whole and half extents are exact in every build
     };
     for (const CoordCase& c : cases)
         EXPECT_EQ(c.expected, ResolveLayoutCoord(c.value, c.extent))
