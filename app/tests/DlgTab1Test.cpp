@@ -399,16 +399,8 @@ TEST_F(Page1, RealPressOnTheTrackStoresTheStopAtOnce)
 {
     ReleaseSliderAt(page().m_pSliderDrivingSens, 0); // thumb away from the pressed place
     ASSERT_EQ(record()[kDrivingModeAccelerator], 0);
-    CRect rc;
-    page().m_pSliderDrivingSens->GetWindowRect(&rc);
-    testkit::MoveMouse({rc.left + 100, rc.top + 6});
-    testkit::MouseDown();
-    EXPECT_TRUE(testkit::PumpUntil([&] { return record()[kDrivingModeAccelerator] == 2; }, 1000ms));
-    EXPECT_EQ(page().m_pSliderDrivingSens->m_nPos, 50);
-    testkit::MouseUp();
-    testkit::PumpFor(60ms);
-    EXPECT_EQ(page().m_pSliderDrivingSens->m_nPos, 50);
-    EXPECT_EQ(record()[kDrivingModeAccelerator], 2);
+    ExpectRealTrackPressStoresTheStop(page().m_pSliderDrivingSens, 100, record()[kDrivingModeAccelerator], 2,
+                                      50);
 }
 
 TEST_F(Page1, DraggedThumbIsSnappedOnRelease)
@@ -645,23 +637,7 @@ TEST_F(Page1, ResolutionRowStoresItsValueAndClearsTheOthers)
 
 TEST_F(Page1, KeysAreSwallowed)
 {
-    for (UINT message : {WM_KEYDOWN, WM_SYSKEYDOWN}) {
-        MSG msg{};
-        msg.hwnd = *page().m_pRadioResolution[1];
-        msg.message = message;
-        msg.wParam = VK_SPACE;
-        EXPECT_TRUE(page().PreTranslateMessage(&msg)) << message;
-    }
-
-    const SettingsRecord before = record();
-    m_host->owner().SetForegroundWindow();
-    page().m_pRadioResolution[0]->SetFocus();
-    testkit::PumpPending();
-    for (WORD key : {VK_DOWN, VK_RIGHT, VK_TAB, VK_SPACE, VK_RETURN, VK_ESCAPE}) testkit::PressKey(key);
-    testkit::PumpFor(100ms);
-    EXPECT_EQ(record(), before);
+    ExpectKeysAreSwallowed(m_host->owner(), page(), page().m_pRadioResolution[0], record());
     EXPECT_TRUE(IsChecked(page().m_pRadioResolution[0]));
     EXPECT_FALSE(IsChecked(page().m_pRadioResolution[1]));
-    EXPECT_TRUE(page().IsWindowVisible());
-    EXPECT_EQ(CWnd::GetFocus(), page().m_pRadioResolution[0]);
 }

@@ -235,16 +235,7 @@ TEST_F(Page2, PressOnTheEdgeOfATrackChangesNothing)
 
 TEST_F(Page2, RealPressOnTheSharpnessTrackStoresTheStopAtOnce)
 {
-    CRect rc;
-    page().m_pSliderSharpness->GetWindowRect(&rc);
-    testkit::MoveMouse({rc.left + 160, rc.top + 6});
-    testkit::MouseDown();
-    EXPECT_TRUE(testkit::PumpUntil([&] { return record()[kSharpness] == 3; }, 1000ms));
-    EXPECT_EQ(page().m_pSliderSharpness->m_nPos, 75);
-    testkit::MouseUp();
-    testkit::PumpFor(60ms);
-    EXPECT_EQ(page().m_pSliderSharpness->m_nPos, 75);
-    EXPECT_EQ(record()[kSharpness], 3);
+    ExpectRealTrackPressStoresTheStop(page().m_pSliderSharpness, 160, record()[kSharpness], 3, 75);
 }
 
 TEST_F(Page2, QualityThumbDraggedToSeventyFourAndSeventyFive)
@@ -307,21 +298,7 @@ TEST_F(Page2, ClickOnTheCheckedRadioStoresItsValueAgain)
 
 TEST_F(Page2, KeysAreSwallowed)
 {
-    for (UINT message : {WM_KEYDOWN, WM_SYSKEYDOWN}) {
-        MSG msg{};
-        msg.hwnd = *page().m_pRadioMicOn;
-        msg.message = message;
-        msg.wParam = VK_RETURN;
-        EXPECT_TRUE(page().PreTranslateMessage(&msg)) << message;
-    }
-
     const SettingsRecord before = record();
-    m_host->owner().SetForegroundWindow();
-    page().m_pRadioDrivingFps[0]->SetFocus();
-    testkit::PumpPending();
-    for (WORD key : {VK_RIGHT, VK_DOWN, VK_TAB, VK_SPACE, VK_RETURN, VK_ESCAPE}) testkit::PressKey(key);
-    testkit::PumpFor(100ms);
-    EXPECT_EQ(record(), before);
+    ExpectKeysAreSwallowed(m_host->owner(), page(), page().m_pRadioDrivingFps[0], record());
     ExpectChecksMatch(before);
-    EXPECT_EQ(CWnd::GetFocus(), page().m_pRadioDrivingFps[0]);
 }

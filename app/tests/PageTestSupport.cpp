@@ -23,6 +23,46 @@ void ReleaseSliderAt(CThemeSlider* pSlider, int nReading)
     pSlider->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
 }
 
+void ExpectRealTrackPressStoresTheStop(CThemeSlider* pSlider, int nPixels, const std::int32_t& setting,
+                                       int nValue, int nPos)
+{
+    ASSERT_NE(pSlider, nullptr);
+    CRect rc;
+    pSlider->GetWindowRect(&rc);
+    testkit::MoveMouse({rc.left + nPixels, rc.top + 6});
+    testkit::MouseDown();
+    EXPECT_TRUE(testkit::PumpUntil([&] { return setting == nValue; }, 1000ms));
+    EXPECT_EQ(pSlider->m_nPos, nPos);
+    testkit::MouseUp();
+    testkit::PumpFor(60ms);
+    EXPECT_EQ(pSlider->m_nPos, nPos);
+    EXPECT_EQ(setting, nValue);
+}
+
+void ExpectKeysAreSwallowed(CWnd& owner, CWnd& page, CWnd* pFocus, const SettingsRecord& record)
+{
+    ASSERT_NE(pFocus, nullptr);
+    for (UINT message : {WM_KEYDOWN, WM_SYSKEYDOWN}) {
+        for (WPARAM key : {VK_SPACE, VK_RETURN}) {
+            MSG msg{};
+            msg.hwnd = *pFocus;
+            msg.message = message;
+            msg.wParam = key;
+            EXPECT_TRUE(page.PreTranslateMessage(&msg)) << message << " " << key;
+        }
+    }
+
+    const SettingsRecord before = record;
+    owner.SetForegroundWindow();
+    pFocus->SetFocus();
+    testkit::PumpPending();
+    for (WORD key : {VK_DOWN, VK_RIGHT, VK_TAB, VK_SPACE, VK_RETURN, VK_ESCAPE}) testkit::PressKey(key);
+    testkit::PumpFor(100ms);
+    EXPECT_EQ(record, before);
+    EXPECT_TRUE(page.IsWindowVisible());
+    EXPECT_EQ(CWnd::GetFocus(), pFocus);
+}
+
 BOOL PressThroughPage(CWnd& page, HWND hTarget, POINT ptScreen)
 {
     MSG msg{};

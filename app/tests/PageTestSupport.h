@@ -102,6 +102,14 @@ void ReleaseSliderAt(CThemeSlider* pSlider, int nReading);
 BOOL PressSliderThroughPage(CWnd& page, CThemeSlider* pSlider, int nPixels);
 // A press at a screen point, offered to the page the way the message loop offers it.
 BOOL PressThroughPage(CWnd& page, HWND hTarget, POINT ptScreen);
+// A real press nPixels from the slider's left edge stores the stop at once (setting reaches
+// nValue, the thumb stands at nPos), and the release leaves both there.
+void ExpectRealTrackPressStoresTheStop(CThemeSlider* pSlider, int nPixels, const std::int32_t& setting,
+                                       int nValue, int nPos);
+
+// Keys reach no control of a page: the page swallows them before dispatch, and real keys on
+// the focused control change nothing in the record and leave the focus where it was.
+void ExpectKeysAreSwallowed(CWnd& owner, CWnd& page, CWnd* pFocus, const SettingsRecord& record);
 
 bool IsChecked(const CThemeRadio* pRadio);
 // The slider window and its thumb agree on being enabled.
