@@ -17,10 +17,13 @@ import statistics
 import subprocess
 import time
 
-WINE64 = "/usr/lib/wine/wine64"
+# Without address-space randomisation, as tools/wine64.sh starts Wine (a randomised heap now
+# and then takes the page Wine must map); setarch execs, so the probe still sees the program.
+NO_ASLR = ["setarch", os.uname().machine, "-R"]
+WINE64 = NO_ASLR + ["/usr/lib/wine/wine64"]
 # The 32-bit loader runs an i686 program in its own process (wine64 would hand it over to a
 # new one, whose memory and CPU the probe would not see).
-LAUNCHERS = {"win64": WINE64, "win32": "/usr/lib/wine/wine"}
+LAUNCHERS = {"win64": WINE64, "win32": NO_ASLR + ["/usr/lib/wine/wine"]}
 TICK = os.sysconf("SC_CLK_TCK")
 
 
@@ -109,7 +112,7 @@ def start_and_watch(args, launcher, exe, out_dir, name):
     """Starts one program under the probe; returns the probe's report."""
     report = os.path.join(out_dir, f"probe-{name}.json")
     with open(report, "w") as out:
-        subprocess.run([args.probe, "520", "680", str(args.quiet_ms), "30000", "--", launcher, exe],
+        subprocess.run([args.probe, "520", "680", str(args.quiet_ms), "30000", "--", *launcher, exe],
                        stdout=out, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, check=False)
     with open(report) as f:
         return json.loads(f.read().strip() or "{}")
@@ -224,7 +227,7 @@ def inprocess_figures(args, out_dir):
     os.makedirs(scratch, exist_ok=True)
     exe = os.path.join(args.build, "win64/bench/ZENTARO_Bench.exe")
     with open(os.path.join(out_dir, "inprocess.log"), "w") as log:
-        code = subprocess.run([WINE64, exe, winpath(lines), winpath(scratch), str(args.samples)],
+        code = subprocess.run([*WINE64, exe, winpath(lines), winpath(scratch), str(args.samples)],
                               stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL).returncode
     if code != 0:
         raise RuntimeError(f"ZENTARO_Bench.exe ended with {code}; see {out_dir}/inprocess.log")
