@@ -22,6 +22,7 @@ BEGIN_MESSAGE_MAP(CBaseMenu, CWnd)
     ON_WM_ERASEBKGND()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
     ON_WM_LBUTTONUP()
     ON_WM_CAPTURECHANGED()
     ON_WM_SETFOCUS()
@@ -235,6 +236,13 @@ void CBaseMenu::OnLButtonDown(UINT nFlags, CPoint point)
         }
     }
     CWnd::OnLButtonDown(nFlags, point);
+}
+
+void CBaseMenu::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    // A second press at the same place within the double-click time comes as a double click;
+    // it is a press like any other, and its release completes the click.
+    OnLButtonDown(nFlags, point);
 }
 
 void CBaseMenu::OnLButtonUp(UINT nFlags, CPoint point)

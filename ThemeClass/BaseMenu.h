@@ -43,6 +43,7 @@ protected:
     BOOL OnEraseBkgnd(CDC* pDC);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnCaptureChanged(CWnd* pWnd);
     void OnSetFocus(CWnd* pOldWnd);

@@ -93,13 +93,17 @@ void CThemeButton::OnLButtonDown(UINT nFlags, CPoint point)
     BeginPress();
     NotifyParent(WM_THEMEBUTTON_LBUTTONDOWN, point);
     CButton::OnLButtonDown(nFlags, point);
-    if (m_pMenu && GetParent()) {
-        CRect rc;
-        GetWindowRect(&rc);
-        CPoint corner(rc.left, rc.bottom);
-        GetParent()->ScreenToClient(&corner);
-        m_pMenu->ShowMenu(corner.x, corner.y);
-    }
+    DropMenu();
+}
+
+void CThemeButton::DropMenu()
+{
+    if (!m_pMenu || !GetParent()) return;
+    CRect rc;
+    GetWindowRect(&rc);
+    CPoint corner(rc.left, rc.bottom);
+    GetParent()->ScreenToClient(&corner);
+    m_pMenu->ShowMenu(corner.x, corner.y);
 }
 
 void CThemeButton::OnLButtonUp(UINT nFlags, CPoint point)
@@ -116,6 +120,8 @@ void CThemeButton::OnLButtonDblClk(UINT nFlags, CPoint point)
     CButton::OnLButtonDblClk(nFlags, point);
     if (watch.Gone()) return;
     NotifyParent(WM_THEMEBUTTON_LBUTTONDBLCLK, point);
+    // A second press within the double-click time drops the menu as any press does.
+    DropMenu();
 }
 
 void CThemeButton::OnEnable(BOOL bEnable)

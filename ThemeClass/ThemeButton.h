@@ -31,4 +31,6 @@ protected:
 private:
     void DrawCaption(HDC hDC, const CRect& rcClient);
     void NotifyParent(UINT message, CPoint point);
+    // Drops m_pMenu, when set, at the bottom-left corner.
+    void DropMenu();
 };

@@ -263,6 +263,34 @@ TEST_F(MenuTest, PressReleasedOffTheItemIsVoid)
     }
 }
 
+// A second press at the same place within the double-click time arrives as a double click; it is
+// a press like any other. After a press voided off the check item, a quick click back on it
+// toggles the check and sends the command.
+TEST_F(MenuTest, AQuickSecondClickOnTheSameItemIsAClick)
+{
+    CBaseMenu& popup = Open();
+    testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime())); // the first press is no double click
+    ASSERT_TRUE(Hover(popup, kCheckedItem));
+    const auto start = std::chrono::steady_clock::now();
+    testkit::MouseDown();
+    testkit::PumpFor(30ms);
+    testkit::MoveMouse(ItemCentre(popup, kOpenItem));
+    ASSERT_TRUE(testkit::PumpUntil([&] { return popup.m_nHotItem == kOpenItem; }, 1000ms));
+    testkit::MouseUp();
+    testkit::PumpFor(30ms);
+    ASSERT_TRUE(dialog.m_menuCommands.empty()) << "the first press was released off its item";
+    testkit::MoveMouse(ItemCentre(popup, kCheckedItem));
+    ASSERT_TRUE(testkit::PumpUntil([&] { return popup.m_nHotItem == kCheckedItem; }, 1000ms));
+    testkit::MouseDown();
+    testkit::MouseUp();
+    ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(GetDoubleClickTime()))
+        << "the second press came within the double-click time";
+    EXPECT_TRUE(testkit::PumpUntil([&] { return !dialog.m_menuCommands.empty(); }, 1000ms));
+    EXPECT_EQ(std::vector<UINT>{kChecked}, dialog.m_menuCommands);
+    EXPECT_TRUE(menu.m_menu.GetSubMenu(0)->GetMenuState(kChecked, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_FALSE(menu.IsOpen());
+}
+
 // Disabled items are written in the disabled colour, the others in the text colour.
 TEST_F(MenuTest, DisabledItemsInTheirOwnColour)
 {
@@ -400,6 +428,34 @@ TEST_F(MenuTest, PushButtonDropsItsMenuDownBelowItself)
     testkit::PumpFor(60ms);
     ASSERT_NE(nullptr, menu.m_pPopups[0]);
     ExpectAtClientPoint(*menu.m_pPopups[0], dialog, POINT{100, 180});
+}
+
+// A second press on the push button drops its menu again, whether it comes after the
+// double-click time or within it (then as a double click).
+TEST_F(MenuTest, PushButtonDropsItsMenuOnEverySecondPress)
+{
+    CThemeButton button;
+    ASSERT_TRUE(button.Create(0x50010000, CRect(100, 150, 180, 180), &dialog, 1301));
+    button.m_pMenu = &menu;
+    for (const bool quick : {false, true}) {
+        SCOPED_TRACE(quick ? "within the double-click time" : "after the double-click time");
+        testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime()));
+        ASSERT_TRUE(HoverOver(button));
+        const auto start = std::chrono::steady_clock::now();
+        testkit::MouseDown();
+        ASSERT_TRUE(testkit::PumpUntil([&] { return menu.IsOpen(); }, 1000ms));
+        testkit::MouseUp();
+        testkit::PumpFor(40ms);
+        if (!quick) testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime()));
+        testkit::MouseDown();
+        testkit::MouseUp();
+        const bool withinTime =
+            std::chrono::steady_clock::now() - start < std::chrono::milliseconds(GetDoubleClickTime());
+        ASSERT_EQ(quick, withinTime);
+        testkit::PumpFor(200ms);
+        EXPECT_TRUE(menu.IsOpen()) << "the second press dropped the menu";
+        menu.CloseAll();
+    }
 }
 
 TEST_F(MenuTest, OpenCloseCyclesKeepHandleCountsFlat)
