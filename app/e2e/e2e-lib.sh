@@ -174,8 +174,10 @@ expect_message_picture() {
 
 # Ends a program this scenario started, if it still runs.
 stop_program() {
-  local pid=$1
-  kill -0 "$pid" 2>/dev/null || return 0
+  local pid=$1 parent
+  # Only a child of this shell: an id the shell has reaped already may name another process now.
+  parent=$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -d' ' -f2)
+  [[ $parent == "$BASHPID" ]] || return 0
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 }
