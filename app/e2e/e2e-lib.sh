@@ -176,7 +176,7 @@ expect_message_picture() {
 stop_program() {
   local pid=$1 parent
   # Only a child of this shell: an id the shell has reaped already may name another process now.
-  parent=$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -d' ' -f2)
+  parent=$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -d' ' -f2) || true
   [[ $parent == "$BASHPID" ]] || return 0
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
