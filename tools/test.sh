@@ -40,9 +40,12 @@ configure_and_build win32
 run_windows_tests() {
   local dir=$1 parallel=$2
   shift 2
-  ctest --test-dir "$dir" --output-on-failure -j "$parallel" "$@" && return 0
-  local failed
-  failed=$(cut -d: -f2- "$dir/Testing/Temporary/LastTestsFailed.log")
+  local failed list="$dir/Testing/Temporary/LastTestsFailed.log"
+  rm -f "$list"
+  # A tree configured without its tests must not pass as one whose tests passed.
+  ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$parallel" "$@" && return 0
+  [[ -s $list ]] || return 1 # no test failed: the run itself did (no tests, a bad argument)
+  failed=$(cut -d: -f2- "$list")
   echo "== the failed Windows tests once more, one at a time"
   ctest --test-dir "$dir" --output-on-failure --rerun-failed || return 1
   echo "FLAKY: these tests failed in the full run and passed when run again:"

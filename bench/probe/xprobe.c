@@ -61,6 +61,18 @@ static pid_t run(char** argv)
     return pid;
 }
 
+/* The next event, or 0 after waiting up to 20 ms for one. */
+static int next_event(Display* dpy, XEvent* ev)
+{
+    if (!XPending(dpy)) {
+        struct pollfd p = {ConnectionNumber(dpy), POLLIN, 0};
+        poll(&p, 1, 20);
+        return 0;
+    }
+    XNextEvent(dpy, ev);
+    return 1;
+}
+
 static int watch_after(Display* dpy, int damage_event, int argc, char** argv)
 {
     if (argc < 10 || strcmp(argv[8], "--") != 0) {
@@ -74,17 +86,11 @@ static int watch_after(Display* dpy, int damage_event, int argc, char** argv)
     const pid_t pid = run(argv + 9);
     double last_inside = -1, last_event = start;
     int inside = 0;
-    const int fd = ConnectionNumber(dpy);
     for (;;) {
         const double t = now_ms();
         if (t - start > timeout || t - last_event > quiet) break;
-        if (!XPending(dpy)) {
-            struct pollfd p = {fd, POLLIN, 0};
-            poll(&p, 1, 20);
-            continue;
-        }
         XEvent ev;
-        XNextEvent(dpy, &ev);
+        if (!next_event(dpy, &ev)) continue;
         if (ev.type != damage_event + XDamageNotify) continue;
         const XDamageNotifyEvent* d = (const XDamageNotifyEvent*)&ev;
         const double at = now_ms();
@@ -139,18 +145,12 @@ int main(int argc, char** argv)
     struct rect where = {0, 0, 0, 0};
     double map_time = -1, last_event = start;
     int count = 0;
-    const int fd = ConnectionNumber(dpy);
     for (;;) {
         const double t = now_ms();
         if (t - start > timeout) break;
         if (target && t - last_event > quiet) break;
-        if (!XPending(dpy)) {
-            struct pollfd p = {fd, POLLIN, 0};
-            poll(&p, 1, 20);
-            continue;
-        }
         XEvent ev;
-        XNextEvent(dpy, &ev);
+        if (!next_event(dpy, &ev)) continue;
         const double at = now_ms();
         if (ev.type == damage_event + XDamageNotify) {
             const XDamageNotifyEvent* d = (const XDamageNotifyEvent*)&ev;
