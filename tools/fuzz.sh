@@ -15,7 +15,11 @@ out=${BUILD_ROOT:-$(pwd)/build}/fuzz
 mkdir -p "$out/findings"
 
 flags=(-std=c++17 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -Isettings)
-library=(settings/SettingsRecord.cpp settings/CardFiles.cpp settings/PlatformPosix.cpp)
+# The whole portable core, so that a new source file of it cannot leave the fuzzers unlinked.
+library=()
+for source in settings/*.cpp; do
+  [[ $source == settings/PlatformWindows.cpp ]] || library+=("$source")
+done
 declare -A seeds=([config_reader]=config [version_reader]=version [card_line]=lines)
 declare -A sources=([config_reader]=FuzzConfigReader [version_reader]=FuzzVersionReader
   [card_line]=FuzzCardLine)

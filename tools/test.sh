@@ -47,7 +47,10 @@ run_windows_tests() {
   [[ -s $list ]] || return 1 # no test failed: the run itself did (no tests, a bad argument)
   failed=$(cut -d: -f2- "$list")
   echo "== the failed Windows tests once more, one at a time"
-  ctest --test-dir "$dir" --output-on-failure --rerun-failed || return 1
+  if ! ctest --test-dir "$dir" --output-on-failure --rerun-failed; then
+    cut -d: -f2- "$list" >>"$dir/windows-tests-failed.log"
+    return 1
+  fi
   echo "FLAKY: these tests failed in the full run and passed when run again:"
   sed 's/^/  /' <<<"$failed"
 }
@@ -62,6 +65,7 @@ run_windows_suite() {
     source tools/wine-session.sh
     trap wine_session_stop EXIT
     wine_session_start "$dir/wineprefix" "$dir/cards"
+    rm -f "$dir/windows-tests-failed.log"
     run_windows_tests "$dir" "$parallel" -LE soak || status=1
     echo "== $name soak tests under Wine (minutes)"
     run_windows_tests "$dir" "$parallel" -L soak || status=1
@@ -70,17 +74,25 @@ run_windows_suite() {
   )
 }
 
+# The log's tail is all a reader may see: the run ends with the list of steps that failed.
+failed_steps=()
+fail() {
+  status=1
+  failed_steps+=("$1")
+}
+
 status=0
+rm -f "$build"/linux*/Testing/Temporary/LastTestsFailed.log
 echo "== native tests (with the fault injection at every system call of whole commands)"
-ctest --test-dir "$build/linux" --output-on-failure -j "$jobs" || status=1
+ctest --test-dir "$build/linux" --output-on-failure -j "$jobs" || fail "native tests"
 # A test that cannot run here (the udisks eject without root or loop devices) says why.
 grep -h '^SKIPPED: ' "$build/linux/Testing/Temporary/LastTest.log" || true
 
 echo "== arm64 tests under qemu-user"
-ctest --test-dir "$build/linux-arm64" --output-on-failure -j "$jobs" || status=1
+ctest --test-dir "$build/linux-arm64" --output-on-failure -j "$jobs" || fail "arm64 tests"
 
 echo "== the card-file fuzzers, briefly"
-BUILD_ROOT="$build" tools/fuzz.sh 10 || status=1
+BUILD_ROOT="$build" tools/fuzz.sh 10 || fail "fuzzers"
 
 if ((runs_32bit)); then
   # Both suites at once, each with half the cores: most of their time is spent waiting on
@@ -91,15 +103,27 @@ if ((runs_32bit)); then
   suite32=$!
   trap 'kill "$suite32" 2>/dev/null || true' EXIT
   echo "== Windows x86_64 tests under Wine (the i686 ones run beside them into $log32)"
-  run_windows_suite x86_64 "$build/win64" "$per_suite" || status=1
-  wait "$suite32" || status=1
+  run_windows_suite x86_64 "$build/win64" "$per_suite" || fail "x86_64 Windows suite"
+  wait "$suite32" || fail "i686 Windows suite"
   trap - EXIT
   echo "== Windows i686 tests under Wine"
   cat "$log32"
 else
   echo "== Windows x86_64 tests under Wine"
-  run_windows_suite x86_64 "$build/win64" "$jobs" || status=1
+  run_windows_suite x86_64 "$build/win64" "$jobs" || fail "x86_64 Windows suite"
   echo "== Windows i686 tests: not run, this kernel runs no 32-bit programs (the i686 build was linked only)"
 fi
 
+if ((status)); then
+  echo "== FAILED: ${failed_steps[*]/%/;} see each step's output above"
+  for list in "$build"/linux*/Testing/Temporary/LastTestsFailed.log \
+    "$build"/win*/windows-tests-failed.log; do
+    if [[ -s $list ]]; then
+      echo "  failed tests in ${list#"$build"/}:"
+      sed 's/^[0-9]*://; s/^/    /' "$list"
+    fi
+  done
+else
+  echo "== all tests passed"
+fi
 exit $status
