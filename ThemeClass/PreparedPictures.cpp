@@ -71,15 +71,34 @@ private:
     ScopedBitmap m_image; // declared last: released after the DC let it go
 };
 
+// A large picture drawn at its own size from a 32-bit DIB section (a window's background)
+// keeps no copy of its key-free rows: they are copied from the bitmap itself, so that its
+// pixels live in the process once. Smaller pictures keep their copy, since borrowing the bitmap
+// costs more than their blits; so do device-dependent bitmaps, whose selection costs about
+// 0.2 ms under Wine, and pictures with the key on many rows, where little would be saved.
+constexpr std::size_t kDrawnFromBitmapBytes = 64u << 10;
+constexpr int kMostKeyedStrips = 4;
+constexpr int kKeyFreeRowsBetweenStrips = 8; // fewer are kept in the strip around them
+
+// Rows of a picture drawn from the bitmap; those with key pixels have an image and a mask as a
+// whole prepared picture has, the others none.
+struct Strip {
+    int top = 0;
+    int height = 0;
+    PictureDC image;
+    PictureDC mask;
+};
+
 struct PreparedPicture {
     // 32-bit: the colour image, with its key pixels black when there are any; then a
     // monochrome mask, 1 where the key is (an eighth of a byte a pixel, where a 32-bit mask
-    // was as large as the image).
+    // was as large as the image). Neither when drawn from the bitmap in strips.
     PictureDC image;
     PictureDC mask;
     bool bHasMask = false;
     bool bDrawsNothing = false;
-    BITMAP bitmapSeen{}; // the bitmap as it was when prepared
+    std::vector<Strip> strips; // drawn from the bitmap when there are any
+    BITMAP bitmapSeen{};       // the bitmap as it was when prepared
     std::size_t nBytes = 0;
     std::list<PictureKey>::iterator lruPosition;
 };
@@ -159,8 +178,7 @@ public:
         PreparedPicture* picture = Find(key, bm);
         if (!picture) picture = Prepare(key, bm, rcSrc, source);
         if (!picture) return false;
-        Blit(hTarget, *picture, rcDst);
-        return true;
+        return Blit(hTarget, hBitmap, *picture, rcSrc, rcDst);
     }
 
     void Forget(HBITMAP hBitmap)
@@ -219,30 +237,55 @@ private:
             }
             GdiFlush();
         }
+        // Key pixels black, a mask bit for each.
+        const int stride = ((width + 15) / 16) * 2; // monochrome rows are WORD-aligned
+        std::vector<BYTE> maskBits(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height), 0);
+        std::vector<bool> keyedRows(static_cast<std::size_t>(height), false);
         std::size_t keyCount = 0;
-        for (std::size_t i = 0; i < count; ++i) keyCount += (bits[i] & 0x00FFFFFF) == kKeyPixel;
+        for (int y = 0; y < height; ++y) {
+            uint32_t* row = bits + static_cast<std::size_t>(y) * width;
+            BYTE* maskRow = maskBits.data() + static_cast<std::size_t>(y) * stride;
+            for (int x = 0; x < width; ++x) {
+                if ((row[x] & 0x00FFFFFF) != kKeyPixel) continue;
+                row[x] = 0;
+                maskRow[x / 8] |= static_cast<BYTE>(0x80 >> (x % 8));
+                keyedRows[y] = true;
+                ++keyCount;
+            }
+        }
+        GdiFlush();
 
         PreparedPicture picture;
         picture.bitmapSeen = bm;
+        std::vector<Rows> rows;
+        const bool fromBitmap = count * 4 >= kDrawnFromBitmapBytes && bm.bmBits && bm.bmBitsPixel == 32 &&
+                                IsOwnSizeWithin(bm, rcSrc, key) && SplitRows(keyedRows, rows);
         if (keyCount == count) {
             picture.bDrawsNothing = true;
+        } else if (fromBitmap) {
+            for (const Rows& part : rows) {
+                Strip strip;
+                strip.top = part.top;
+                strip.height = part.height;
+                if (part.bKeyed) {
+                    const std::size_t nStripPixels = static_cast<std::size_t>(width) * part.height;
+                    uint32_t* stripBits = nullptr;
+                    ScopedBitmap image(CreateDib32(width, part.height, &stripBits));
+                    if (!image || !stripBits) return nullptr;
+                    std::copy_n(bits + static_cast<std::size_t>(part.top) * width, nStripPixels, stripBits);
+                    ScopedBitmap mask(
+                        CreateBitmap(width, part.height, 1, 1,
+                                     maskBits.data() + static_cast<std::size_t>(part.top) * stride));
+                    if (!mask || !strip.image.Hold(std::move(image)) || !strip.mask.Hold(std::move(mask)))
+                        return nullptr;
+                    picture.nBytes += nStripPixels * 4 + static_cast<std::size_t>(stride) * part.height;
+                }
+                picture.strips.push_back(std::move(strip));
+            }
         } else if (keyCount == 0) {
             if (!picture.image.Hold(std::move(colour))) return nullptr;
             picture.nBytes = count * 4;
         } else {
-            const int stride = ((width + 15) / 16) * 2; // monochrome rows are WORD-aligned
-            std::vector<BYTE> maskBits(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height),
-                                       0);
-            for (int y = 0; y < height; ++y) {
-                uint32_t* row = bits + static_cast<std::size_t>(y) * width;
-                BYTE* maskRow = maskBits.data() + static_cast<std::size_t>(y) * stride;
-                for (int x = 0; x < width; ++x) {
-                    if ((row[x] & 0x00FFFFFF) != kKeyPixel) continue;
-                    row[x] = 0;
-                    maskRow[x / 8] |= static_cast<BYTE>(0x80 >> (x % 8));
-                }
-            }
-            GdiFlush();
             ScopedBitmap mask(CreateBitmap(width, height, 1, 1, maskBits.data()));
             if (!mask || !picture.image.Hold(std::move(colour)) || !picture.mask.Hold(std::move(mask)))
                 return nullptr;
@@ -261,25 +304,92 @@ private:
         return it == m_entries.end() ? nullptr : &it->second;
     }
 
-    static void Blit(HDC hTarget, const PreparedPicture& picture, const RECT& rcDst)
+    // The part is drawn at its own size and lies wholly inside the bitmap, so that the bitmap
+    // itself can be drawn instead of a copy of it.
+    static bool IsOwnSizeWithin(const BITMAP& bm, const RECT& rcSrc, const PictureKey& key)
+    {
+        const bool ownSize =
+            key.source == static_cast<int>(KeyedSource::Copy) ||
+            (rcSrc.right - rcSrc.left == key.width && rcSrc.bottom - rcSrc.top == key.height);
+        return ownSize && rcSrc.left >= 0 && rcSrc.top >= 0 && rcSrc.left + key.width <= bm.bmWidth &&
+               rcSrc.top + key.height <= bm.bmHeight;
+    }
+
+    struct Rows {
+        int top;
+        int height;
+        bool bKeyed;
+    };
+
+    // Runs of rows with and without key pixels, short key-free runs between keyed ones joined to
+    // them; false when that leaves too many keyed strips or most rows keyed.
+    static bool SplitRows(const std::vector<bool>& keyedRows, std::vector<Rows>& rows)
+    {
+        const int height = static_cast<int>(keyedRows.size());
+        int nKeyedStrips = 0;
+        int nKeyedRows = 0;
+        for (int y = 0; y < height;) {
+            int end = y;
+            while (end < height && keyedRows[end] == keyedRows[y]) ++end;
+            const bool keyed = keyedRows[y];
+            const bool joins = !keyed && !rows.empty() && end < height && end - y < kKeyFreeRowsBetweenStrips;
+            if (keyed || joins) {
+                if (!rows.empty() && rows.back().bKeyed)
+                    rows.back().height += end - y;
+                else {
+                    rows.push_back({y, end - y, true});
+                    ++nKeyedStrips;
+                }
+                nKeyedRows += end - y;
+            } else {
+                rows.push_back({y, end - y, false});
+            }
+            y = end;
+        }
+        return nKeyedStrips <= kMostKeyedStrips && nKeyedRows * 2 <= height;
+    }
+
+    // The mask keeps the target under the key and clears it elsewhere (a monochrome source
+    // takes the target's background colour for 1 and its text colour for 0); the colour
+    // image, black under the key, is then ORed in.
+    static void ComposeKeyed(HDC hTarget, int x, int y, int width, int height, HDC hImage, HDC hMask)
+    {
+        const COLORREF oldBack = SetBkColor(hTarget, RGB(255, 255, 255));
+        const COLORREF oldText = SetTextColor(hTarget, RGB(0, 0, 0));
+        BitBlt(hTarget, x, y, width, height, hMask, 0, 0, SRCAND);
+        SetTextColor(hTarget, oldText);
+        SetBkColor(hTarget, oldBack);
+        BitBlt(hTarget, x, y, width, height, hImage, 0, 0, SRCPAINT);
+    }
+
+    // False when the bitmap cannot be borrowed (it is selected into another DC).
+    bool Blit(HDC hTarget, HBITMAP hBitmap, const PreparedPicture& picture, const RECT& rcSrc,
+              const RECT& rcDst)
     {
         const int width = rcDst.right - rcDst.left;
         const int height = rcDst.bottom - rcDst.top;
-        const HDC hImage = picture.image.get();
-        if (picture.bDrawsNothing || !hImage) return;
-        if (!picture.bHasMask) {
-            BitBlt(hTarget, rcDst.left, rcDst.top, width, height, hImage, 0, 0, SRCCOPY);
-            return;
+        if (picture.bDrawsNothing) return true;
+        if (!picture.strips.empty()) {
+            Borrowed source(m_hSourceDC, hBitmap);
+            if (!source.ok()) return false;
+            for (const Strip& strip : picture.strips) {
+                const int top = rcDst.top + strip.top;
+                if (strip.image.get())
+                    ComposeKeyed(hTarget, rcDst.left, top, width, strip.height, strip.image.get(),
+                                 strip.mask.get());
+                else
+                    BitBlt(hTarget, rcDst.left, top, width, strip.height, m_hSourceDC, rcSrc.left,
+                           rcSrc.top + strip.top, SRCCOPY);
+            }
+            return true;
         }
-        // The mask keeps the target under the key and clears it elsewhere (a monochrome source
-        // takes the target's background colour for 1 and its text colour for 0); the colour
-        // image, black under the key, is then ORed in.
-        const COLORREF oldBack = SetBkColor(hTarget, RGB(255, 255, 255));
-        const COLORREF oldText = SetTextColor(hTarget, RGB(0, 0, 0));
-        BitBlt(hTarget, rcDst.left, rcDst.top, width, height, picture.mask.get(), 0, 0, SRCAND);
-        SetTextColor(hTarget, oldText);
-        SetBkColor(hTarget, oldBack);
-        BitBlt(hTarget, rcDst.left, rcDst.top, width, height, hImage, 0, 0, SRCPAINT);
+        const HDC hImage = picture.image.get();
+        if (!hImage) return true;
+        if (picture.bHasMask)
+            ComposeKeyed(hTarget, rcDst.left, rcDst.top, width, height, hImage, picture.mask.get());
+        else
+            BitBlt(hTarget, rcDst.left, rcDst.top, width, height, hImage, 0, 0, SRCCOPY);
+        return true;
     }
 
     Entries::iterator Erase(Entries::iterator it)

@@ -1,8 +1,11 @@
 #pragma once
 // Prepared skin pictures: for a part of a bitmap drawn at a size, the colour image with the
 // key pixels made black and a mask of them, made on the first draw and reused, each in a DC
-// of its own, so that a transparent draw is two plain blits and selects nothing. Dropped when the framework
-// lets the bitmap go (deleted, replaced or detached) and, least recently used first, past a size limit.
+// of its own, so that a transparent draw is two plain blits and selects nothing. A large part
+// of a 32-bit DIB section drawn at its own size (a window's background) keeps only its rows
+// with key pixels: the others are copied from the bitmap itself, so that they are not held
+// twice. Dropped when the framework lets the bitmap go (deleted, replaced or detached) and,
+// least recently used first, past a size limit.
 #include <windows.h>
 
 #include <cstddef>

@@ -1,5 +1,6 @@
 #include "DlgTab1.h"
 
+#include "BackgroundPicture.h"
 #include "PageControls.h"
 #include "SettingMeanings.h"
 #include "SettingRules.h"
@@ -43,7 +44,7 @@ CDlgTab1::~CDlgTab1() = default;
 BOOL CDlgTab1::OnInitDialog()
 {
     CThemeDialog::OnInitDialog();
-    m_nBackMode = m_bmpBack.LoadBitmap(IDB_TAB1_BACK) ? THEME_FILL_BITMAP : THEME_FILL_COLOR_BOX;
+    m_nBackMode = LoadBackgroundPicture(m_bmpBack, IDB_TAB1_BACK) ? THEME_FILL_BITMAP : THEME_FILL_COLOR_BOX;
     CreateControls();
     m_sliders = {
         {m_pSliderDrivingSens, kDrivingModeAccelerator, kFiveStopJumps, &m_bDrivingSensOn},

@@ -1,5 +1,6 @@
 #include "DlgTab2.h"
 
+#include "BackgroundPicture.h"
 #include "PageControls.h"
 #include "SettingMeanings.h"
 #include "resource.h"
@@ -33,7 +34,7 @@ CDlgTab2::~CDlgTab2() = default;
 BOOL CDlgTab2::OnInitDialog()
 {
     CThemeDialog::OnInitDialog();
-    m_nBackMode = m_bmpBack.LoadBitmap(IDB_TAB2_BACK) ? THEME_FILL_BITMAP : THEME_FILL_COLOR_BOX;
+    m_nBackMode = LoadBackgroundPicture(m_bmpBack, IDB_TAB2_BACK) ? THEME_FILL_BITMAP : THEME_FILL_COLOR_BOX;
     CreateControls();
     // Both sliders always jump: this page has no switch for them.
     m_sliders = {

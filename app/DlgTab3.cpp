@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "BackgroundPicture.h"
 #include "DateTimePanel.h"
 #include "PageControls.h"
 #include "SettingMeanings.h"
@@ -96,7 +97,7 @@ CDlgTab3::~CDlgTab3() = default;
 BOOL CDlgTab3::OnInitDialog()
 {
     CThemeDialog::OnInitDialog();
-    m_nBackMode = m_bmpBack.LoadBitmap(IDB_TAB3_BACK) ? THEME_FILL_BITMAP : THEME_FILL_COLOR_BOX;
+    m_nBackMode = LoadBackgroundPicture(m_bmpBack, IDB_TAB3_BACK) ? THEME_FILL_BITMAP : THEME_FILL_COLOR_BOX;
 
     for (const ChoiceRow& row : ChoiceRows(*this)) {
         for (int i = 0; i < row.count; ++i)

@@ -1,7 +1,7 @@
 // Prepared pictures draw exactly what the per-draw MaskBlt composition draws: every picture of
-// the program and of the tests, every frame of a strip, copied and stretched at several sizes,
-// onto a 32-bit DIB and onto a screen-compatible bitmap; and what was prepared goes with its
-// bitmap and stays within its budget.
+// the program and of the tests (as loaded and as a 32-bit DIB section), every frame of a strip,
+// copied and stretched at several sizes, onto a 32-bit DIB and onto a screen-compatible bitmap;
+// and what was prepared goes with its bitmap and stays within its budget.
 #include "Gdi.h"
 #include "KeyedBlit.h"
 #include "PreparedPictures.h"
@@ -200,7 +200,16 @@ TEST_P(ProgramAndTestPictures, PreparedDrawIsPixelIdenticalToMaskBlt)
     ASSERT_NE(loaded, nullptr) << NameOf(GetParam());
     ExpectSameAsMaskBlt(loaded, NameOf(GetParam()));
     themeclass::ForgetPreparedPictures(loaded);
+    // As a 32-bit DIB section too, which a large picture at its own size is drawn straight from.
+    HBITMAP section = static_cast<HBITMAP>(CopyImage(loaded, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     DeleteObject(loaded);
+    ASSERT_NE(section, nullptr);
+    BITMAP bm{};
+    GetObjectW(section, sizeof bm, &bm);
+    EXPECT_EQ(32, bm.bmBitsPixel);
+    ExpectSameAsMaskBlt(section, NameOf(GetParam()) + " as a DIB section");
+    themeclass::ForgetPreparedPictures(section);
+    DeleteObject(section);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ProgramAndTestPictures, ::testing::ValuesIn(PictureFiles()),
@@ -260,6 +269,47 @@ TEST(PreparedPictures, GoWithTheirBitmap)
     EXPECT_EQ(before + 2, themeclass::GetPreparedPictureStats().nEntries);
     bitmap.DeleteObject();
     EXPECT_EQ(before, themeclass::GetPreparedPictureStats().nEntries);
+}
+
+TEST(PreparedPictures, ALargePictureAtItsOwnSizeKeepsNoCopyOfItsKeyFreeRows)
+{
+    // The backgrounds of the program's windows: 32-bit DIB sections drawn whole, at their own
+    // size, every paint; see-through at the corners, or not at all.
+    constexpr int kWidth = 300, kHeight = 200;
+    struct Case {
+        const char* name;
+        COLORREF (*pixel)(int, int);
+        size_t nMostBytesHeld; // the rows with the key, never a copy of the whole picture
+    };
+    const Case cases[] = {
+        {"opaque", [](int x, int y) { return RGB(x, y, (x * y) & 0xFF); }, 0},
+        {"keyed corners and a row",
+         [](int x, int y) {
+             const bool corner = (x < 5 || x >= kWidth - 5) && (y < 4 || y >= kHeight - 4);
+             return corner || (y == 100 && x % 3 == 0) ? kMagenta : RGB(x, 90, y);
+         },
+         kWidth * 9 * 5},
+    };
+    for (const Case& c : cases) {
+        Picture picture(kWidth, kHeight, c.pixel);
+        ExpectSameAsMaskBlt(picture.get(), c.name);
+        themeclass::ForgetPreparedPictures(picture.get());
+
+        Canvas canvas(kWidth, kHeight, RGB(0, 0, 0));
+        const themeclass::PreparedPictureStats before = themeclass::GetPreparedPictureStats();
+        BlitTransparent(canvas.dc(), picture.get(), RECT{0, 0, kWidth, kHeight}, RECT{0, 0, kWidth, kHeight});
+        const themeclass::PreparedPictureStats after = themeclass::GetPreparedPictureStats();
+        EXPECT_EQ(before.nEntries + 1, after.nEntries) << c.name << ": what it is made of is still known";
+        EXPECT_LE(after.nBytes - before.nBytes, c.nMostBytesHeld) << c.name;
+
+        // The bitmap stays free for its owner between draws.
+        HDC owner = CreateCompatibleDC(nullptr);
+        const HGDIOBJ old = SelectObject(owner, picture.get());
+        EXPECT_TRUE(old && old != HGDI_ERROR) << c.name;
+        SelectObject(owner, old);
+        DeleteDC(owner);
+        themeclass::ForgetPreparedPictures(picture.get());
+    }
 }
 
 TEST(PreparedPictures, StayWithinTheirBudget)

@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "AboutDlg.h"
+#include "BackgroundPicture.h"
 #include "CardRelease.h"
 #include "Framework.h"
 #include "MessageDialogs.h"
+#include "PreparedPictures.h"
 #include "R7OdozevozaDlg.h"
 #include "SingleInstance.h"
 #include "ThemeRadio.h"
@@ -143,6 +145,47 @@ TEST_F(MainDialog, OpensAt520By680CentredWithPageOneAndTheCardsSettings)
     // Opening writes nothing.
     EXPECT_EQ(ConfigText(changed), ReadBytes(card.config()));
     EXPECT_FALSE(Exists(card.clock()));
+}
+
+// The window's and the pages' backgrounds are loaded as 32-bit DIB sections (which the skin
+// library draws from without a copy) with the pixels that LoadBitmap gives.
+TEST(BackgroundPictures, LoadAs32BitSectionsWithTheResourcesPixels)
+{
+    for (UINT id : {IDB_MAIN_BACK, IDB_TAB1_BACK, IDB_TAB2_BACK, IDB_TAB3_BACK}) {
+        SCOPED_TRACE("bitmap " + std::to_string(id));
+        CBitmap loaded, background;
+        ASSERT_TRUE(loaded.LoadBitmap(id));
+        ASSERT_TRUE(LoadBackgroundPicture(background, id));
+        BITMAP bm{};
+        ASSERT_TRUE(background.GetBitmap(&bm));
+        EXPECT_NE(nullptr, bm.bmBits);
+        EXPECT_EQ(32, bm.bmBitsPixel);
+        CDC memory;
+        memory.CreateCompatibleDC(nullptr);
+        const HBITMAP old = memory.SelectObject(&loaded);
+        const testkit::Picture expected = testkit::CaptureDC(memory, 0, 0, bm.bmWidth, bm.bmHeight);
+        memory.SelectObject(&background);
+        const testkit::Picture actual = testkit::CaptureDC(memory, 0, 0, bm.bmWidth, bm.bmHeight);
+        ::SelectObject(memory.m_hDC, old);
+        EXPECT_EQ(expected.pixels, actual.pixels);
+    }
+}
+
+// The backgrounds of the window and its first page are drawn straight from their pictures:
+// after a full paint, what the skin library holds for drawing is less than one background.
+TEST_F(MainDialog, HoldsNoSecondCopyOfItsBackgrounds)
+{
+    Card card;
+    CR7OdozevozaDlg dlg(nullptr, &release);
+    size_t held = 0;
+    Run(dlg, {Step(200ms, [&] {
+            ::RedrawWindow(dlg, nullptr, nullptr,
+                           RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            held = themeclass::GetPreparedPictureStats().nBytes;
+            dlg.EndDialog(IDCANCEL);
+        })});
+    EXPECT_GT(held, 0u) << "the controls' faces are prepared";
+    EXPECT_LT(held, 470u * 565u * 4u);
 }
 
 // A config.txt that is on the card but cannot be read is told at start, before anything can
