@@ -3,6 +3,7 @@
 #include "ThemeDialog.h"
 
 #include "DlgResizeWnd.h"
+#include "PictureSection.h"
 #include "SystemLibrary.h"
 #include "ThemeButton.h"
 
@@ -127,6 +128,13 @@ void CThemeDialog::OnCancel()
 {
     if (HWND hParent = ::GetParent(m_hWnd)) ::PostMessageW(hParent, WM_THEMEDIALOG_CANCEL, m_nTemplateId, 0);
     CDialog::OnCancel();
+}
+
+BOOL CThemeDialog::LoadBackground(UINT nIDBitmap)
+{
+    const BOOL loaded = themeclass::LoadPictureSection(m_bmpBack, nIDBitmap);
+    m_nBackMode = loaded ? THEME_FILL_BITMAP : THEME_FILL_COLOR_BOX;
+    return loaded;
 }
 
 BOOL CThemeDialog::MakeLayered(COLORREF clrKey)

@@ -154,6 +154,9 @@ public:
     // Makes the window layered with the colour key (and m_nAlpha unless 255); FALSE, the window
     // unchanged, where the system has no layered windows.
     BOOL MakeLayered(COLORREF clrKey);
+    // Loads the bitmap resource into m_bmpBack as the keyed draw holds it cheapest (a 32-bit DIB
+    // section) and fills the background with it; without it, the colour box. FALSE when missing.
+    BOOL LoadBackground(UINT nIDBitmap);
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnOK() override;

@@ -1,6 +1,5 @@
 #include "DlgTab1.h"
 
-#include "BackgroundPicture.h"
 #include "PageControls.h"
 #include "SettingMeanings.h"
 #include "SettingRules.h"
@@ -44,7 +43,7 @@ CDlgTab1::~CDlgTab1() = default;
 BOOL CDlgTab1::OnInitDialog()
 {
     CThemeDialog::OnInitDialog();
-    m_nBackMode = LoadBackgroundPicture(m_bmpBack, IDB_TAB1_BACK) ? THEME_FILL_BITMAP : THEME_FILL_COLOR_BOX;
+    LoadBackground(IDB_TAB1_BACK);
     CreateControls();
     m_sliders = {
         {m_pSliderDrivingSens, kDrivingModeAccelerator, kFiveStopJumps, &m_bDrivingSensOn},

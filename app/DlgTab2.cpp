@@ -1,6 +1,5 @@
 #include "DlgTab2.h"
 
-#include "BackgroundPicture.h"
 #include "PageControls.h"
 #include "SettingMeanings.h"
 #include "resource.h"
@@ -34,7 +33,7 @@ CDlgTab2::~CDlgTab2() = default;
 BOOL CDlgTab2::OnInitDialog()
 {
     CThemeDialog::OnInitDialog();
-    m_nBackMode = LoadBackgroundPicture(m_bmpBack, IDB_TAB2_BACK) ? THEME_FILL_BITMAP : THEME_FILL_COLOR_BOX;
+    LoadBackground(IDB_TAB2_BACK);
     CreateControls();
     // Both sliders always jump: this page has no switch for them.
     m_sliders = {

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "BackgroundPicture.h"
 #include "DateTimePanel.h"
 #include "PageControls.h"
 #include "SettingMeanings.h"
@@ -97,7 +96,7 @@ CDlgTab3::~CDlgTab3() = default;
 BOOL CDlgTab3::OnInitDialog()
 {
     CThemeDialog::OnInitDialog();
-    m_nBackMode = LoadBackgroundPicture(m_bmpBack, IDB_TAB3_BACK) ? THEME_FILL_BITMAP : THEME_FILL_COLOR_BOX;
+    LoadBackground(IDB_TAB3_BACK);
 
     for (const ChoiceRow& row : ChoiceRows(*this)) {
         for (int i = 0; i < row.count; ++i)

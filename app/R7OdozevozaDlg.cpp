@@ -4,7 +4,6 @@
 #include <string>
 
 #include "AboutDlg.h"
-#include "BackgroundPicture.h"
 #include "CardRelease.h"
 #include "CardSave.h"
 #include "MessageDialogs.h"
@@ -112,7 +111,7 @@ BOOL CR7OdozevozaDlg::OnInitDialog()
     m_bDragMove = TRUE;
     m_bLayered = TRUE;
     MakeLayered(m_clrKey);
-    m_nBackMode = LoadBackgroundPicture(m_bmpBack, IDB_MAIN_BACK) ? THEME_FILL_BITMAP : THEME_FILL_COLOR_BOX;
+    LoadBackground(IDB_MAIN_BACK);
 
     CreatePages();
     SkinButtons();

@@ -107,6 +107,11 @@ private:
         return kExitUsage;
     }
 
+    static std::string CannotRead(const std::string& path, CardFileState state)
+    {
+        return "cannot read " + path + ": " + CardFileProblem(state);
+    }
+
     int Fail(int code, const std::string& problem)
     {
         c_.err << "zentaro-card: " << problem << "\n";
@@ -156,11 +161,9 @@ private:
             WriteReportText(c_.out, report);
         }
         if (IsUnreadable(report.versionState))
-            c_.err << "zentaro-card: cannot read " << report.versionPath << ": "
-                   << CardFileProblem(report.versionState) << "\n";
+            c_.err << "zentaro-card: " << CannotRead(report.versionPath, report.versionState) << "\n";
         if (ConfigUnreadable(report))
-            return Fail(kExitNotSaved, "cannot read " + report.configPath + ": " +
-                                           CardFileProblem(report.configState) +
+            return Fail(kExitNotSaved, CannotRead(report.configPath, report.configState) +
                                            "; the card's settings are unknown");
         if (!call.json) NoteOtherZone(report.record[kTimeZone]);
         return AnyFileUnreadable(report) ? kExitNotSaved : kExitDone;
@@ -250,8 +253,7 @@ private:
     // The card's other settings are unknown: writing would replace them with defaults.
     int RefuseUnreadableConfig(const CardReport& report)
     {
-        return Fail(kExitNotSaved, "cannot read " + report.configPath + ": " +
-                                       CardFileProblem(report.configState) +
+        return Fail(kExitNotSaved, CannotRead(report.configPath, report.configState) +
                                        "; nothing written ('zentaro-card reset' writes the camera's "
                                        "defaults over it)");
     }

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "AboutDlg.h"
-#include "BackgroundPicture.h"
 #include "CardRelease.h"
 #include "Framework.h"
 #include "MessageDialogs.h"
+#include "PictureSection.h"
 #include "PreparedPictures.h"
 #include "R7OdozevozaDlg.h"
 #include "SingleInstance.h"
@@ -155,7 +155,7 @@ TEST(BackgroundPictures, LoadAs32BitSectionsWithTheResourcesPixels)
         SCOPED_TRACE("bitmap " + std::to_string(id));
         CBitmap loaded, background;
         ASSERT_TRUE(loaded.LoadBitmap(id));
-        ASSERT_TRUE(LoadBackgroundPicture(background, id));
+        ASSERT_TRUE(themeclass::LoadPictureSection(background, id));
         BITMAP bm{};
         ASSERT_TRUE(background.GetBitmap(&bm));
         EXPECT_NE(nullptr, bm.bmBits);

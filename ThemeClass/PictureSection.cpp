@@ -1,4 +1,4 @@
-#include "BackgroundPicture.h"
+#include "PictureSection.h"
 
 #include "GdiScope.h"
 
@@ -27,12 +27,16 @@ HBITMAP CopyAs32Bit(HBITMAP hPicture)
 
 } // namespace
 
-BOOL LoadBackgroundPicture(CBitmap& bitmap, UINT nIDPicture)
+namespace themeclass {
+
+BOOL LoadPictureSection(CBitmap& bitmap, UINT nIDPicture)
 {
     // The resource's own format first (24-bit here), then converted once.
-    const themeclass::ScopedBitmap loaded(static_cast<HBITMAP>(LoadImageW(
+    const ScopedBitmap loaded(static_cast<HBITMAP>(LoadImageW(
         AfxGetResourceHandle(), MAKEINTRESOURCEW(nIDPicture), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
     if (!loaded) return FALSE;
     const HBITMAP section = CopyAs32Bit(loaded.get());
     return section && bitmap.Attach(section);
 }
+
+} // namespace themeclass

@@ -1,0 +1,12 @@
+#pragma once
+// A bitmap resource as a 32-bit DIB section: the keyed draw copies such a picture, drawn whole at
+// its own size, straight from it and holds no second copy of its pixels (a device-dependent
+// bitmap, as LoadBitmap makes, costs a prepared copy; a 24-bit section, slow blits).
+#include "Framework.h"
+
+namespace themeclass {
+
+// Loads the bitmap resource into the bitmap (releasing what it held); FALSE when it is missing.
+BOOL LoadPictureSection(CBitmap& bitmap, UINT nIDPicture);
+
+} // namespace themeclass
