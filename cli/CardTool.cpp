@@ -1,5 +1,7 @@
 #include "CardTool.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -354,5 +356,14 @@ private:
 
 int RunCardTool(const std::vector<std::string>& arguments, CardToolContext& context)
 {
-    return CardTool(context).Run(arguments);
+    const int code = CardTool(context).Run(arguments);
+    errno = 0;
+    context.out.flush();
+    if (context.out) return code;
+    // errno names the reason only when this flush was the write that failed.
+    const int error = errno;
+    context.err << "zentaro-card: could not write the output"
+                << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << "\n";
+    context.err.flush();
+    return code == kExitDone ? kExitNoOutput : code;
 }

@@ -21,7 +21,8 @@ const char kToolHelp[] =
     "  --version            the tool's version\n"
     "\n"
     "Exit codes: 0 done, 1 bad usage or value, 2 no card, 3 a card file could not be read\n"
-    "or written (or did not read back as written), 4 the card could not be ejected.\n";
+    "or written (or did not read back as written), 4 the card could not be ejected, 5 the\n"
+    "output could not be written (a full disk, a closed output).\n";
 
 const char kShowHelp[] =
     "Usage: zentaro-card [--card DIR] show [--json]\n"

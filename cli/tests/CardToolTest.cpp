@@ -535,3 +535,48 @@ TEST(CardTool, ShowNotesAZoneOtherThanThisComputers)
         EXPECT_EQ(RunTool(card, {"show", "--json"}, nullptr, c.offset).out.find("note"), std::string::npos);
     }
 }
+
+namespace {
+
+// Refuses every byte, as a full disk or a closed output does.
+class RefusingBuffer : public std::streambuf {
+    int overflow(int) override { return traits_type::eof(); }
+};
+
+} // namespace
+
+// What a command had to say but could not write is never a success; the card is written all the same.
+TEST(CardTool, OutputThatCannotBeWrittenIsReported)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        int code;
+    };
+    const Case cases[] = {
+        {{"--help"}, kExitNoOutput},
+        {{"set", "--help"}, kExitNoOutput},
+        {{"--version"}, kExitNoOutput},
+        {{"show"}, kExitNoOutput},
+        {{"show", "--json"}, kExitNoOutput},
+        {{"set", "Resolution=1"}, kExitNoOutput},
+        {{"sync-clock"}, kExitNoOutput},
+        {{"frobnicate"}, kExitUsage}, // nothing for the output: only the usage error
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[0]);
+        TestCard card;
+        card.Put("config.txt", Crlf(kDefaultLines));
+        RefusingBuffer refusing;
+        std::ostream out(&refusing);
+        std::ostringstream err;
+        ScriptedEjectSystem eject;
+        CardToolContext context{card.platform, eject, out, err, 9 * kHour};
+        EXPECT_EQ(RunCardTool(c.arguments, context), c.code);
+        const bool said = c.code == kExitNoOutput;
+        EXPECT_EQ(err.str().find("zentaro-card: could not write the output") != std::string::npos, said)
+            << err.str();
+        if (c.arguments.back() == "Resolution=1") {
+            EXPECT_TRUE(HasLine(card.Get("config.txt"), "Resolution=1\r"));
+        }
+    }
+}
