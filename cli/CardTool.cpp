@@ -209,6 +209,15 @@ private:
                 c_.err << "zentaro-card: '" << kConfigKeyTable[index]
                        << "' is kept as the card has it; the settings program does not set it either\n";
                 good = false;
+            } else if (index == kTimeZone) {
+                const TimeZoneReading zone = ReadTimeZoneText(text);
+                if (!zone.note.empty()) c_.err << "zentaro-card: note: " << zone.note << "\n";
+                if (zone.understood) {
+                    changes.push_back({index, zone.value});
+                } else {
+                    c_.err << "zentaro-card: " << zone.problem << "\n";
+                    good = false;
+                }
             } else if (!ParseSettingValue(index, text, change.value)) {
                 c_.err << "zentaro-card: '" << kConfigKeyTable[index] << "' cannot be '" << text
                        << "'; it takes " << ValueList(index) << "\n";

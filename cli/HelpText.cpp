@@ -37,7 +37,9 @@ const char kShowHelp[] =
 const char kSetHelp[] =
     "Usage: zentaro-card [--card DIR] set KEY=VALUE ...\n"
     "KEY is the key as in config.txt, in any case (\"time zone\"); VALUE is a number or the\n"
-    "meaning 'show' prints (\"Resolution=1280x720\", \"GPS Speed Display=mph\").\n"
+    "meaning 'show' prints (\"Resolution=1280x720\", \"GPS Speed Display=mph\"). Time zone takes\n"
+    "an offset from UTC in whole hours (+9, UTC+9, UTC+09:00, -03:00, UTC); a bare number is the\n"
+    "card's own value, the offset + 12 (21 is UTC+09:00), and a note says so.\n"
     "All pairs are checked first; if any is wrong nothing is written. Settings that depend on\n"
     "each other follow as in the settings program: Auto Parking=off sets both parking\n"
     "sensitivities to 0, Memory Partition=default sets Partition Territory to 4; parking\n"

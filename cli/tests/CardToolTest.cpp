@@ -580,3 +580,78 @@ TEST(CardTool, OutputThatCannotBeWrittenIsReported)
         }
     }
 }
+
+// Signed and UTC-prefixed forms are offsets; a bare number stays the card's value, with a note
+// when the same number as an offset is another zone; a refusal names the forms, not 25 values.
+TEST(CardTool, TimeZoneTakesOffsetsAndTheCardsValue)
+{
+    const std::string note9 =
+        "zentaro-card: note: Time zone=9 is the card's value 9, UTC-03:00; for "
+        "UTC+09:00 give +9 (or the value 21)\n";
+    struct Case {
+        std::string typed;
+        std::string written; // "" when refused
+        std::string err;     // the whole error output when written; its start when refused
+    };
+    const Case cases[] = {
+        {"+9", "21", ""},
+        {"UTC+9", "21", ""},
+        {"UTC+09:00", "21", ""},
+        {"utc+09:00", "21", ""},
+        {"+09:00", "21", ""},
+        {"+09", "21", ""},
+        {"-3", "9", ""},
+        {"UTC-03:00", "9", ""},
+        {"UTC-3", "9", ""},
+        {"+1", "13", ""},  // a prefix of +10 and +12
+        {"+10", "22", ""}, // not +1 followed by something
+        {"UTC+1", "13", ""},
+        {"-12", "0", ""},
+        {"+12", "24", ""},
+        {"-0", "12", ""},
+        {"UTC", "12", ""},
+        {"9", "9", note9},
+        {"09", "9",
+         "zentaro-card: note: Time zone=09 is the card's value 9, UTC-03:00; for UTC+09:00 give +9 (or the "
+         "value 21)\n"},
+        {"0", "0",
+         "zentaro-card: note: Time zone=0 is the card's value 0, UTC-12:00; for UTC give +0 (or the value "
+         "12)\n"},
+        {"21", "21", ""}, // no offset of that number: nothing to mistake
+        {"24", "24", ""},
+        {"+13", "", "zentaro-card: 'Time zone' cannot be '+13'; that is UTC+13:00, and the card's zones are"},
+        {"+5:30", "", "zentaro-card: 'Time zone' cannot be '+5:30'; that is UTC+05:30, and the card's zones"},
+        {"UTC+05:30", "", "zentaro-card: 'Time zone' cannot be 'UTC+05:30'; that is UTC+05:30"},
+        {"-13", "", "zentaro-card: 'Time zone' cannot be '-13'; that is UTC-13:00"},
+        {"25", "", "zentaro-card: 'Time zone' cannot be '25'; it takes an offset from UTC"},
+        {"UTC9", "", "zentaro-card: 'Time zone' cannot be 'UTC9'; it takes an offset from UTC"},
+        {"+", "", "zentaro-card: 'Time zone' cannot be '+'; it takes"},
+        {"UTC+", "", "zentaro-card: 'Time zone' cannot be 'UTC+'; it takes"},
+        {"++9", "", "zentaro-card: 'Time zone' cannot be '++9'; it takes"},
+        {"+9:0", "", "zentaro-card: 'Time zone' cannot be '+9:0'; it takes"},
+        {"+09:00x", "", "zentaro-card: 'Time zone' cannot be '+09:00x'; it takes"},
+        {"+09:60", "", "zentaro-card: 'Time zone' cannot be '+09:60'; it takes"},
+        {"+123", "", "zentaro-card: 'Time zone' cannot be '+123'; it takes"},
+        {"UTC+09:00:00", "", "zentaro-card: 'Time zone' cannot be 'UTC+09:00:00'; it takes"},
+        {"9h", "", "zentaro-card: 'Time zone' cannot be '9h'; it takes"},
+        {"GMT+9", "", "zentaro-card: 'Time zone' cannot be 'GMT+9'; it takes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TestCard card;
+        card.Put("config.txt", Crlf(DefaultsWith({{"Time zone", "13"}})));
+        const ToolRun run = RunTool(card, {"set", "Time zone=" + c.typed});
+        if (c.written.empty()) {
+            EXPECT_EQ(run.code, kExitUsage);
+            EXPECT_EQ(run.err.rfind(c.err, 0), 0u) << run.err;
+            // The forms, not every value of the list.
+            EXPECT_LT(run.err.size(), 240u) << run.err;
+            EXPECT_TRUE(HasLine(card.Get("config.txt"), "Time zone=13\r"));
+            continue;
+        }
+        EXPECT_EQ(run.code, kExitDone) << run.err;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_TRUE(HasLine(card.Get("config.txt"), "Time zone=" + c.written + "\r"))
+            << card.Get("config.txt");
+    }
+}
