@@ -435,7 +435,9 @@ TEST(CardTool, NamedCardIsFoundWithoutProbingAndEjectedThroughItsMountPoint)
     EXPECT_EQ(RunTool(card, {"--card", card.root() + "/", "show"}).code, kExitDone);
 
     ScriptedEjectSystem eject;
-    eject.mountTable = "/dev/sdb1 " + std::filesystem::canonical(card.root()).string() + " vfat rw 0 0\n";
+    eject.SetMountInfo("30 20 8:17 / " + std::filesystem::canonical(card.root()).string() +
+                       " rw - vfat /dev/sdb1 rw\n");
+    eject.AddPartition("8:17", "sdb1", true);
     const ToolRun run = RunTool(card, {"eject", "--card=" + card.root()}, &eject);
     EXPECT_EQ(run.code, kExitDone) << run.err;
     EXPECT_EQ(run.out, "/dev/sdb1 unmounted and its drive powered off; the card can be removed\n");
