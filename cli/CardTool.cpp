@@ -27,6 +27,7 @@ struct Invocation {
     std::vector<std::string> arguments;
     bool help = false;
     bool json = false;
+    bool rewrite = false;
     bool version = false;
     bool zone = false;
 };
@@ -56,6 +57,8 @@ public:
         if (call.command.empty()) return Usage("no command given");
         if (call.json && call.command != "show") return Usage("--json belongs to show only");
         if (call.zone && call.command != "sync-clock") return Usage("--zone belongs to sync-clock only");
+        if (call.rewrite && call.command != "set" && !(call.command == "sync-clock" && call.zone))
+            return Usage("--rewrite belongs to set and sync-clock --zone only");
         if (call.command == "set") return Set(call);
         if (!call.arguments.empty()) return Usage(call.command + " takes no arguments");
         if (call.command == "show") return Show(call);
@@ -77,6 +80,8 @@ private:
                 call.json = true;
             } else if (argument == "--zone") {
                 call.zone = true;
+            } else if (argument == "--rewrite") {
+                call.rewrite = true;
             } else if (argument == "--card" || argument.rfind("--card=", 0) == 0) {
                 if (argument == "--card" && i + 1 == arguments.size()) {
                     problem = "--card needs the card's folder";
@@ -146,7 +151,7 @@ private:
         report.configPath = card.paths.configPath;
         report.versionPath = card.paths.versionPath;
         SetDefaultSettings(report.record);
-        report.configState = LoadConfigFile(report.record, kConfigKeyTable, card.paths);
+        report.configState = LoadConfigFile(report.record, kConfigKeyTable, card.paths, &report.unread);
         report.configFound = report.configState != CardFileState::kMissing;
         report.versionState = LoadVersionFile(report.version, card.paths);
         return report;
@@ -253,12 +258,13 @@ private:
         if (!FindCard(call, card)) return kExitNoCard;
         const CardReport report = Read(card);
         if (ConfigUnreadable(report)) return RefuseUnreadableConfig(report);
+        if (!report.unread.empty() && !call.rewrite) return RefuseUnreadLines(report);
         const SettingsRecord before = report.record;
         SettingsRecord after = before;
         const std::vector<std::string> refusals = ApplySettingChanges(after, changes);
         for (const std::string& refusal : refusals) c_.err << "zentaro-card: " << refusal << "\n";
         if (!refusals.empty()) return Fail(kExitUsage, "nothing written");
-        return Save(card, &before, after);
+        return Save(card, &before, after, report.unread);
     }
 
     // The card's other settings are unknown: writing would replace them with defaults.
@@ -269,6 +275,18 @@ private:
                                        "defaults over it)");
     }
 
+    // Rewriting would put the camera's defaults in place of what those lines hold, and the
+    // camera may read them otherwise than this reader does: the owner decides.
+    int RefuseUnreadLines(const CardReport& report)
+    {
+        for (const UnreadConfigLine& line : report.unread)
+            c_.err << "zentaro-card: " << report.configPath << ": " << UnreadLineText(line) << "\n";
+        return Fail(kExitNotSaved,
+                    "nothing written: rewriting config.txt would give the settings of these "
+                    "lines the defaults shown; correct the file, or give --rewrite to write it "
+                    "anew from the settings shown ('zentaro-card reset' writes the camera's defaults)");
+    }
+
     int Reset(const Invocation& call)
     {
         Card card;
@@ -276,7 +294,7 @@ private:
         const CardReport report = Read(card);
         SettingsRecord defaults;
         SetDefaultSettings(defaults);
-        if (!ConfigUnreadable(report)) return Save(card, &report.record, defaults);
+        if (!ConfigUnreadable(report)) return Save(card, &report.record, defaults, report.unread);
         const int code = Save(card, nullptr, defaults);
         if (code == kExitDone)
             c_.out << "replaced " << report.configPath << ", which could not be read ("
@@ -285,8 +303,10 @@ private:
     }
 
     // The settings program's save: config.txt and the clock file, then config.txt read back.
-    // Prints the changed settings; all of them when what the card held is unknown (no before).
-    int Save(const Card& card, const SettingsRecord* before, const SettingsRecord& after)
+    // Prints the changed settings; all of them when what the card held is unknown (no before),
+    // and the lines of the old file that were not read and are now gone.
+    int Save(const Card& card, const SettingsRecord* before, const SettingsRecord& after,
+             const std::vector<UnreadConfigLine>& dropped = {})
     {
         switch (SaveCardSettings(after, kConfigKeyTable, card.paths, c_.platform)) {
         case SaveOutcome::kNotWritten:
@@ -303,6 +323,7 @@ private:
             changed = true;
         }
         if (!changed) c_.out << "no setting changed\n";
+        for (const UnreadConfigLine& line : dropped) c_.out << "dropped  " << UnreadLineText(line) << "\n";
         c_.out << "saved to " << card.paths.configPath << "\n";
         return kExitDone;
     }
@@ -332,9 +353,10 @@ private:
         if (!FindCard(call, card)) return kExitNoCard;
         const CardReport report = Read(card);
         if (ConfigUnreadable(report)) return RefuseUnreadableConfig(report);
+        if (!report.unread.empty() && !call.rewrite) return RefuseUnreadLines(report);
         SettingsRecord after = report.record;
         after[kTimeZone] = zone;
-        const int code = Save(card, &report.record, after);
+        const int code = Save(card, &report.record, after, report.unread);
         if (code == kExitDone) PrintClockFile(card);
         return code;
     }

@@ -31,11 +31,14 @@ const char kShowHelp[] =
     "camera keeps as they are (they cannot be set), 'unknown' a value outside the setting's\n"
     "values. Without config.txt the camera's defaults are shown. A config.txt or ver.txt that\n"
     "is there but cannot be read (no permission, an I/O error, a folder, not a regular file,\n"
-    "far too large) is reported with the reason, and the exit code is 3.\n"
+    "far too large) is reported with the reason, and the exit code is 3. Lines of config.txt\n"
+    "that the camera's format does not let the reader take (a byte-order mark, a key that is\n"
+    "none of the 25, lone CR line ends, lines after a blank line) are listed as 'unread' with\n"
+    "the reason; their settings show the defaults.\n"
     "  --json    one JSON document instead (its format is described in the README)\n";
 
 const char kSetHelp[] =
-    "Usage: zentaro-card [--card DIR] set KEY=VALUE ...\n"
+    "Usage: zentaro-card [--card DIR] set [--rewrite] KEY=VALUE ...\n"
     "KEY is the key as in config.txt, in any case (\"time zone\"); VALUE is a number or the\n"
     "meaning 'show' prints (\"Resolution=1280x720\", \"GPS Speed Display=mph\"). Time zone takes\n"
     "an offset from UTC in whole hours (+9, UTC+9, UTC+09:00, -03:00, UTC); a bare number is the\n"
@@ -46,7 +49,10 @@ const char kSetHelp[] =
     "sensitivities need Auto Parking on, Partition Territory needs Memory Partition\n"
     "user-defined. Then config.txt and RTC_time.ini are written and config.txt is read back,\n"
     "and the line of every changed setting is printed. A config.txt that is there but cannot\n"
-    "be read is never replaced by set: nothing is written (exit 3).\n"
+    "be read is never replaced by set: nothing is written (exit 3). Nor is one with lines the\n"
+    "reader did not take ('show' lists them), as their settings would become the defaults:\n"
+    "  --rewrite    write config.txt anew all the same, from the settings 'show' shows; the\n"
+    "               lines not read are dropped and listed\n"
     "Example: zentaro-card set \"Auto Parking=off\" \"time zone=UTC+01:00\"\n";
 
 const char kResetHelp[] =
@@ -56,13 +62,14 @@ const char kResetHelp[] =
     "cannot be read is replaced too, and reset says so.\n";
 
 const char kSyncClockHelp[] =
-    "Usage: zentaro-card [--card DIR] sync-clock [--zone]\n"
+    "Usage: zentaro-card [--card DIR] sync-clock [--zone [--rewrite]]\n"
     "Writes this computer's local date and time to RTC_time.ini; the camera sets its clock\n"
     "from it at the next start.\n"
     "  --zone    also set Time zone to this computer's current offset from UTC, summer time\n"
     "            included, saved as 'set' saves (config.txt, RTC_time.ini, config.txt read\n"
     "            back). The card's zones are the whole hours UTC-12:00 to UTC+12:00; another\n"
-    "            offset (UTC+05:30, UTC+13:00) is refused and nothing is written.\n";
+    "            offset (UTC+05:30, UTC+13:00) is refused and nothing is written; a config.txt\n"
+    "            with lines the reader did not take is left alone unless --rewrite is given.\n";
 
 const char kEjectHelp[] =
     "Usage: zentaro-card [--card DIR] eject\n"

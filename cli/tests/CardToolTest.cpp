@@ -179,7 +179,8 @@ TEST(CardTool, ShowJsonIsTheDocumentedFormat)
         "    {\"key\": \"Memory Partition\", \"value\": 0, \"meaning\": \"default\", \"settable\": true},\n"
         "    {\"key\": \"Partition Territory\", \"value\": 4, \"meaning\": \"50%\", \"settable\": true},\n"
         "    {\"key\": \"Time zone\", \"value\": -3, \"meaning\": \"unknown\", \"settable\": true}\n"
-        "  ]\n"
+        "  ],\n"
+        "  \"lines_not_read\": []\n"
         "}\n";
     EXPECT_EQ(run.out, expected);
 
@@ -344,10 +345,10 @@ TEST(CardTool, UnreadableCardFilesAreReportedAndNeverTakenForMissingOnes)
         const ToolRun json = RunTool(card, {"show", "--json"});
         EXPECT_EQ(json.code, kExitNotSaved);
         const std::string quotedReason = std::string("\"") + c.reason + "\"";
-        EXPECT_NE(
-            json.out.find("  \"config_found\": true,\n  \"config_problem\": " + quotedReason +
-                          ",\n  \"version_problem\": " + quotedReason + ",\n  \"settings\": [\n  ]\n}\n"),
-            std::string::npos)
+        EXPECT_NE(json.out.find("  \"config_found\": true,\n  \"config_problem\": " + quotedReason +
+                                ",\n  \"version_problem\": " + quotedReason +
+                                ",\n  \"settings\": [\n  ],\n  \"lines_not_read\": []\n}\n"),
+                  std::string::npos)
             << json.out;
 
         const ToolRun set = RunTool(card, {"set", "Resolution=1"});
@@ -655,5 +656,69 @@ TEST(CardTool, TimeZoneTakesOffsetsAndTheCardsValue)
         EXPECT_EQ(run.err, c.err);
         EXPECT_TRUE(HasLine(card.Get("config.txt"), "Time zone=" + c.written + "\r"))
             << card.Get("config.txt");
+    }
+}
+
+// Lines the reader does not take leave their settings at the defaults; show tells them, set and
+// sync-clock --zone write nothing over them unless told to write the file anew.
+TEST(CardTool, LinesNotReadAreToldAndNotRewrittenUnasked)
+{
+    struct Case {
+        const char* name;
+        std::string config;
+        std::vector<std::string> unread; // as show and set tell them
+    };
+    const Case cases[] = {
+        {"byte-order mark",
+         "\xEF\xBB\xBFResolution=1\r\nTime zone=14\r\n",
+         {"line 1 \"<BOM>Resolution=1\": it starts with a byte-order mark, so its key is none of the "
+          "settings'"}},
+        {"blank line in the middle",
+         "Resolution=1\r\n\r\nTime zone=14\r\nBit rate=2\r\n",
+         {"line 3 \"Time zone=14\": the blank line 2 ends the reading before it",
+          "line 4 \"Bit rate=2\": the blank line 2 ends the reading before it"}},
+        {"lone CR line ends",
+         "Resolution=1\rTime zone=14\r",
+         {"line 1 \"Resolution=1\\rTime zone=14\\r\": its lines end in a lone CR, so they run together into "
+          "one"}},
+        {"unknown keys",
+         "resolution=1\r\nTime Zone = 14\r\nBit rate=2\r\n",
+         {"line 1 \"resolution=1\": no setting has the key 'resolution' (case and spaces count)",
+          "line 2 \"Time Zone = 14\": no setting has the key 'Time Zone ' (case and spaces count)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestCard card;
+        card.Put("config.txt", c.config);
+        const std::string config = card.file("config.txt").string();
+
+        const ToolRun show = RunTool(card, {"show"});
+        EXPECT_EQ(show.code, kExitDone);
+        for (const std::string& line : c.unread)
+            EXPECT_TRUE(HasLine(show.out, "unread   " + line)) << show.out;
+        const ToolRun json = RunTool(card, {"show", "--json"});
+        EXPECT_NE(json.out.find("\"lines_not_read\": [\n    {\"line\": "), std::string::npos) << json.out;
+
+        for (const std::vector<std::string>& arguments : {std::vector<std::string>{"set", "Resolution=2"},
+                                                          std::vector<std::string>{"sync-clock", "--zone"}}) {
+            const ToolRun refused = RunTool(card, arguments, nullptr, 1 * kHour);
+            EXPECT_EQ(refused.code, kExitNotSaved) << arguments[0];
+            std::string said;
+            for (const std::string& line : c.unread) said += "zentaro-card: " + config + ": " + line + "\n";
+            EXPECT_EQ(refused.err.rfind(said + "zentaro-card: nothing written: ", 0), 0u) << refused.err;
+            EXPECT_NE(refused.err.find("--rewrite"), std::string::npos);
+            EXPECT_EQ(refused.out, "");
+            EXPECT_EQ(card.Get("config.txt"), c.config);
+            EXPECT_FALSE(std::filesystem::exists(card.file("RTC_time.ini")));
+        }
+
+        const ToolRun rewrite = RunTool(card, {"set", "--rewrite", "Resolution=2"});
+        EXPECT_EQ(rewrite.code, kExitDone) << rewrite.err;
+        for (const std::string& line : c.unread)
+            EXPECT_TRUE(HasLine(rewrite.out, "dropped  " + line)) << rewrite.out;
+        EXPECT_TRUE(HasLine(card.Get("config.txt"), "Resolution=2\r"));
+        const std::string written = card.Get("config.txt");
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), kSettingCount);
+        EXPECT_EQ(RunTool(card, {"show"}).out.find("unread"), std::string::npos);
     }
 }
