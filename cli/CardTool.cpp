@@ -47,7 +47,7 @@ public:
         std::string problem;
         if (!Parse(arguments, call, problem)) return Usage(problem);
         if (call.version) {
-            c_.out << "zentaro-card " << PROGRAM_VERSION_TEXT << "\n";
+            c_.out << VersionText();
             return kExitDone;
         }
         if (call.help) {
@@ -70,9 +70,20 @@ public:
 private:
     bool Parse(const std::vector<std::string>& arguments, Invocation& call, std::string& problem)
     {
+        static const std::vector<std::string> kOptions = {"--card", "--help", "--version",
+                                                          "--json", "--zone", "--rewrite"};
+        bool optionsEnded = false;
         for (std::size_t i = 0; i < arguments.size(); ++i) {
             const std::string& argument = arguments[i];
-            if (argument == "--help" || argument == "-h") {
+            // A word with '=' is a pair even when it starts with '-'; after "--" every word is one.
+            const bool option =
+                !optionsEnded && argument.size() > 1 && argument[0] == '-' &&
+                (argument.find('=') == std::string::npos || argument.rfind("--card=", 0) == 0);
+            if (!option) {
+                if (!TakeWord(argument, call, problem)) return false;
+            } else if (argument == "--") {
+                optionsEnded = true;
+            } else if (argument == "--help" || argument == "-h") {
                 call.help = true;
             } else if (argument == "--version") {
                 call.version = true;
@@ -92,20 +103,31 @@ private:
                     problem = "--card needs the card's folder";
                     return false;
                 }
-            } else if (argument.size() > 1 && argument[0] == '-' && argument.find('=') == std::string::npos) {
-                problem = "unknown option " + argument;
-                return false;
-            } else if (call.command.empty()) {
-                call.command = argument;
-                if (HelpText(call.command).empty()) {
-                    problem = "unknown command '" + argument + "'";
-                    return false;
-                }
             } else {
-                call.arguments.push_back(argument);
+                problem = "unknown option " + argument + DidYouMean(argument, kOptions);
+                return false;
             }
         }
         return true;
+    }
+
+    // The first word is the command, the others its arguments.
+    static bool TakeWord(const std::string& word, Invocation& call, std::string& problem)
+    {
+        if (!call.command.empty()) {
+            call.arguments.push_back(word);
+            return true;
+        }
+        call.command = word;
+        if (!HelpText(word).empty()) return true;
+        problem = "unknown command '" + word + "'" + DidYouMean(word, CommandNames());
+        return false;
+    }
+
+    static std::string DidYouMean(const std::string& typed, const std::vector<std::string>& words)
+    {
+        const std::string suggestion = SuggestedWord(typed, words);
+        return suggestion.empty() ? "" : "; did you mean '" + suggestion + "'?";
     }
 
     int Usage(const std::string& problem)

@@ -1,5 +1,7 @@
 #include "HelpText.h"
 
+#include "ProgramVersion.h"
+
 namespace {
 
 const char kToolHelp[] =
@@ -19,10 +21,15 @@ const char kToolHelp[] =
     "                       without it the card is looked for among the removable media\n"
     "  -h, --help           this text; 'zentaro-card COMMAND --help' for a command\n"
     "  --version            the tool's version\n"
+    "  --                   the words after it are no options (a pair that starts with -)\n"
     "\n"
-    "Exit codes: 0 done, 1 bad usage or value, 2 no card, 3 a card file could not be read\n"
-    "or written (or did not read back as written), 4 the card could not be ejected, 5 the\n"
-    "output could not be written (a full disk, a closed output).\n";
+    "Exit status:\n"
+    "  0  done\n"
+    "  1  bad usage or a value the setting does not take\n"
+    "  2  no card found\n"
+    "  3  a card file could not be read or written, or did not read back as written\n"
+    "  4  the card could not be ejected\n"
+    "  5  the output could not be written (a full disk, a closed output)\n";
 
 const char kShowHelp[] =
     "Usage: zentaro-card [--card DIR] show [--json]\n"
@@ -74,17 +81,45 @@ const char kSyncClockHelp[] =
 const char kEjectHelp[] =
     "Usage: zentaro-card [--card DIR] eject\n"
     "Unmounts the card and powers its drive off (Linux: udisksctl of udisks2; macOS: diskutil),\n"
-    "so it can be pulled out. The card's folder must be the mount point of the card.\n";
+    "so it can be pulled out. The card's folder must be the mount point of the card, and the card\n"
+    "a removable drive or a loop device of a card image: a fixed disk, or a folder of one bound\n"
+    "as a mount point, is refused (exit 4) with the reason.\n";
+
+struct CommandHelp {
+    const char* name;
+    const char* text;
+};
+
+const CommandHelp kCommands[] = {
+    {"show", kShowHelp},   {"set", kSetHelp}, {"reset", kResetHelp}, {"sync-clock", kSyncClockHelp},
+    {"eject", kEjectHelp},
+};
 
 } // namespace
 
 std::string HelpText(const std::string& command)
 {
     if (command.empty()) return kToolHelp;
-    if (command == "show") return kShowHelp;
-    if (command == "set") return kSetHelp;
-    if (command == "reset") return kResetHelp;
-    if (command == "sync-clock") return kSyncClockHelp;
-    if (command == "eject") return kEjectHelp;
+    for (const CommandHelp& entry : kCommands)
+        if (command == entry.name) return entry.text;
     return "";
+}
+
+const std::vector<std::string>& CommandNames()
+{
+    static const std::vector<std::string> kNames = [] {
+        std::vector<std::string> names;
+        for (const CommandHelp& entry : kCommands) names.push_back(entry.name);
+        return names;
+    }();
+    return kNames;
+}
+
+std::string VersionText()
+{
+    return "zentaro-card " PROGRAM_VERSION_TEXT
+           "\n"
+           "Copyright (C) 2026 ZENTARO.\n"
+           "Licence: proprietary; all rights reserved. There is NO WARRANTY, to the extent permitted by "
+           "law.\n";
 }

@@ -722,3 +722,48 @@ TEST(CardTool, LinesNotReadAreToldAndNotRewrittenUnasked)
         EXPECT_EQ(RunTool(card, {"show"}).out.find("unread"), std::string::npos);
     }
 }
+
+// The usual manners of a command line: a version with its copyright, "--" ending the options,
+// a suggestion for a slip of the keyboard (and none for a word near nothing).
+TEST(CardTool, CommandLineManners)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        int code;
+        std::string err; // the first line of the error output; "" for none
+    };
+    const Case cases[] = {
+        {{"shwo"}, kExitUsage, "zentaro-card: unknown command 'shwo'; did you mean 'show'?"},
+        {{"SHOW"}, kExitUsage, "zentaro-card: unknown command 'SHOW'; did you mean 'show'?"},
+        {{"sync"}, kExitUsage, "zentaro-card: unknown command 'sync'; did you mean 'sync-clock'?"},
+        {{"rese"}, kExitUsage, "zentaro-card: unknown command 'rese'; did you mean 'reset'?"},
+        {{"ejct"}, kExitUsage, "zentaro-card: unknown command 'ejct'; did you mean 'eject'?"},
+        {{"s"}, kExitUsage, "zentaro-card: unknown command 's'"}, // the start of three commands
+        {{"frobnicate"}, kExitUsage, "zentaro-card: unknown command 'frobnicate'"},
+        {{"--jsn", "show"}, kExitUsage, "zentaro-card: unknown option --jsn; did you mean '--json'?"},
+        {{"--vers"}, kExitUsage, "zentaro-card: unknown option --vers; did you mean '--version'?"},
+        {{"--", "show"}, kExitDone, ""},
+        {{"show", "--", "--json"}, kExitUsage, "zentaro-card: show takes no arguments"},
+        {{"set", "--", "--json"}, kExitUsage, "zentaro-card: '--json' is not KEY=VALUE"},
+        {{"set", "--", "-3=1"}, kExitUsage, "zentaro-card: unknown key '-3'; did you mean 'Date'?"},
+        {{"--", "--help"}, kExitUsage, "zentaro-card: unknown command '--help'"},
+        {{"set", "--", "Time zone=-3"}, kExitDone, ""},
+    };
+    for (const Case& c : cases) {
+        TestCard card;
+        card.Put("config.txt", Crlf(kDefaultLines));
+        const ToolRun run = RunTool(card, c.arguments);
+        const std::string what =
+            c.arguments.size() > 1 ? c.arguments[0] + " " + c.arguments[1] : c.arguments[0];
+        EXPECT_EQ(run.code, c.code) << what << ": " << run.err;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.err) << what;
+    }
+
+    TestCard card;
+    const ToolRun version = RunTool(card, {"--version"});
+    EXPECT_EQ(version.code, kExitDone);
+    EXPECT_EQ(version.out, "zentaro-card " PROGRAM_VERSION_TEXT
+                           "\nCopyright (C) 2026 ZENTARO.\n"
+                           "Licence: proprietary; all rights reserved. There is NO WARRANTY, to the extent "
+                           "permitted by law.\n");
+}
