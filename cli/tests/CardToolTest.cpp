@@ -767,3 +767,18 @@ TEST(CardTool, CommandLineManners)
                            "Licence: proprietary; all rights reserved. There is NO WARRANTY, to the extent "
                            "permitted by law.\n");
 }
+
+TEST(CardTool, DocumentsShowTheHelpAsPrinted)
+{
+    TestCard card;
+    const std::string help = RunTool(card, {"--help"}).out;
+    for (const char* document : {"/README.md", "/docs/card-tool.md"}) {
+        std::ifstream in(std::string(SOURCE_DIR) + document, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string marker = "$ zentaro-card --help\n";
+        const std::size_t start = text.find(marker);
+        ASSERT_NE(start, std::string::npos) << document;
+        const std::size_t end = text.find("```", start);
+        EXPECT_EQ(text.substr(start + marker.size(), end - start - marker.size()), help) << document;
+    }
+}
