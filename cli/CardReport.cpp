@@ -104,7 +104,8 @@ void WriteReportText(std::ostream& out, const CardReport& report)
         out << "config   " << report.configPath << " is missing: the camera's defaults are shown\n";
     for (const UnreadConfigLine& line : report.unread) out << "unread   " << UnreadLineText(line) << "\n";
     if (!report.unread.empty())
-        out << "unread   the settings of these lines show the camera's defaults; 'set' leaves the file alone "
+        out << "unread   these lines give no setting, or not the value they hold; 'set' leaves the file "
+               "alone "
                "unless given --rewrite\n";
     for (int i = 0; i < kSettingCount; ++i) out << SettingLine(i, report.record[i]) << "\n";
 }
