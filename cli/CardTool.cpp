@@ -304,9 +304,9 @@ private:
         for (const UnreadConfigLine& line : report.unread)
             c_.err << "zentaro-card: " << report.configPath << ": " << UnreadLineText(line) << "\n";
         return Fail(kExitNotSaved,
-                    "nothing written: rewriting config.txt would give the settings of these "
-                    "lines the defaults shown; correct the file, or give --rewrite to write it "
-                    "anew from the settings shown ('zentaro-card reset' writes the camera's defaults)");
+                    "nothing written: config.txt would be rewritten with the settings 'show' shows, "
+                    "not what these lines hold; correct the file, or give --rewrite to write it anew "
+                    "all the same ('zentaro-card reset' writes the camera's defaults)");
     }
 
     int Reset(const Invocation& call)
