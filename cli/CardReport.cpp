@@ -28,7 +28,54 @@ std::string Problem(CardFileState state)
     return IsUnreadable(state) ? JsonString(CardFileProblem(state)) : "null";
 }
 
+// The line as a user can read it in one terminal line: control bytes and the byte-order mark
+// written out, a long line cut short.
+std::string Visible(const std::string& text)
+{
+    static const std::string kByteOrderMark = "\xEF\xBB\xBF";
+    constexpr std::size_t kShown = 60;
+    std::string visible;
+    for (std::size_t i = 0; i < text.size() && visible.size() < kShown; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (text.compare(i, kByteOrderMark.size(), kByteOrderMark) == 0) {
+            visible += "<BOM>";
+            i += kByteOrderMark.size() - 1;
+        } else if (c == '\r') {
+            visible += "\\r";
+        } else if (c < 0x20 || c == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            visible += escaped;
+        } else {
+            visible += static_cast<char>(c);
+        }
+    }
+    return visible.size() >= kShown ? visible + "..." : visible;
+}
+
+std::string WhyUnread(const UnreadConfigLine& line)
+{
+    switch (line.reason) {
+    case UnreadConfigLine::kUnknownKey: {
+        const std::string key = line.text.substr(0, line.text.find('='));
+        return "no setting has the key '" + Visible(key) + "' (case and spaces count)";
+    }
+    case UnreadConfigLine::kByteOrderMark:
+        return "it starts with a byte-order mark, so its key is none of the settings'";
+    case UnreadConfigLine::kLoneCarriageReturn:
+        return "its lines end in a lone CR, so they run together into one";
+    case UnreadConfigLine::kAfterBlankLine:
+        return "the blank line " + std::to_string(line.blankLine) + " ends the reading before it";
+    }
+    return "";
+}
+
 } // namespace
+
+std::string UnreadLineText(const UnreadConfigLine& line)
+{
+    return "line " + std::to_string(line.number) + " \"" + Visible(line.text) + "\": " + WhyUnread(line);
+}
 
 std::string SettingLine(int index, std::int32_t value)
 {
@@ -55,6 +102,11 @@ void WriteReportText(std::ostream& out, const CardReport& report)
         out << "config   " << report.configPath << "\n";
     else
         out << "config   " << report.configPath << " is missing: the camera's defaults are shown\n";
+    for (const UnreadConfigLine& line : report.unread) out << "unread   " << UnreadLineText(line) << "\n";
+    if (!report.unread.empty())
+        out << "unread   these lines give no setting, or not the value they hold; 'set' leaves the file "
+               "alone "
+               "unless given --rewrite\n";
     for (int i = 0; i < kSettingCount; ++i) out << SettingLine(i, report.record[i]) << "\n";
 }
 
@@ -74,7 +126,14 @@ void WriteReportJson(std::ostream& out, const CardReport& report)
             << ", \"settable\": " << (IsPassThroughSetting(i) ? "false" : "true") << "}"
             << (i + 1 < kSettingCount ? ",\n" : "\n");
     }
-    out << "  ]\n}\n";
+    out << "  ],\n";
+    out << "  \"lines_not_read\": [";
+    for (std::size_t i = 0; i < report.unread.size(); ++i) {
+        const UnreadConfigLine& line = report.unread[i];
+        out << (i == 0 ? "\n" : ",\n") << "    {\"line\": " << line.number
+            << ", \"text\": " << JsonString(line.text) << ", \"why\": " << JsonString(WhyUnread(line)) << "}";
+    }
+    out << (report.unread.empty() ? "]\n}\n" : "\n  ]\n}\n");
 }
 
 std::string JsonString(const std::string& text)

@@ -2,6 +2,7 @@
 // What `show` prints: one line per setting for people, or one JSON document for programs.
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "CardFiles.h"
 
@@ -14,6 +15,7 @@ struct CardReport {
     CardFileState versionState = CardFileState::kMissing;
     VersionInfo version;
     SettingsRecord record{};
+    std::vector<UnreadConfigLine> unread; // lines of config.txt the reading did not take
 };
 
 // The record holds no settings of the card's: config.txt stands there but could not be read.
@@ -26,6 +28,9 @@ inline bool AnyFileUnreadable(const CardReport& report)
 
 // "Resolution               = 1     1280×720"
 std::string SettingLine(int index, std::int32_t value);
+
+// "line 3 \"resolution=2\": no setting has the key 'resolution' (case and spaces count)"
+std::string UnreadLineText(const UnreadConfigLine& line);
 
 void WriteReportText(std::ostream& out, const CardReport& report);
 void WriteReportJson(std::ostream& out, const CardReport& report);

@@ -1,5 +1,7 @@
 #include "CardTool.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -25,6 +27,7 @@ struct Invocation {
     std::vector<std::string> arguments;
     bool help = false;
     bool json = false;
+    bool rewrite = false;
     bool version = false;
     bool zone = false;
 };
@@ -44,7 +47,7 @@ public:
         std::string problem;
         if (!Parse(arguments, call, problem)) return Usage(problem);
         if (call.version) {
-            c_.out << "zentaro-card " << PROGRAM_VERSION_TEXT << "\n";
+            c_.out << VersionText();
             return kExitDone;
         }
         if (call.help) {
@@ -54,6 +57,8 @@ public:
         if (call.command.empty()) return Usage("no command given");
         if (call.json && call.command != "show") return Usage("--json belongs to show only");
         if (call.zone && call.command != "sync-clock") return Usage("--zone belongs to sync-clock only");
+        if (call.rewrite && call.command != "set" && !(call.command == "sync-clock" && call.zone))
+            return Usage("--rewrite belongs to set and sync-clock --zone only");
         if (call.command == "set") return Set(call);
         if (!call.arguments.empty()) return Usage(call.command + " takes no arguments");
         if (call.command == "show") return Show(call);
@@ -65,9 +70,20 @@ public:
 private:
     bool Parse(const std::vector<std::string>& arguments, Invocation& call, std::string& problem)
     {
+        static const std::vector<std::string> kOptions = {"--card", "--help", "--version",
+                                                          "--json", "--zone", "--rewrite"};
+        bool optionsEnded = false;
         for (std::size_t i = 0; i < arguments.size(); ++i) {
             const std::string& argument = arguments[i];
-            if (argument == "--help" || argument == "-h") {
+            // A word with '=' is a pair even when it starts with '-'; after "--" every word is one.
+            const bool option =
+                !optionsEnded && argument.size() > 1 && argument[0] == '-' &&
+                (argument.find('=') == std::string::npos || argument.rfind("--card=", 0) == 0);
+            if (!option) {
+                if (!TakeWord(argument, call, problem)) return false;
+            } else if (argument == "--") {
+                optionsEnded = true;
+            } else if (argument == "--help" || argument == "-h") {
                 call.help = true;
             } else if (argument == "--version") {
                 call.version = true;
@@ -75,6 +91,8 @@ private:
                 call.json = true;
             } else if (argument == "--zone") {
                 call.zone = true;
+            } else if (argument == "--rewrite") {
+                call.rewrite = true;
             } else if (argument == "--card" || argument.rfind("--card=", 0) == 0) {
                 if (argument == "--card" && i + 1 == arguments.size()) {
                     problem = "--card needs the card's folder";
@@ -85,20 +103,31 @@ private:
                     problem = "--card needs the card's folder";
                     return false;
                 }
-            } else if (argument.size() > 1 && argument[0] == '-' && argument.find('=') == std::string::npos) {
-                problem = "unknown option " + argument;
-                return false;
-            } else if (call.command.empty()) {
-                call.command = argument;
-                if (HelpText(call.command).empty()) {
-                    problem = "unknown command '" + argument + "'";
-                    return false;
-                }
             } else {
-                call.arguments.push_back(argument);
+                problem = "unknown option " + argument + DidYouMean(argument, kOptions);
+                return false;
             }
         }
         return true;
+    }
+
+    // The first word is the command, the others its arguments.
+    static bool TakeWord(const std::string& word, Invocation& call, std::string& problem)
+    {
+        if (!call.command.empty()) {
+            call.arguments.push_back(word);
+            return true;
+        }
+        call.command = word;
+        if (!HelpText(word).empty()) return true;
+        problem = "unknown command '" + word + "'" + DidYouMean(word, CommandNames());
+        return false;
+    }
+
+    static std::string DidYouMean(const std::string& typed, const std::vector<std::string>& words)
+    {
+        const std::string suggestion = SuggestedWord(typed, words);
+        return suggestion.empty() ? "" : "; did you mean '" + suggestion + "'?";
     }
 
     int Usage(const std::string& problem)
@@ -144,7 +173,7 @@ private:
         report.configPath = card.paths.configPath;
         report.versionPath = card.paths.versionPath;
         SetDefaultSettings(report.record);
-        report.configState = LoadConfigFile(report.record, kConfigKeyTable, card.paths);
+        report.configState = LoadConfigFile(report.record, kConfigKeyTable, card.paths, &report.unread);
         report.configFound = report.configState != CardFileState::kMissing;
         report.versionState = LoadVersionFile(report.version, card.paths);
         return report;
@@ -207,6 +236,15 @@ private:
                 c_.err << "zentaro-card: '" << kConfigKeyTable[index]
                        << "' is kept as the card has it; the settings program does not set it either\n";
                 good = false;
+            } else if (index == kTimeZone) {
+                const TimeZoneReading zone = ReadTimeZoneText(text);
+                if (!zone.note.empty()) c_.err << "zentaro-card: note: " << zone.note << "\n";
+                if (zone.understood) {
+                    changes.push_back({index, zone.value});
+                } else {
+                    c_.err << "zentaro-card: " << zone.problem << "\n";
+                    good = false;
+                }
             } else if (!ParseSettingValue(index, text, change.value)) {
                 c_.err << "zentaro-card: '" << kConfigKeyTable[index] << "' cannot be '" << text
                        << "'; it takes " << ValueList(index) << "\n";
@@ -242,12 +280,13 @@ private:
         if (!FindCard(call, card)) return kExitNoCard;
         const CardReport report = Read(card);
         if (ConfigUnreadable(report)) return RefuseUnreadableConfig(report);
+        if (!report.unread.empty() && !call.rewrite) return RefuseUnreadLines(report);
         const SettingsRecord before = report.record;
         SettingsRecord after = before;
         const std::vector<std::string> refusals = ApplySettingChanges(after, changes);
         for (const std::string& refusal : refusals) c_.err << "zentaro-card: " << refusal << "\n";
         if (!refusals.empty()) return Fail(kExitUsage, "nothing written");
-        return Save(card, &before, after);
+        return Save(card, &before, after, report.unread);
     }
 
     // The card's other settings are unknown: writing would replace them with defaults.
@@ -258,6 +297,18 @@ private:
                                        "defaults over it)");
     }
 
+    // Rewriting would put the camera's defaults in place of what those lines hold, and the
+    // camera may read them otherwise than this reader does: the owner decides.
+    int RefuseUnreadLines(const CardReport& report)
+    {
+        for (const UnreadConfigLine& line : report.unread)
+            c_.err << "zentaro-card: " << report.configPath << ": " << UnreadLineText(line) << "\n";
+        return Fail(kExitNotSaved,
+                    "nothing written: config.txt would be rewritten with the settings 'show' shows, "
+                    "not what these lines hold; correct the file, or give --rewrite to write it anew "
+                    "all the same ('zentaro-card reset' writes the camera's defaults)");
+    }
+
     int Reset(const Invocation& call)
     {
         Card card;
@@ -265,7 +316,7 @@ private:
         const CardReport report = Read(card);
         SettingsRecord defaults;
         SetDefaultSettings(defaults);
-        if (!ConfigUnreadable(report)) return Save(card, &report.record, defaults);
+        if (!ConfigUnreadable(report)) return Save(card, &report.record, defaults, report.unread);
         const int code = Save(card, nullptr, defaults);
         if (code == kExitDone)
             c_.out << "replaced " << report.configPath << ", which could not be read ("
@@ -274,8 +325,10 @@ private:
     }
 
     // The settings program's save: config.txt and the clock file, then config.txt read back.
-    // Prints the changed settings; all of them when what the card held is unknown (no before).
-    int Save(const Card& card, const SettingsRecord* before, const SettingsRecord& after)
+    // Prints the changed settings; all of them when what the card held is unknown (no before),
+    // and the lines of the old file that were not read and are now gone.
+    int Save(const Card& card, const SettingsRecord* before, const SettingsRecord& after,
+             const std::vector<UnreadConfigLine>& dropped = {})
     {
         switch (SaveCardSettings(after, kConfigKeyTable, card.paths, c_.platform)) {
         case SaveOutcome::kNotWritten:
@@ -292,6 +345,7 @@ private:
             changed = true;
         }
         if (!changed) c_.out << "no setting changed\n";
+        for (const UnreadConfigLine& line : dropped) c_.out << "dropped  " << UnreadLineText(line) << "\n";
         c_.out << "saved to " << card.paths.configPath << "\n";
         return kExitDone;
     }
@@ -321,9 +375,10 @@ private:
         if (!FindCard(call, card)) return kExitNoCard;
         const CardReport report = Read(card);
         if (ConfigUnreadable(report)) return RefuseUnreadableConfig(report);
+        if (!report.unread.empty() && !call.rewrite) return RefuseUnreadLines(report);
         SettingsRecord after = report.record;
         after[kTimeZone] = zone;
-        const int code = Save(card, &report.record, after);
+        const int code = Save(card, &report.record, after, report.unread);
         if (code == kExitDone) PrintClockFile(card);
         return code;
     }
@@ -354,5 +409,14 @@ private:
 
 int RunCardTool(const std::vector<std::string>& arguments, CardToolContext& context)
 {
-    return CardTool(context).Run(arguments);
+    const int code = CardTool(context).Run(arguments);
+    errno = 0;
+    context.out.flush();
+    if (context.out) return code;
+    // errno names the reason only when this flush was the write that failed.
+    const int error = errno;
+    context.err << "zentaro-card: could not write the output"
+                << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << "\n";
+    context.err.flush();
+    return code == kExitDone ? kExitNoOutput : code;
 }

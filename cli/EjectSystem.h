@@ -1,6 +1,7 @@
 #pragma once
 // What ejecting a card needs from the operating system, behind one seam so tests can play
-// the tools' answers: the mount table and the platform's eject tools, run without a shell.
+// its answers: the kernel's facts about mounts and block devices, and the platform's eject
+// tools, run without a shell.
 #include <string>
 #include <vector>
 
@@ -17,8 +18,9 @@ public:
     virtual bool IsExecutable(const std::string& path) const = 0;
     // Runs the program at an absolute path with these arguments; no shell, no PATH search.
     virtual ToolResult Run(const std::string& path, const std::vector<std::string>& arguments) = 0;
-    // The text of /proc/self/mounts; empty where there is none.
-    virtual std::string MountTable() const = 0;
+    // The text of one of the kernel's files (/proc/self/mountinfo, a block device's attribute
+    // under /sys/dev/block); false where it cannot be read, as where there is no /proc or /sys.
+    virtual bool ReadKernelFile(const std::string& path, std::string& text) const = 0;
 };
 
 EjectSystem& SystemEjectSystem();

@@ -53,3 +53,27 @@ int NearestSettingKey(const std::string& typed)
     }
     return nearest;
 }
+
+std::string SuggestedWord(const std::string& typed, const std::vector<std::string>& words)
+{
+    std::string started;
+    int startedCount = 0;
+    for (const std::string& word : words) {
+        if (!typed.empty() && Lower(word).rfind(Lower(typed), 0) == 0) {
+            started = word;
+            ++startedCount;
+        }
+    }
+    if (startedCount == 1) return started;
+    std::string nearest;
+    std::size_t best = 3; // farther than two letters is no typing slip
+    for (const std::string& word : words) {
+        const std::size_t distance = EditDistance(Lower(typed), Lower(word));
+        // A word of one or two letters is near everything: only a closer slip counts there.
+        if (distance < best && distance < typed.size()) {
+            best = distance;
+            nearest = word;
+        }
+    }
+    return nearest;
+}

@@ -60,10 +60,12 @@ public:
         return result;
     }
 
-    std::string MountTable() const override
+    bool ReadKernelFile(const std::string& path, std::string& text) const override
     {
-        std::ifstream in("/proc/self/mounts", std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return false;
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return !in.bad();
     }
 };
 

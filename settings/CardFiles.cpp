@@ -14,6 +14,7 @@ public:
     explicit CardText(const std::string& bytes) : bytes_(bytes) {}
     int Get() { return next_ < bytes_.size() ? static_cast<unsigned char>(bytes_[next_++]) : EOF; }
     void Unget(int) { --next_; }
+    bool AtEnd() const { return next_ >= bytes_.size(); }
 
 private:
     const std::string& bytes_;
@@ -143,14 +144,38 @@ std::int32_t ParseTrailingNumber(const char* line)
     return static_cast<std::int32_t>(magnitude);
 }
 
-CardFileState LoadConfigFile(SettingsRecord& record, const ConfigKeyTable& keys, const CardPaths& paths)
+CardFileState LoadConfigFile(SettingsRecord& record, const ConfigKeyTable& keys, const CardPaths& paths,
+                             std::vector<UnreadConfigLine>* unread)
 {
+    std::string bytes;
+    const CardFileState state = ReadRegularFile(paths.configPath, kMaxCardFileBytes, bytes);
+    if (state != CardFileState::kRead) return state;
     SettingsRecord read = record;
-    const CardFileState state = ForEachLine(paths.configPath, [&](const char* line) {
-        int index = FindKey(keys, KeyOf(line));
+    CardText text(bytes);
+    char line[kCardLineBuffer];
+    int number = 0;
+    int blankLine = 0; // the blank line that ended the reading
+    while (!text.AtEnd()) {
+        const int count = ReadLine(text, line);
+        ++number;
+        if (blankLine == 0 && count == 0) blankLine = number;
+        if (blankLine != 0) {
+            // Past the end of the reading: only looked at to tell what was left unread.
+            if (!unread) break;
+            if (count > 0) unread->push_back({number, line, UnreadConfigLine::kAfterBlankLine, blankLine});
+            continue;
+        }
+        const int index = FindKey(keys, KeyOf(line));
         if (index >= 0) read[index] = ParseTrailingNumber(line);
-    });
-    if (state == CardFileState::kRead) record = read;
+        if (!unread) continue;
+        if (number == 1 && std::strncmp(line, "\xEF\xBB\xBF", 3) == 0)
+            unread->push_back({number, line, UnreadConfigLine::kByteOrderMark});
+        else if (std::strchr(line, '\r'))
+            unread->push_back({number, line, UnreadConfigLine::kLoneCarriageReturn});
+        else if (index < 0)
+            unread->push_back({number, line, UnreadConfigLine::kUnknownKey});
+    }
+    record = read;
     return state;
 }
 

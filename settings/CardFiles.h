@@ -3,6 +3,7 @@
 // disk whichever build writes them; a blank line ends every reader.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Platform.h"
 #include "SettingsRecord.h"
@@ -45,9 +46,25 @@ std::int32_t ParseTrailingNumber(const char* line);
 void ReadConfigFile(SettingsRecord& record, const ConfigKeyTable& keys, const CardPaths& paths);
 void ReadVersionFile(VersionInfo& info, const CardPaths& paths);
 
+// A line of config.txt that gave no setting, or not the one it seems to hold.
+struct UnreadConfigLine {
+    enum Reason {
+        kUnknownKey,         // its key is none of the 25 (case, spaces and all)
+        kByteOrderMark,      // the file's first line starts with a byte-order mark
+        kLoneCarriageReturn, // it holds a CR without LF: lines run together into one
+        kAfterBlankLine      // a blank line before it ended the reading
+    };
+    int number = 0; // counted from 1 as the reader splits lines
+    std::string text;
+    Reason reason = kUnknownKey;
+    int blankLine = 0; // for kAfterBlankLine: the line that ended the reading
+};
+
 // The same reads telling what was found: the record or the texts change only when the file
-// was read (kRead); otherwise they are left as they were and the caller decides.
-CardFileState LoadConfigFile(SettingsRecord& record, const ConfigKeyTable& keys, const CardPaths& paths);
+// was read (kRead); otherwise they are left as they were and the caller decides. The reading
+// is the same with or without `unread`; given, it receives the lines the reading did not take.
+CardFileState LoadConfigFile(SettingsRecord& record, const ConfigKeyTable& keys, const CardPaths& paths,
+                             std::vector<UnreadConfigLine>* unread = nullptr);
 CardFileState LoadVersionFile(VersionInfo& info, const CardPaths& paths);
 
 // A file that is there but cannot be read: neither read nor missing.

@@ -20,6 +20,9 @@ CASES = [
     ("show --j\t", ["show", "--json"]),
     ("sync-clock --z\t", ["sync-clock", "--zone"]),
     ("--ver\t", ["--version"]),
+    ("set --rew\t", ["set", "--rewrite"]),
+    ("sync-clock --zone --rew\t", ["sync-clock", "--zone", "--rewrite"]),
+    ("set -- --rew\t", ["set", "--", "--rew"]),  # no options after --
     ("set Reso\t1280\t", ["set", "Resolution=1280x720"]),
     ("set resolution=96\t", ["set", "resolution=960x540"]),
     ("set time\\ z\tUTC+09\t", ["set", "Time zone=UTC+09:00"]),

@@ -2,7 +2,8 @@
 # Ejects a card through a real udisks: starts udev, a system D-Bus of its own and udisksd, puts
 # a card image on a loop device, mounts it with udisksctl (under /media/<user>) and runs
 # `zentaro-card eject` without --card, once while a process works in the card's folder (refused,
-# exit 4) and once free (unmounted, exit 0). It stops what it started, by process id.
+# exit 4) and once free (unmounted, exit 0), and on a folder of this machine's disk bound as a
+# mount point (refused, exit 4). It stops what it started, by process id.
 # Exit 77 (skipped) with the reason where the daemons cannot run here.
 #   tools/check-udisks-eject.sh <zentaro-card>
 set -uo pipefail
@@ -115,6 +116,20 @@ eject() {
   code=$?
   err=$(cat "$work/err")
 }
+
+# A folder of this machine's own disk made a mount point (a bind mount) is no card: refused, and
+# its disk is not touched.
+bound="$work/bound card"
+mkdir -p "$bound/ZENTARO_Parameter"
+: >"$bound/ZENTARO_Parameter/ZENTARO_Settings.exe"
+mount --bind "$bound" "$bound" || fail "could not bind $bound onto itself"
+out=$("$tool" --card "$bound" eject 2>"$work/err")
+code=$?
+err=$(cat "$work/err")
+umount "$bound"
+[[ $code -eq 4 && -z $out && $err == "zentaro-card: cannot eject: $bound is the folder "*" bound there, not a card's own mount" ]] ||
+  fail "eject of a bound folder: exit $code, out '$out', err '$err'; expected exit 4 and the bind named"
+echo "bound folder: exit 4, $err"
 
 (cd "$point" && exec sleep 60) &
 busy=$!

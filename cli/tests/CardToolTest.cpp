@@ -179,7 +179,8 @@ TEST(CardTool, ShowJsonIsTheDocumentedFormat)
         "    {\"key\": \"Memory Partition\", \"value\": 0, \"meaning\": \"default\", \"settable\": true},\n"
         "    {\"key\": \"Partition Territory\", \"value\": 4, \"meaning\": \"50%\", \"settable\": true},\n"
         "    {\"key\": \"Time zone\", \"value\": -3, \"meaning\": \"unknown\", \"settable\": true}\n"
-        "  ]\n"
+        "  ],\n"
+        "  \"lines_not_read\": []\n"
         "}\n";
     EXPECT_EQ(run.out, expected);
 
@@ -344,10 +345,10 @@ TEST(CardTool, UnreadableCardFilesAreReportedAndNeverTakenForMissingOnes)
         const ToolRun json = RunTool(card, {"show", "--json"});
         EXPECT_EQ(json.code, kExitNotSaved);
         const std::string quotedReason = std::string("\"") + c.reason + "\"";
-        EXPECT_NE(
-            json.out.find("  \"config_found\": true,\n  \"config_problem\": " + quotedReason +
-                          ",\n  \"version_problem\": " + quotedReason + ",\n  \"settings\": [\n  ]\n}\n"),
-            std::string::npos)
+        EXPECT_NE(json.out.find("  \"config_found\": true,\n  \"config_problem\": " + quotedReason +
+                                ",\n  \"version_problem\": " + quotedReason +
+                                ",\n  \"settings\": [\n  ],\n  \"lines_not_read\": []\n}\n"),
+                  std::string::npos)
             << json.out;
 
         const ToolRun set = RunTool(card, {"set", "Resolution=1"});
@@ -435,7 +436,9 @@ TEST(CardTool, NamedCardIsFoundWithoutProbingAndEjectedThroughItsMountPoint)
     EXPECT_EQ(RunTool(card, {"--card", card.root() + "/", "show"}).code, kExitDone);
 
     ScriptedEjectSystem eject;
-    eject.mountTable = "/dev/sdb1 " + std::filesystem::canonical(card.root()).string() + " vfat rw 0 0\n";
+    eject.SetMountInfo("30 20 8:17 / " + std::filesystem::canonical(card.root()).string() +
+                       " rw - vfat /dev/sdb1 rw\n");
+    eject.AddPartition("8:17", "sdb1", true);
     const ToolRun run = RunTool(card, {"eject", "--card=" + card.root()}, &eject);
     EXPECT_EQ(run.code, kExitDone) << run.err;
     EXPECT_EQ(run.out, "/dev/sdb1 unmounted and its drive powered off; the card can be removed\n");
@@ -533,5 +536,249 @@ TEST(CardTool, ShowNotesAZoneOtherThanThisComputers)
             EXPECT_EQ(lastLine, c.note + "\n");
         // The JSON document keeps its members; the note is for people.
         EXPECT_EQ(RunTool(card, {"show", "--json"}, nullptr, c.offset).out.find("note"), std::string::npos);
+    }
+}
+
+namespace {
+
+// Refuses every byte, as a full disk or a closed output does.
+class RefusingBuffer : public std::streambuf {
+    int overflow(int) override { return traits_type::eof(); }
+};
+
+} // namespace
+
+// What a command had to say but could not write is never a success; the card is written all the same.
+TEST(CardTool, OutputThatCannotBeWrittenIsReported)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        int code;
+    };
+    const Case cases[] = {
+        {{"--help"}, kExitNoOutput},
+        {{"set", "--help"}, kExitNoOutput},
+        {{"--version"}, kExitNoOutput},
+        {{"show"}, kExitNoOutput},
+        {{"show", "--json"}, kExitNoOutput},
+        {{"set", "Resolution=1"}, kExitNoOutput},
+        {{"sync-clock"}, kExitNoOutput},
+        {{"frobnicate"}, kExitUsage}, // nothing for the output: only the usage error
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[0]);
+        TestCard card;
+        card.Put("config.txt", Crlf(kDefaultLines));
+        RefusingBuffer refusing;
+        std::ostream out(&refusing);
+        std::ostringstream err;
+        ScriptedEjectSystem eject;
+        CardToolContext context{card.platform, eject, out, err, 9 * kHour};
+        EXPECT_EQ(RunCardTool(c.arguments, context), c.code);
+        const bool said = c.code == kExitNoOutput;
+        EXPECT_EQ(err.str().find("zentaro-card: could not write the output") != std::string::npos, said)
+            << err.str();
+        if (c.arguments.back() == "Resolution=1") {
+            EXPECT_TRUE(HasLine(card.Get("config.txt"), "Resolution=1\r"));
+        }
+    }
+}
+
+// Signed and UTC-prefixed forms are offsets; a bare number stays the card's value, with a note
+// when the same number as an offset is another zone; a refusal names the forms, not 25 values.
+TEST(CardTool, TimeZoneTakesOffsetsAndTheCardsValue)
+{
+    const std::string note9 =
+        "zentaro-card: note: Time zone=9 is the card's value 9, UTC-03:00; for "
+        "UTC+09:00 give +9 (or the value 21)\n";
+    struct Case {
+        std::string typed;
+        std::string written; // "" when refused
+        std::string err;     // the whole error output when written; its start when refused
+    };
+    const Case cases[] = {
+        {"+9", "21", ""},
+        {"UTC+9", "21", ""},
+        {"UTC+09:00", "21", ""},
+        {"utc+09:00", "21", ""},
+        {"+09:00", "21", ""},
+        {"+09", "21", ""},
+        {"-3", "9", ""},
+        {"UTC-03:00", "9", ""},
+        {"UTC-3", "9", ""},
+        {"+1", "13", ""},  // a prefix of +10 and +12
+        {"+10", "22", ""}, // not +1 followed by something
+        {"UTC+1", "13", ""},
+        {"-12", "0", ""},
+        {"+12", "24", ""},
+        {"-0", "12", ""},
+        {"UTC", "12", ""},
+        {"9", "9", note9},
+        {"09", "9",
+         "zentaro-card: note: Time zone=09 is the card's value 9, UTC-03:00; for UTC+09:00 give +9 (or the "
+         "value 21)\n"},
+        {"0", "0",
+         "zentaro-card: note: Time zone=0 is the card's value 0, UTC-12:00; for UTC give +0 (or the value "
+         "12)\n"},
+        {"21", "21", ""}, // no offset of that number: nothing to mistake
+        {"24", "24", ""},
+        {"+13", "", "zentaro-card: 'Time zone' cannot be '+13'; that is UTC+13:00, and the card's zones are"},
+        {"+5:30", "", "zentaro-card: 'Time zone' cannot be '+5:30'; that is UTC+05:30, and the card's zones"},
+        {"UTC+05:30", "", "zentaro-card: 'Time zone' cannot be 'UTC+05:30'; that is UTC+05:30"},
+        {"-13", "", "zentaro-card: 'Time zone' cannot be '-13'; that is UTC-13:00"},
+        {"25", "", "zentaro-card: 'Time zone' cannot be '25'; it takes an offset from UTC"},
+        {"UTC9", "", "zentaro-card: 'Time zone' cannot be 'UTC9'; it takes an offset from UTC"},
+        {"+", "", "zentaro-card: 'Time zone' cannot be '+'; it takes"},
+        {"UTC+", "", "zentaro-card: 'Time zone' cannot be 'UTC+'; it takes"},
+        {"++9", "", "zentaro-card: 'Time zone' cannot be '++9'; it takes"},
+        {"+9:0", "", "zentaro-card: 'Time zone' cannot be '+9:0'; it takes"},
+        {"+09:00x", "", "zentaro-card: 'Time zone' cannot be '+09:00x'; it takes"},
+        {"+09:60", "", "zentaro-card: 'Time zone' cannot be '+09:60'; it takes"},
+        {"+123", "", "zentaro-card: 'Time zone' cannot be '+123'; it takes"},
+        {"UTC+09:00:00", "", "zentaro-card: 'Time zone' cannot be 'UTC+09:00:00'; it takes"},
+        {"9h", "", "zentaro-card: 'Time zone' cannot be '9h'; it takes"},
+        {"GMT+9", "", "zentaro-card: 'Time zone' cannot be 'GMT+9'; it takes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TestCard card;
+        card.Put("config.txt", Crlf(DefaultsWith({{"Time zone", "13"}})));
+        const ToolRun run = RunTool(card, {"set", "Time zone=" + c.typed});
+        if (c.written.empty()) {
+            EXPECT_EQ(run.code, kExitUsage);
+            EXPECT_EQ(run.err.rfind(c.err, 0), 0u) << run.err;
+            // The forms, not every value of the list.
+            EXPECT_LT(run.err.size(), 240u) << run.err;
+            EXPECT_TRUE(HasLine(card.Get("config.txt"), "Time zone=13\r"));
+            continue;
+        }
+        EXPECT_EQ(run.code, kExitDone) << run.err;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_TRUE(HasLine(card.Get("config.txt"), "Time zone=" + c.written + "\r"))
+            << card.Get("config.txt");
+    }
+}
+
+// Lines the reader does not take leave their settings at the defaults; show tells them, set and
+// sync-clock --zone write nothing over them unless told to write the file anew.
+TEST(CardTool, LinesNotReadAreToldAndNotRewrittenUnasked)
+{
+    struct Case {
+        const char* name;
+        std::string config;
+        std::vector<std::string> unread; // as show and set tell them
+    };
+    const Case cases[] = {
+        {"byte-order mark",
+         "\xEF\xBB\xBFResolution=1\r\nTime zone=14\r\n",
+         {"line 1 \"<BOM>Resolution=1\": it starts with a byte-order mark, so its key is none of the "
+          "settings'"}},
+        {"blank line in the middle",
+         "Resolution=1\r\n\r\nTime zone=14\r\nBit rate=2\r\n",
+         {"line 3 \"Time zone=14\": the blank line 2 ends the reading before it",
+          "line 4 \"Bit rate=2\": the blank line 2 ends the reading before it"}},
+        {"lone CR line ends",
+         "Resolution=1\rTime zone=14\r",
+         {"line 1 \"Resolution=1\\rTime zone=14\\r\": its lines end in a lone CR, so they run together into "
+          "one"}},
+        {"unknown keys",
+         "resolution=1\r\nTime Zone = 14\r\nBit rate=2\r\n",
+         {"line 1 \"resolution=1\": no setting has the key 'resolution' (case and spaces count)",
+          "line 2 \"Time Zone = 14\": no setting has the key 'Time Zone ' (case and spaces count)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestCard card;
+        card.Put("config.txt", c.config);
+        const std::string config = card.file("config.txt").string();
+
+        const ToolRun show = RunTool(card, {"show"});
+        EXPECT_EQ(show.code, kExitDone);
+        for (const std::string& line : c.unread)
+            EXPECT_TRUE(HasLine(show.out, "unread   " + line)) << show.out;
+        const ToolRun json = RunTool(card, {"show", "--json"});
+        EXPECT_NE(json.out.find("\"lines_not_read\": [\n    {\"line\": "), std::string::npos) << json.out;
+
+        for (const std::vector<std::string>& arguments : {std::vector<std::string>{"set", "Resolution=2"},
+                                                          std::vector<std::string>{"sync-clock", "--zone"}}) {
+            const ToolRun refused = RunTool(card, arguments, nullptr, 1 * kHour);
+            EXPECT_EQ(refused.code, kExitNotSaved) << arguments[0];
+            std::string said;
+            for (const std::string& line : c.unread) said += "zentaro-card: " + config + ": " + line + "\n";
+            EXPECT_EQ(refused.err.rfind(said + "zentaro-card: nothing written: ", 0), 0u) << refused.err;
+            EXPECT_NE(refused.err.find("--rewrite"), std::string::npos);
+            EXPECT_EQ(refused.out, "");
+            EXPECT_EQ(card.Get("config.txt"), c.config);
+            EXPECT_FALSE(std::filesystem::exists(card.file("RTC_time.ini")));
+        }
+
+        const ToolRun rewrite = RunTool(card, {"set", "--rewrite", "Resolution=2"});
+        EXPECT_EQ(rewrite.code, kExitDone) << rewrite.err;
+        for (const std::string& line : c.unread)
+            EXPECT_TRUE(HasLine(rewrite.out, "dropped  " + line)) << rewrite.out;
+        EXPECT_TRUE(HasLine(card.Get("config.txt"), "Resolution=2\r"));
+        const std::string written = card.Get("config.txt");
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), kSettingCount);
+        EXPECT_EQ(RunTool(card, {"show"}).out.find("unread"), std::string::npos);
+    }
+}
+
+// The usual manners of a command line: a version with its copyright, "--" ending the options,
+// a suggestion for a slip of the keyboard (and none for a word near nothing).
+TEST(CardTool, CommandLineManners)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        int code;
+        std::string err; // the first line of the error output; "" for none
+    };
+    const Case cases[] = {
+        {{"shwo"}, kExitUsage, "zentaro-card: unknown command 'shwo'; did you mean 'show'?"},
+        {{"SHOW"}, kExitUsage, "zentaro-card: unknown command 'SHOW'; did you mean 'show'?"},
+        {{"sync"}, kExitUsage, "zentaro-card: unknown command 'sync'; did you mean 'sync-clock'?"},
+        {{"rese"}, kExitUsage, "zentaro-card: unknown command 'rese'; did you mean 'reset'?"},
+        {{"ejct"}, kExitUsage, "zentaro-card: unknown command 'ejct'; did you mean 'eject'?"},
+        {{"s"}, kExitUsage, "zentaro-card: unknown command 's'"}, // the start of three commands
+        {{"frobnicate"}, kExitUsage, "zentaro-card: unknown command 'frobnicate'"},
+        {{"--jsn", "show"}, kExitUsage, "zentaro-card: unknown option --jsn; did you mean '--json'?"},
+        {{"--vers"}, kExitUsage, "zentaro-card: unknown option --vers; did you mean '--version'?"},
+        {{"--", "show"}, kExitDone, ""},
+        {{"show", "--", "--json"}, kExitUsage, "zentaro-card: show takes no arguments"},
+        {{"set", "--", "--json"}, kExitUsage, "zentaro-card: '--json' is not KEY=VALUE"},
+        {{"set", "--", "-3=1"}, kExitUsage, "zentaro-card: unknown key '-3'; did you mean 'Date'?"},
+        {{"--", "--help"}, kExitUsage, "zentaro-card: unknown command '--help'"},
+        {{"set", "--", "Time zone=-3"}, kExitDone, ""},
+    };
+    for (const Case& c : cases) {
+        TestCard card;
+        card.Put("config.txt", Crlf(kDefaultLines));
+        const ToolRun run = RunTool(card, c.arguments);
+        const std::string what =
+            c.arguments.size() > 1 ? c.arguments[0] + " " + c.arguments[1] : c.arguments[0];
+        EXPECT_EQ(run.code, c.code) << what << ": " << run.err;
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.err) << what;
+    }
+
+    TestCard card;
+    const ToolRun version = RunTool(card, {"--version"});
+    EXPECT_EQ(version.code, kExitDone);
+    EXPECT_EQ(version.out, "zentaro-card " PROGRAM_VERSION_TEXT
+                           "\nCopyright (C) 2026 ZENTARO.\n"
+                           "Licence: proprietary; all rights reserved. There is NO WARRANTY, to the extent "
+                           "permitted by law.\n");
+}
+
+TEST(CardTool, DocumentsShowTheHelpAsPrinted)
+{
+    TestCard card;
+    const std::string help = RunTool(card, {"--help"}).out;
+    for (const char* document : {"/README.md", "/docs/card-tool.md"}) {
+        std::ifstream in(std::string(SOURCE_DIR) + document, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string marker = "$ zentaro-card --help\n";
+        const std::size_t start = text.find(marker);
+        ASSERT_NE(start, std::string::npos) << document;
+        const std::size_t end = text.find("```", start);
+        EXPECT_EQ(text.substr(start + marker.size(), end - start - marker.size()), help) << document;
     }
 }

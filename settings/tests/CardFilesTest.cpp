@@ -120,6 +120,52 @@ TEST(ReadConfigFile, AppliesKnownKeysUntilTheFirstBlankLine)
     EXPECT_EQ(ReadConfig(card), expected);
 }
 
+// The reading stays the card's; what it did not take is told line by line, with the reason.
+TEST(LoadConfigFile, TellsTheLinesItDidNotTake)
+{
+    using U = UnreadConfigLine;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<UnreadConfigLine> unread;
+    };
+    const Case cases[] = {
+        {"a whole file", "Resolution=2\r\nTime zone=14\r\n", {}},
+        {"a blank line at the end only", "Resolution=2\r\n\r\n\r\n", {}},
+        {"a byte-order mark",
+         "\xEF\xBB\xBFResolution=2\r\nBit rate=1\r\n",
+         {{1, "\xEF\xBB\xBFResolution=2", U::kByteOrderMark}}},
+        {"a blank line in the middle",
+         "Resolution=2\r\n\r\nTime zone=14\r\n\r\nBit rate=1\r\n",
+         {{3, "Time zone=14", U::kAfterBlankLine, 2}, {5, "Bit rate=1", U::kAfterBlankLine, 2}}},
+        {"lone CR line ends",
+         "Resolution=2\rTime zone=14\r",
+         {{1, "Resolution=2\rTime zone=14\r", U::kLoneCarriageReturn}}},
+        {"unknown keys",
+         "resolution=2\r\nResolution = 1\r\nResolution=1\r\nFuture Key=3\r\n",
+         {{1, "resolution=2", U::kUnknownKey},
+          {2, "Resolution = 1", U::kUnknownKey},
+          {4, "Future Key=3", U::kUnknownKey}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestCard card;
+        card.Put("config.txt", c.bytes);
+        SettingsRecord told = Defaults();
+        std::vector<UnreadConfigLine> unread;
+        ASSERT_EQ(LoadConfigFile(told, kConfigKeyTable, card.paths, &unread), CardFileState::kRead);
+        // Telling changes nothing of the reading.
+        EXPECT_EQ(told, ReadConfig(card));
+        ASSERT_EQ(unread.size(), c.unread.size());
+        for (std::size_t i = 0; i < unread.size(); ++i) {
+            EXPECT_EQ(unread[i].number, c.unread[i].number) << i;
+            EXPECT_EQ(unread[i].text, c.unread[i].text) << i;
+            EXPECT_EQ(unread[i].reason, c.unread[i].reason) << i;
+            EXPECT_EQ(unread[i].blankLine, c.unread[i].blankLine) << i;
+        }
+    }
+}
+
 TEST(ReadConfigFile, MissingFileGivesTheDefaultSet)
 {
     TestCard card;
