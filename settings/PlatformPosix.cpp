@@ -33,8 +33,9 @@ public:
         if (handle_ >= 0) close(handle_);
         handle_ = handle;
     }
-    // Closes now; false when the close reports an error (a write that did not reach the medium).
+    // Gives the handle up to a new owner.
     void Release() { handle_ = -1; }
+    // Closes now; false when the close reports an error (a write that did not reach the medium).
     bool Close()
     {
         const int handle = handle_;
