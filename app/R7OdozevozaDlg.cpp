@@ -251,8 +251,15 @@ void CR7OdozevozaDlg::OnApplyButton()
 {
     {
         WaitCursor wait;
-        const SaveOutcome outcome = SaveCardSettings(m_record, m_keys, m_cardPaths, m_platform);
+        const SaveResult result = SaveCardSettings(m_record, m_keys, m_cardPaths, m_platform);
+        const SaveOutcome outcome = result.outcome;
         if (outcome == SaveOutcome::kNotWritten) {
+            // The dialog names no reason; the diagnostic line does.
+            std::printf(
+                "Could not write %s: %s\n",
+                result.files.configSaved ? m_cardPaths.clockPath.c_str() : m_cardPaths.configPath.c_str(),
+                CardWriteProblem(result.files.error).c_str());
+            std::fflush(stdout);
             CNoUsbDlg noCard;
             noCard.DoModal();
         }

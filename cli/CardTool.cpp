@@ -3,11 +3,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #include "CardEjectTools.h"
 #include "CardFiles.h"
+#include "CardLock.h"
 #include "CardSave.h"
 #include "CardReport.h"
 #include "HelpText.h"
@@ -278,6 +278,8 @@ private:
         if (!ParsePairs(call.arguments, changes)) return Fail(kExitUsage, "nothing written");
         Card card;
         if (!FindCard(call, card)) return kExitNoCard;
+        const CardLock lock(card.paths);
+        if (!lock.Held()) return RefuseUnheldCard(card, lock);
         const CardReport report = Read(card);
         if (ConfigUnreadable(report)) return RefuseUnreadableConfig(report);
         if (!report.unread.empty() && !call.rewrite) return RefuseUnreadLines(report);
@@ -309,10 +311,20 @@ private:
                     "all the same ('zentaro-card reset' writes the camera's defaults)");
     }
 
+    // Another run is saving to the card, or its folder is not the card's own.
+    int RefuseUnheldCard(const Card& card, const CardLock& lock)
+    {
+        const std::string why = lock.Error() == ELOOP ? "it is a symbolic link, not the card's own folder"
+                                                      : CardWriteProblem(lock.Error());
+        return Fail(kExitNotSaved, "cannot use " + card.paths.folder + ": " + why + "; nothing written");
+    }
+
     int Reset(const Invocation& call)
     {
         Card card;
         if (!FindCard(call, card)) return kExitNoCard;
+        const CardLock lock(card.paths);
+        if (!lock.Held()) return RefuseUnheldCard(card, lock);
         const CardReport report = Read(card);
         SettingsRecord defaults;
         SetDefaultSettings(defaults);
@@ -330,14 +342,19 @@ private:
     int Save(const Card& card, const SettingsRecord* before, const SettingsRecord& after,
              const std::vector<UnreadConfigLine>& dropped = {})
     {
-        switch (SaveCardSettings(after, kConfigKeyTable, card.paths, c_.platform)) {
-        case SaveOutcome::kNotWritten:
-            return Fail(kExitNotSaved,
-                        "could not write " + card.paths.configPath + " and " + card.paths.clockPath);
-        case SaveOutcome::kNotVerified:
-            return Fail(kExitNotSaved, card.paths.configPath + " did not read back as written");
-        case SaveOutcome::kSaved: break;
-        }
+        const SaveResult result = SaveCardSettings(after, kConfigKeyTable, card.paths, c_.platform);
+        const std::string why = CardWriteProblem(result.files.error);
+        if (!result.files.configSaved)
+            return Fail(kExitNotSaved, "could not write " + card.paths.configPath + ": " + why +
+                                           "; neither it nor " + card.paths.clockPath + " is saved");
+        if (!result.files.clockSaved)
+            return Fail(kExitNotSaved, "saved " + card.paths.configPath + ", but could not write " +
+                                           card.paths.clockPath + ": " + why +
+                                           "; the camera's clock is not set");
+        if (result.outcome != SaveOutcome::kSaved)
+            return Fail(kExitNotSaved, "saved " + card.paths.configPath + " and " + card.paths.clockPath +
+                                           ", but " + card.paths.configPath +
+                                           " did not read back as written");
         bool changed = false;
         for (int i = 0; i < kSettingCount; ++i) {
             if (before && (*before)[i] == after[i]) continue;
@@ -355,8 +372,10 @@ private:
         if (call.zone) return SyncClockAndZone(call);
         Card card;
         if (!FindCard(call, card)) return kExitNoCard;
-        if (!WriteClockFile(card.paths, c_.platform))
-            return Fail(kExitNotSaved, "could not write " + card.paths.clockPath);
+        CardWriteReport written;
+        if (!WriteClockFile(card.paths, c_.platform, &written))
+            return Fail(kExitNotSaved,
+                        "could not write " + card.paths.clockPath + ": " + CardWriteProblem(written.error));
         PrintClockFile(card);
         return kExitDone;
     }
@@ -373,6 +392,8 @@ private:
         }
         Card card;
         if (!FindCard(call, card)) return kExitNoCard;
+        const CardLock lock(card.paths);
+        if (!lock.Held()) return RefuseUnheldCard(card, lock);
         const CardReport report = Read(card);
         if (ConfigUnreadable(report)) return RefuseUnreadableConfig(report);
         if (!report.unread.empty() && !call.rewrite) return RefuseUnreadLines(report);
@@ -385,9 +406,9 @@ private:
 
     void PrintClockFile(const Card& card)
     {
-        std::ifstream in(card.paths.clockPath, std::ios::binary);
-        std::string line;
-        std::getline(in, line);
+        std::string bytes;
+        ReadRegularFile(card.paths.clockPath, kMaxCardFileBytes, bytes);
+        std::string line = bytes.substr(0, bytes.find('\n'));
         if (!line.empty() && line.back() == '\r') line.pop_back();
         c_.out << card.paths.clockPath << ": " << line << "\n";
     }

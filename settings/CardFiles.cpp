@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "CardLock.h"
 #include "Platform.h"
 
 namespace {
@@ -83,9 +84,9 @@ CardFileState ForEachLine(const std::string& path, Visit visit)
 // Whatever an interrupted save (or a hostile card) left under the temporary name is removed,
 // never written into.
 bool ReplaceCardFile(const std::string& path, const std::string& text, Platform& platform,
-                     bool retryAfterAttributeReset)
+                     bool retryAfterAttributeReset, int& error)
 {
-    const std::string temporary = WriteTemporaryFile(path, text);
+    const std::string temporary = WriteTemporaryFile(path, text, error);
     if (temporary.empty()) return false;
     bool replaced = platform.ReplaceFile(temporary, path);
     if (!replaced && retryAfterAttributeReset) {
@@ -94,7 +95,10 @@ bool ReplaceCardFile(const std::string& path, const std::string& text, Platform&
         platform.ResetAttributes(path);
         replaced = platform.ReplaceFile(temporary, path);
     }
-    if (!replaced) std::remove(temporary.c_str());
+    if (!replaced) {
+        error = LastFileError();
+        std::remove(temporary.c_str());
+    }
     return replaced;
 }
 
@@ -227,27 +231,46 @@ const char* CardFileProblem(CardFileState state)
     case CardFileState::kNotRegular: return "it is not a regular file";
     case CardFileState::kTooLarge: return "it is far larger than any card file";
     case CardFileState::kCardGone: return "the card went away";
+    case CardFileState::kLink: return "it is a symbolic link";
+    case CardFileState::kFolderLink: return "its folder ZENTARO_Parameter is a symbolic link";
     }
     return "";
 }
 
 bool WriteConfigFile(const SettingsRecord& record, const ConfigKeyTable& keys, const CardPaths& paths,
-                     Platform& platform)
+                     Platform& platform, CardWriteReport* report)
 {
+    CardWriteReport done;
+    if (!report) report = &done;
+    *report = {};
+    const CardLock lock(paths);
+    if (!lock.Held()) {
+        report->error = lock.Error();
+        return false;
+    }
     std::string text;
     for (int i = 0; i < kSettingCount; ++i)
         text += std::string(keys[i]) + "=" + std::to_string(record[i]) + "\r\n";
-    if (!ReplaceCardFile(paths.configPath, text, platform, true)) return false;
-    return WriteClockFile(paths, platform);
+    report->configSaved = ReplaceCardFile(paths.configPath, text, platform, true, report->error);
+    if (!report->configSaved) return false;
+    return WriteClockFile(paths, platform, report);
 }
 
-bool WriteClockFile(const CardPaths& paths, Platform& platform)
+bool WriteClockFile(const CardPaths& paths, Platform& platform, CardWriteReport* report)
 {
+    CardWriteReport done;
+    if (!report) report = &done;
+    const CardLock lock(paths);
+    if (!lock.Held()) {
+        report->error = lock.Error();
+        return false;
+    }
     const LocalTime now = platform.Now();
     char line[64];
     std::snprintf(line, sizeof line, "RTC Time Setting=%04d%02d%02d%02d%02d%02d\r\n", now.year, now.month,
                   now.day, now.hour, now.minute, now.second);
-    return ReplaceCardFile(paths.clockPath, line, platform, false);
+    report->clockSaved = ReplaceCardFile(paths.clockPath, line, platform, false, report->error);
+    return report->clockSaved;
 }
 
 int VerifyConfigFile(const ConfigKeyTable& keys, const CardPaths& paths)

@@ -72,12 +72,20 @@ bool IsUnreadable(CardFileState state);
 // Why, in a few words ("it is a folder"); empty for kRead.
 const char* CardFileProblem(CardFileState state);
 
+// What writing the card files did: which of them are new on the card, and the reason the one
+// that failed was not written (an errno value; 0 when none failed or the system gave none).
+struct CardWriteReport {
+    bool configSaved = false;
+    bool clockSaved = false;
+    int error = 0;
+};
+
 // Rewrites config.txt with all 25 settings, then the clock file, each replacing the old file
-// in one step. False when either file could not be written completely; each file is then the
-// old or the new one.
+// in one step, holding the card (CardLock.h) meanwhile. False when either file could not be
+// written completely; each file is then the old or the new one, and the report tells which.
 bool WriteConfigFile(const SettingsRecord& record, const ConfigKeyTable& keys, const CardPaths& paths,
-                     Platform& platform);
-bool WriteClockFile(const CardPaths& paths, Platform& platform);
+                     Platform& platform, CardWriteReport* report = nullptr);
+bool WriteClockFile(const CardPaths& paths, Platform& platform, CardWriteReport* report = nullptr);
 
 // 0 when config.txt reads back with a known key on its last line, 1 otherwise.
 int VerifyConfigFile(const ConfigKeyTable& keys, const CardPaths& paths);

@@ -2,6 +2,7 @@
 // The operating-system services the settings core needs, behind one seam so the same
 // code builds natively and for Windows, and tests can set the clock and read the trace.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ enum class CardFileState {
     kNotRegular,   // a FIFO, a device, a socket, a link loop
     kTooLarge,     // larger than the reader takes
     kCardGone,     // the device went away
+    kLink,         // a symbolic link in the file's place
+    kFolderLink,   // the parameter folder is a symbolic link
 };
 
 // Reads the whole regular file at path into bytes when it holds at most maxBytes. Opens
@@ -50,12 +53,32 @@ enum class CardFileState {
 // disturbing what it finds.
 CardFileState ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
 
-// Writes bytes to a new temporary file beside `path`, committed to the medium, and gives its
-// name ("" on any failure, with nothing left behind). No existing file is ever opened for
-// writing and no link is followed: a leftover of an interrupted save, or a link, under the
-// temporary's name is removed itself (never what it points to) before the file is created
-// exclusively, or, where the system cannot tell a link from a file, left alone for a free name.
-std::string WriteTemporaryFile(const std::string& path, const std::string& bytes);
+// Writes bytes to a new temporary file of this process's own beside `path` (`<name>.<process
+// id>.tmp`), committed to the medium, and gives its name ("" on any failure, with nothing left
+// behind and the reason in `error`, an errno value). No existing file is ever opened for writing
+// and no link is followed: whatever stands under the temporary's name is removed itself (never
+// what it points to) before the file is created exclusively, or, where the system cannot tell a
+// link from a file, left alone for a free name.
+std::string WriteTemporaryFile(const std::string& path, const std::string& bytes, int& error);
+
+// The reason of the last file call of this thread that failed, as an errno value (Windows'
+// codes translated).
+int LastFileError();
+
+// An exclusive hold on a card's parameter folder among the programs of this computer; released
+// when destroyed, and by the system when the program dies.
+class FolderLock {
+public:
+    virtual ~FolderLock() = default;
+};
+
+// Takes the folder's hold, waiting up to waitMilliseconds while another program has it. Null
+// when it cannot be had, with the reason in `error` (EBUSY: another program kept it).
+std::unique_ptr<FolderLock> LockFolder(const std::string& folder, int waitMilliseconds, int& error);
+
+// Removes what interrupted saves left beside `path`: its temporaries of any process. Only for
+// the holder of the folder's lock, so that no live save loses its temporary.
+void RemoveLeftoverTemporaries(const std::string& path);
 
 // The real services of the platform this program was built for.
 Platform& SystemPlatform();

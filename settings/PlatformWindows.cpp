@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 
 #include "Platform.h"
@@ -139,21 +140,24 @@ CardFileState ReadRegularFile(const std::string& path, std::size_t maxBytes, std
     return CardFileState::kRead;
 }
 
-std::string WriteTemporaryFile(const std::string& path, const std::string& bytes)
+std::string WriteTemporaryFile(const std::string& path, const std::string& bytes, int& error)
 {
     // Windows shows a link as a reparse point, and deleting it removes the link itself. Wine
     // shows a Unix link on the card as a plain file and resolves it in every operation (a
     // delete removes the target, a move moves it): there a name that is taken is left alone
     // and the next free one is used.
     const bool linksHidden = RunsUnderWine();
+    const std::string own = path + "." + std::to_string(GetCurrentProcessId());
+    error = EEXIST;
     for (int attempt = 0; attempt < (linksHidden ? 10 : 1); ++attempt) {
-        const std::string temporary = path + (attempt ? "." + std::to_string(attempt) : "") + ".tmp";
+        const std::string temporary = own + (attempt ? "." + std::to_string(attempt) : "") + ".tmp";
         const std::wstring wide = Widen(temporary);
         if (!linksHidden) DeleteFileW(wide.c_str());
         Handle file(CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
         if (file.get() == INVALID_HANDLE_VALUE) {
-            if (GetLastError() == ERROR_FILE_EXISTS || GetLastError() == ERROR_ALREADY_EXISTS) continue;
+            error = LastFileError();
+            if (error == EEXIST) continue;
             return {};
         }
         bool written = true;
@@ -165,7 +169,12 @@ std::string WriteTemporaryFile(const std::string& path, const std::string& bytes
             done += count;
         }
         written = written && FlushFileBuffers(file.get());
-        if (file.Close() && written) return temporary;
+        error = LastFileError();
+        if (!file.Close() && written) {
+            written = false;
+            error = LastFileError();
+        }
+        if (written) return temporary;
         DeleteFileW(wide.c_str()); // the file this call created
         return {};
     }

@@ -18,7 +18,7 @@ flags=(-std=c++17 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recov
 # The whole portable core, so that a new source file of it cannot leave the fuzzers unlinked.
 library=()
 for source in settings/*.cpp; do
-  [[ $source == settings/PlatformWindows.cpp ]] || library+=("$source")
+  [[ $source == settings/*Windows.cpp ]] || library+=("$source")
 done
 declare -A seeds=([config_reader]=config [version_reader]=version [card_line]=lines)
 declare -A sources=([config_reader]=FuzzConfigReader [version_reader]=FuzzVersionReader

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "CardEjectTools.h"
@@ -315,7 +317,7 @@ TEST(CardTool, UnreadableCardFilesAreReportedAndNeverTakenForMissingOnes)
          "it is a folder"},
         {"a FIFO", [](const auto& file) { return MakeFifo(file); }, "it is not a regular file"},
         {"a link to /dev/zero", [](const auto& file) { return MakeSymlink("/dev/zero", file); },
-         "it is not a regular file"},
+         "it is a symbolic link"},
         {"far too large",
          [](const auto& file) {
              std::ofstream(file, std::ios::binary) << kOddConfig << std::string(5u << 20, '\n');
@@ -404,7 +406,7 @@ TEST(CardTool, ExitCodes)
          "zentaro-card: no card at /nonexistent/card: it holds no ZENTARO_Parameter/ZENTARO_Settings.exe\n"},
         {kNoCandidates, {"set", "Resolution=9"}, kExitUsage, "zentaro-card: 'Resolution' cannot be '9'"},
         {kConfigBlocked, {"reset"}, kExitNotSaved, "zentaro-card: could not write "},
-        {kClockBlocked, {"set", "Resolution=1"}, kExitNotSaved, "zentaro-card: could not write "},
+        {kClockBlocked, {"set", "Resolution=1"}, kExitNotSaved, "zentaro-card: saved "},
         {kClockBlocked, {"sync-clock"}, kExitNotSaved, "zentaro-card: could not write "},
         {kPlain, {"eject"}, kExitNotEjected, "zentaro-card: cannot eject: "},
     };
@@ -780,5 +782,98 @@ TEST(CardTool, DocumentsShowTheHelpAsPrinted)
         ASSERT_NE(start, std::string::npos) << document;
         const std::size_t end = text.find("```", start);
         EXPECT_EQ(text.substr(start + marker.size(), end - start - marker.size()), help) << document;
+    }
+}
+
+// A card whose ZENTARO_Parameter is a link to a folder elsewhere (a Desktop copy of the program
+// beside the user's own files): every command finds the card, none reads or writes through the
+// link, and each says so with exit 3.
+TEST(CardTool, ALinkedParameterFolderIsNeitherReadNorWritten)
+{
+    const std::string kUserConfig = Crlf(DefaultsWith({{"Resolution", "1"}}));
+    const std::string kUserClock = "RTC Time Setting=20200101000000\r\n";
+    const std::vector<std::vector<std::string>> commands = {
+        {"show"},  {"show", "--json"}, {"set", "Resolution=2"},
+        {"reset"}, {"sync-clock"},     {"sync-clock", "--zone"}};
+    for (const std::vector<std::string>& command : commands) {
+        SCOPED_TRACE(command.back());
+        TestCard card;
+        TestCard elsewhere;
+        elsewhere.Put("config.txt", kUserConfig);
+        elsewhere.Put("RTC_time.ini", kUserClock);
+        std::filesystem::remove_all(card.file(""));
+        ASSERT_TRUE(MakeSymlink(elsewhere.file("").parent_path().string(), card.file("").parent_path()));
+        const std::string folder = card.file("").parent_path().string();
+
+        const ToolRun run = RunTool(card, command);
+        EXPECT_EQ(run.code, kExitNotSaved) << run.out << run.err;
+        const std::string expected =
+            command[0] == "show"
+                ? "cannot read " + folder + "/config.txt: its folder ZENTARO_Parameter is a symbolic link"
+            : command == std::vector<std::string>{"sync-clock"}
+                ? "could not write " + folder +
+                      "/RTC_time.ini: the folder ZENTARO_Parameter or the file is a "
+                      "symbolic link"
+                : "cannot use " + folder +
+                      ": it is a symbolic link, not the card's own folder; nothing written";
+        EXPECT_NE(run.err.find(expected), std::string::npos) << run.err;
+        EXPECT_EQ(elsewhere.Get("config.txt"), kUserConfig);
+        EXPECT_EQ(elsewhere.Get("RTC_time.ini"), kUserClock);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere.file("")), {}), 3);
+    }
+}
+
+// A save that fails names the files it saved, the one it could not, and the system's reason.
+TEST(CardTool, AFailedSaveSaysWhichFilesAreSavedAndWhy)
+{
+    class FailingPlatform : public TestPlatform {
+    public:
+        int error = 0;
+        bool ReplaceFile(const std::string& from, const std::string& to) override
+        {
+            const bool replaced = TestPlatform::ReplaceFile(from, to);
+            if (!replaced) errno = error;
+            return replaced;
+        }
+    };
+    struct Case {
+        std::set<int>
+            failingReplaces; // 1: config.txt, 2: its retry or else the clock file, 3: the clock file
+        int error;
+        const char* message; // %c config.txt's path, %k the clock file's
+    };
+    const Case cases[] = {
+        {{1, 2},
+         EROFS,
+         "could not write %c: the card is write-protected or mounted read-only; neither it nor %k is saved"},
+        {{1, 2}, EACCES, "could not write %c: no permission to write there"},
+        {{1, 2}, EPERM, "could not write %c: no permission to write there"},
+        {{1, 2}, ENOSPC, "could not write %c: the card is full; neither it nor %k is saved"},
+        {{1, 2}, EIO, "could not write %c: an input/output error"},
+        {{2},
+         EROFS,
+         "saved %c, but could not write %k: the card is write-protected or mounted read-only; "
+         "the camera's clock is not set"},
+        {{1, 3}, ENOSPC, "saved %c, but could not write %k: the card is full; the camera's clock is not set"},
+    };
+    for (const Case& c : cases) {
+        TestCard card;
+        card.Put("config.txt", Crlf(kDefaultLines));
+        FailingPlatform platform;
+        platform.roots = card.platform.roots;
+        platform.failingReplaces = c.failingReplaces;
+        platform.error = c.error;
+        ScriptedEjectSystem noEject;
+        std::ostringstream out, err;
+        CardToolContext context{platform, noEject, out, err, 9 * kHour};
+        EXPECT_EQ(RunCardTool({"set", "Resolution=2"}, context), kExitNotSaved);
+        std::string message = std::string("zentaro-card: ") + c.message;
+        message.replace(message.find("%c"), 2, card.file("config.txt").string());
+        if (message.find("%k") != std::string::npos)
+            message.replace(message.find("%k"), 2, card.file("RTC_time.ini").string());
+        EXPECT_EQ(err.str().rfind(message, 0), 0u) << err.str();
+        const bool configSaved = c.failingReplaces.count(1) == 0 || c.failingReplaces.count(2) == 0;
+        EXPECT_EQ(card.Get("config.txt"),
+                  Crlf(configSaved ? DefaultsWith({{"Resolution", "2"}}) : kDefaultLines));
     }
 }

@@ -40,7 +40,8 @@ int main(int argc, char** argv)
     ReadVersionFile(version, paths);
     record[kResolution] = 2;
 
-    const bool saved = SaveCardSettings(record, kConfigKeyTable, paths, platform) == SaveOutcome::kSaved;
+    const bool saved =
+        SaveCardSettings(record, kConfigKeyTable, paths, platform).outcome == SaveOutcome::kSaved;
     std::puts(saved ? "saved" : "failed");
     return saved ? 0 : 1;
 }

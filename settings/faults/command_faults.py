@@ -13,15 +13,25 @@ the command writes (no torn file, no setting lost), exit status 0 only with the 
 the card, and after a failure no temporary left behind; after a kill the next clean run must
 take over (also after a pulled card). Prints a table faults x outcome per command; exits 1 on any violation.
 
+Then two `set` runs race on one card, the first held at each call from its first use of the card
+(strace's delay_enter) while the second starts:
+  race       the first goes on after the hold: both must save, and config.txt hold both changes
+  race-kill  the first is killed during the hold: the second must save its change over
+             whatever the first left
+config.txt must always be a whole file of the old settings, either change or both; a run that
+exits 0 must find its change on the card; afterwards a clean run leaves no temporary.
+
 usage: command_faults.py <zentaro-card> <save driver> [work folder]
 """
 import collections
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 KEYS = ["Resolution", "Date", "Time", "Voltage", "Accelerator", "Display MISC", "Driving Mode Accelerator",
         "Auto Parking", "Parking Accelerator", "Parking Motion", "Night Bright", "Speaker Volume",
@@ -165,6 +175,96 @@ def check_command(label, command, new_config, fixed_clock, root, trace, outcomes
     return len(calls)
 
 
+# (the second run's start after the first's, the first's hold at the call, its kill) in seconds;
+# the second timing is for a first run that was too slow to reach its call before the second
+# took the card (a busy machine).
+RACE_TIMINGS = ((0.1, 0.4, 0.25), (0.5, 1.2, 0.8))
+
+
+def traced_child(strace):
+    """The process strace runs (its only child), or None when it is gone already."""
+    try:
+        with open("/proc/%d/task/%d/children" % (strace.pid, strace.pid)) as f:
+            children = f.read().split()
+    except OSError:
+        return None
+    return int(children[0]) if children else None
+
+
+def check_race(tool, root, trace, outcomes, violations):
+    """Two set runs on one card, the first held (and in race-kill killed) at each of its calls."""
+    first_change, second_change = ("Resolution", 2), ("Night Bright", 0)
+    first_command = [tool, "--card", root, "set", "%s=%d" % first_change]
+    second_command = [tool, "--card", root, "set", "%s=%d" % second_change]
+    states = {
+        config_bytes(OLD_VALUES): "old",
+        config_bytes(with_value(OLD_VALUES, *first_change)): "first",
+        config_bytes(with_value(OLD_VALUES, *second_change)): "second",
+        config_bytes(with_value(with_value(OLD_VALUES, *first_change), *second_change)): "both",
+    }
+    prepare(root)
+    if run(first_command, trace) != 0:
+        violations.append("race: the first run without faults failed")
+        return 0
+    _, calls = calls_of(trace, root)
+    start = next((i for i, call in enumerate(calls) if call[3]), len(calls))
+    positions = [i for i in range(start, len(calls)) if calls[i][1] != "exit_group"]
+    for fault in ("race", "race-kill"):
+        for position in positions:
+            _, name, ordinal, _ = calls[position]
+            where = "race: %s at call %d (%s #%d)" % (fault, position + 1, name, ordinal)
+            for second_start, hold, kill_at in RACE_TIMINGS:
+                folder = prepare(root)
+                began = time.monotonic()
+                first = subprocess.Popen(
+                    ["strace", "-o", trace, "-e",
+                     "inject=%s:delay_enter=%d:when=%d" % (name, int(hold * 1e6), ordinal), "--"] + first_command,
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                time.sleep(max(0.0, began + second_start - time.monotonic()))
+                second = subprocess.Popen(second_command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                if fault == "race-kill":
+                    time.sleep(max(0.0, began + kill_at - time.monotonic()))
+                    child = traced_child(first)
+                    if child:
+                        os.kill(child, signal.SIGKILL)
+                first_status, second_status = first.wait(), second.wait()
+
+                hit_lines, hit_calls = calls_of(trace, root)
+                target = hit_calls[position] if position < len(hit_calls) else None
+                killed = first_status in (-9, 128 + 9)
+                hit = target and target[1] == name and \
+                    ("(DELAYED)" in hit_lines[target[0]] if fault == "race" else killed)
+                if hit:
+                    break
+            if not hit:
+                violations.append("%s: the hold did not hit the call" % where)
+                continue
+
+            state = states.get(read(folder, "config.txt"), "torn")
+            clock = clock_state(read(folder, "RTC_time.ini"), None)
+            exits = ["killed" if status in (-9, 128 + 9) else "exit %d" % status
+                     for status in (first_status, second_status)]
+            outcomes[("set+set", fault, "/".join(exits), state, clock)] += 1
+            if "torn" in (state, clock):
+                violations.append("%s: config.txt %s, RTC_time.ini %s" % (where, state, clock))
+            if first_status == 0 and state not in ("first", "both"):
+                violations.append("%s: the first run exited 0, config.txt %s" % (where, state))
+            if second_status == 0 and state not in ("second", "both"):
+                violations.append("%s: the second run exited 0, config.txt %s" % (where, state))
+            # Nothing failed: the second waits for the first, and neither change may be lost.
+            if fault == "race" and (first_status, second_status) != (0, 0):
+                violations.append("%s: exits %s without a fault" % (where, "/".join(exits)))
+            if fault == "race-kill" and second_status != 0:
+                violations.append("%s: the second run failed after the first was killed" % where)
+            left = sorted(n for n in os.listdir(folder) if n.endswith(".tmp"))
+            if left and not killed:
+                violations.append("%s: the runs left %s" % (where, left))
+            if run(first_command, trace) != 0 or states.get(read(folder, "config.txt")) not in ("first", "both") \
+                    or sorted(n for n in os.listdir(folder) if n.endswith(".tmp")):
+                violations.append("%s: the next run did not take over %s cleanly" % (where, left))
+    return len(positions)
+
+
 def main():
     tool, driver = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     work = sys.argv[3] if len(sys.argv) > 3 else tempfile.mkdtemp(prefix="command-faults-")
@@ -182,10 +282,12 @@ def main():
     outcomes, violations, counts = collections.Counter(), [], {}
     for label, command, new_config, fixed_clock in commands:
         counts[label] = check_command(label, command, new_config, fixed_clock, root, trace, outcomes, violations)
+    counts["set+set (held calls)"] = check_race(tool, root, trace, outcomes, violations)
 
     print("command fault injection: kill and EIO at every system call after the program's start; "
           "ENOSPC, EACCES, EROFS and a pulled card (that call and every later file call fail "
-          "with EIO) at every file call from the command's first use of the card")
+          "with EIO) at every file call from the command's first use of the card; a second set run "
+          "racing the first, held (race) or killed (race-kill) at each call from its first use of the card")
     print("system calls: " + ", ".join("%s %d" % item for item in counts.items()))
     print("%-10s %-7s %-8s %-11s %-13s %s" % ("command", "fault", "exit", "config.txt", "RTC_time.ini", "runs"))
     for (label, fault, exit_text, state, clock), count in sorted(outcomes.items()):

@@ -135,7 +135,9 @@ TEST(CardDrives, ReplacesAReadOnlyConfigAndTakesOverALeftoverTemporary)
     // the leftover is left alone and the save takes a free name.
     const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
     EXPECT_EQ(GetFileAttributesA(temporary.c_str()) == INVALID_FILE_ATTRIBUTES, !wine);
-    EXPECT_EQ(GetFileAttributesA((paths.configPath + ".1.tmp").c_str()), INVALID_FILE_ATTRIBUTES);
+    // The save's own temporary became config.txt.
+    const std::string own = paths.configPath + "." + std::to_string(GetCurrentProcessId()) + ".tmp";
+    EXPECT_EQ(GetFileAttributesA(own.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST(CardDrives, EjectOfARemovableDriveLocksButCannotDismount)

@@ -220,13 +220,13 @@ TEST(LoadConfigFile, TellsMissingFromUnreadableWithTheReason)
              return MakeSymlink("/dev/zero", card.file("config.txt")) &&
                     MakeSymlink("/dev/zero", card.file("ver.txt"));
          },
-         CardFileState::kNotRegular},
+         CardFileState::kLink},
         {"links in a loop",
          [](TestCard& card) {
              return MakeSymlink(card.file("ver.txt").string(), card.file("config.txt")) &&
                     MakeSymlink(card.file("config.txt").string(), card.file("ver.txt"));
          },
-         CardFileState::kNotRegular},
+         CardFileState::kLink},
 #endif
     };
     for (const Case& c : cases) {

@@ -168,6 +168,16 @@ bool PutLinksTo(TestCard& card, const std::string& target)
     return MakeSymlink(target, card.file("config.txt")) && MakeSymlink(target, card.file("ver.txt"));
 }
 
+// Links under the temporaries' names: an older version's fixed one and this save's own.
+bool PutTemporaryLinksTo(TestCard& card, const std::string& target)
+{
+    for (const std::string name : {"config.txt", "RTC_time.ini"})
+        if (!MakeSymlink(target, card.file(name + ".tmp")) ||
+            !MakeSymlink(target, card.file(OwnTemporaryName(name))))
+            return false;
+    return true;
+}
+
 } // namespace
 
 // Whatever stands in the card files' places, reading neither hangs nor takes it for settings,
@@ -179,7 +189,8 @@ TEST(HostileCard, NothingHangsAndNothingIsWrittenOutsideTheCard)
         {"FIFOs as config.txt and ver.txt", true, false, PutFifos},
         {"links to /dev/zero", true, false,
          [](TestCard& card, const auto&) { return PutLinksTo(card, "/dev/zero"); }},
-        {"links to a file outside the card", false, true,
+        // Under Wine a link shows as the file it points to.
+        {"links to a file outside the card", !RunsUnderWine(), true,
          [](TestCard& card, const auto& outside) { return PutLinksTo(card, outside.string()); }},
         {"files far too large", true, true,
          [](TestCard& card, const auto&) {
@@ -191,21 +202,21 @@ TEST(HostileCard, NothingHangsAndNothingIsWrittenOutsideTheCard)
         {"temporaries that are links to a file outside the card", false, true,
          [](TestCard& card, const auto& outside) {
              card.Put("config.txt", "Resolution=2\r\n");
-             return MakeSymlink(outside.string(), card.file("config.txt.tmp")) &&
-                    MakeSymlink(outside.string(), card.file("RTC_time.ini.tmp"));
+             return PutTemporaryLinksTo(card, outside.string());
          }},
         {"temporaries that are links to devices", false, true,
          [](TestCard& card, const auto&) {
              card.Put("config.txt", "Resolution=2\r\n");
              return MakeSymlink("/dev/full", card.file("config.txt.tmp")) &&
-                    MakeSymlink("/dev/null", card.file("RTC_time.ini.tmp"));
+                    MakeSymlink("/dev/null", card.file("RTC_time.ini.tmp")) &&
+                    MakeSymlink("/dev/full", card.file(OwnTemporaryName("config.txt"))) &&
+                    MakeSymlink("/dev/null", card.file(OwnTemporaryName("RTC_time.ini")));
          }},
         {"temporaries that are links to a file that does not exist yet", false, true,
          [](TestCard& card, const auto& outside) {
              std::filesystem::remove(outside);
              card.Put("config.txt", "Resolution=2\r\n");
-             return MakeSymlink(outside.string(), card.file("config.txt.tmp")) &&
-                    MakeSymlink(outside.string(), card.file("RTC_time.ini.tmp"));
+             return PutTemporaryLinksTo(card, outside.string());
          }},
     };
     for (const HostileCase& c : cases) {
@@ -236,8 +247,12 @@ TEST(HostileCard, NothingHangsAndNothingIsWrittenOutsideTheCard)
         }
         // Under Wine what stands under a temporary's name is left alone.
         if (!RunsUnderWine()) {
-            EXPECT_FALSE(std::filesystem::exists(card.file("config.txt.tmp")));
-            EXPECT_FALSE(std::filesystem::exists(card.file("RTC_time.ini.tmp")));
+            for (const std::string name : {"config.txt", "RTC_time.ini"}) {
+                EXPECT_FALSE(
+                    std::filesystem::exists(std::filesystem::symlink_status(card.file(name + ".tmp"))));
+                EXPECT_FALSE(std::filesystem::exists(
+                    std::filesystem::symlink_status(card.file(OwnTemporaryName(name)))));
+            }
         }
         if (outsideExisted)
             EXPECT_EQ(Bytes(outside), kOutsideBytes);

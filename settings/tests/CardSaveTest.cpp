@@ -59,7 +59,7 @@ TEST(SaveCardSettings, TellsWrittenFromNotWrittenFromNotReadBack)
         platform.roots = card.platform.roots;
         platform.failingReplaces = c.failingReplaces;
         platform.replacement = c.cardGivesBack;
-        EXPECT_EQ(SaveCardSettings(Defaults(), kConfigKeyTable, card.paths, platform), c.outcome);
+        EXPECT_EQ(SaveCardSettings(Defaults(), kConfigKeyTable, card.paths, platform).outcome, c.outcome);
     }
 }
 
@@ -69,5 +69,6 @@ TEST(SaveCardSettings, AConfigFileThatCannotBeReadBackIsNotSaved)
     AlteringCardPlatform platform;
     platform.roots = card.platform.roots;
     platform.replacement = std::string(5 * 1024 * 1024, 'x'); // beyond what a card file may be
-    EXPECT_EQ(SaveCardSettings(Defaults(), kConfigKeyTable, card.paths, platform), SaveOutcome::kNotVerified);
+    EXPECT_EQ(SaveCardSettings(Defaults(), kConfigKeyTable, card.paths, platform).outcome,
+              SaveOutcome::kNotVerified);
 }

@@ -15,6 +15,7 @@
 #undef ReplaceFile
 #else
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 // Wine shows a Unix link as a plain file and resolves it in every file operation, so the save
@@ -75,6 +76,16 @@ inline bool RunUnixCommand(const std::string& command, const std::filesystem::pa
     return true;
 }
 #endif
+
+// The name under which this process's save writes a card file first.
+inline std::string OwnTemporaryName(const std::string& name)
+{
+#ifdef _WIN32
+    return name + "." + std::to_string(GetCurrentProcessId()) + ".tmp";
+#else
+    return name + "." + std::to_string(getpid()) + ".tmp";
+#endif
+}
 
 // True when the entry at the path is a link itself (not what it points to).
 inline bool IsSymlink(const std::filesystem::path& path)
