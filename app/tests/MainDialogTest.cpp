@@ -470,12 +470,14 @@ TEST_P(MainDialogApply, WritesTheCardEjectsItPausesAndEndsWithTheExitMessage)
 
     CR7OdozevozaDlg dlg(nullptr, &release);
     MessageCloser closer(true);
-    bool mainHiddenMeanwhile = false;
+    bool mainShownBehindMessage = false;
+    bool mainOwnsMessage = false;
     size_t ejectsBeforeExitMessage = 0;
     size_t pausesBeforeExitMessage = 0;
     closer.onShown = [&](MessageCloser::Kind kind, HWND hMessage) {
         if (kind != MessageCloser::kExit) return;
-        mainHiddenMeanwhile = !dlg.IsWindowVisible();
+        mainShownBehindMessage = dlg.IsWindowVisible() != FALSE;
+        mainOwnsMessage = GetWindow(hMessage, GW_OWNER) == dlg.m_hWnd;
         ejectsBeforeExitMessage = release.ejected.size();
         pausesBeforeExitMessage = release.pauses.size();
         testkit::SaveScreenshot(hMessage, testkit::ScreenshotFolder(), L"main_exit_message");
@@ -503,7 +505,10 @@ TEST_P(MainDialogApply, WritesTheCardEjectsItPausesAndEndsWithTheExitMessage)
 
     EXPECT_EQ(IDOK, result);
     EXPECT_EQ((std::vector<MessageCloser::Kind>{MessageCloser::kExit}), closer.shown);
-    EXPECT_TRUE(mainHiddenMeanwhile) << "the settings window stays beside the exit message";
+    // The window stays until the message is closed, as its owner: without it the program has
+    // no taskbar button while its last message is up.
+    EXPECT_TRUE(mainShownBehindMessage) << "the settings window left before the exit message was closed";
+    EXPECT_TRUE(mainOwnsMessage);
     EXPECT_EQ(1u, ejectsBeforeExitMessage);
     EXPECT_EQ(1u, pausesBeforeExitMessage);
     ASSERT_EQ(1u, release.ejected.size());
