@@ -288,7 +288,7 @@ void CR7OdozevozaDlg::OnApplyButton()
 void CR7OdozevozaDlg::OnSysCommand(UINT nID, LPARAM lParam)
 {
     if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
-        CAboutDlg about;
+        CAboutDlg about(this);
         about.DoModal();
         return;
     }

@@ -3,6 +3,7 @@
 // closing, the single-instance handshake and handle counts over many page switches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -614,6 +615,61 @@ TEST_F(MainDialog, AboutCommandShowsTheAboutBox)
     EXPECT_TRUE(separatorState & MF_SEPARATOR);
     EXPECT_NE(UINT(-1), commandState) << "no about command in the window menu";
     EXPECT_STREQ(L"R7Odozevoza 정보(&A)...", commandText);
+}
+
+// Its lines and icon lie on its own background, and it sits in the middle of the window.
+TEST_F(MainDialog, AboutBoxIsCentredOnTheWindowWithItsTextsAndIconOnItsBackground)
+{
+    CR7OdozevozaDlg dlg(nullptr, &release);
+    RECT mainRect{}, aboutRect{};
+    struct Area {
+        UINT id;
+        int systemGrey = -1, background = -1, total = -1;
+    };
+    Area areas[] = {{IDC_ABOUT_ICON}, {IDC_ABOUT_VERSION}, {IDC_ABOUT_COPYRIGHT}};
+    COLORREF background = 0;
+    Run(dlg, {
+                 Step(200ms, [&] { dlg.PostMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0); }),
+                 Step(400ms,
+                      [&] {
+                          HWND hAbout = Shown<CAboutDlg>();
+                          if (!hAbout) return;
+                          ::GetWindowRect(dlg, &mainRect);
+                          ::GetWindowRect(hAbout, &aboutRect);
+                          background = static_cast<CAboutDlg*>(CWnd::FromHandlePermanent(hAbout))->m_clrBack;
+                          const testkit::Picture picture = testkit::CaptureScreenOf(hAbout);
+                          testkit::SaveBitmap(picture, testkit::ScreenshotFolder(), L"main_about_box");
+                          for (Area& area : areas) {
+                              RECT rc{};
+                              ::GetWindowRect(::GetDlgItem(hAbout, area.id), &rc);
+                              ::MapWindowPoints(nullptr, hAbout, reinterpret_cast<POINT*>(&rc), 2);
+                              area.systemGrey = area.background = area.total = 0;
+                              for (int y = std::max(0L, rc.top);
+                                   y < std::min<LONG>(rc.bottom, picture.height); ++y)
+                                  for (int x = std::max(0L, rc.left);
+                                       x < std::min<LONG>(rc.right, picture.width); ++x) {
+                                      const COLORREF pixel = picture.At(x, y);
+                                      ++area.total;
+                                      area.systemGrey += pixel == ::GetSysColor(COLOR_BTNFACE);
+                                      area.background += pixel == background;
+                                  }
+                          }
+                          ::PostMessageW(hAbout, WM_COMMAND, IDOK, 0);
+                      }),
+                 Step(200ms, [&] { dlg.EndDialog(IDCANCEL); }),
+             });
+    ASSERT_NE(::GetSysColor(COLOR_BTNFACE), background) << "the test cannot tell the two apart";
+    const LONG mainCentreX = (mainRect.left + mainRect.right) / 2,
+               mainCentreY = (mainRect.top + mainRect.bottom) / 2;
+    EXPECT_NEAR(mainCentreX, (aboutRect.left + aboutRect.right) / 2, 1);
+    EXPECT_NEAR(mainCentreY, (aboutRect.top + aboutRect.bottom) / 2, 1);
+    for (const Area& area : areas) {
+        EXPECT_GT(area.total, 100) << area.id;
+        EXPECT_EQ(0, area.systemGrey) << area.id << ": a grey box behind it";
+        // The text or the icon covers a part; the rest is the background.
+        EXPECT_GT(area.background, area.total / 3) << area.id;
+        EXPECT_LT(area.background, area.total) << area.id << ": nothing drawn";
+    }
 }
 
 // ---- handles ----------------------------------------------------------------------------------
