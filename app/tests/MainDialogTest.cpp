@@ -387,6 +387,85 @@ TEST_F(MainDialog, PageThreeClockRunsFromTheFirstVisitAlsoWhilePageThreeIsHidden
     EXPECT_EQ((std::vector<int>{1999, now.wYear, now.wYear}), yearsShown);
 }
 
+// A radio of page 3 clicked with the mouse right after the notice is closed takes the click:
+// also on the very spot of the notice's button within the double-click time, after a hover,
+// and when the press arrives as a double click (as it would if the system paired it with the
+// notice's closing click; Wine pairs only clicks on one window, so that press is posted). The
+// notice is owned by the window, as in the program, so the window is disabled while it is up
+// and enabled again when it closes.
+TEST_F(MainDialog, APageThreeRadioTakesAClickRightAfterTheNoticeIsClosed)
+{
+    struct Case {
+        const char* name;
+        bool onTheNoticesButton; // the notice moved so that its button lies over the radio
+        bool hoverFirst;         // the pointer rests on the radio before the press
+        bool asDoubleClick;
+        std::chrono::milliseconds delay; // from the notice's close to the press
+    };
+    const Case cases[] = {
+        {"on the notice's button", true, false, false, 50ms},
+        {"after a hover", false, true, false, 100ms},
+        {"at once", false, false, false, 0ms},
+        {"as a double click", false, false, true, 30ms},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Card card;
+        CR7OdozevozaDlg dlg(nullptr, &release);
+        CWinApp app;
+        app.m_pMainWnd = &dlg;
+        HWND hRadio = nullptr;
+        POINT target{};
+        bool noticeShown = false, windowReady = false, radioChecked = false;
+        Run(dlg, {
+                     Step(200ms, [&] { ClickButton(dlg, IDC_TAB3); }),
+                     Step(400ms,
+                          [&] {
+                              HWND hNotice = Shown<CNoticeMessageDlg>();
+                              noticeShown = hNotice != nullptr;
+                              if (!hNotice) return;
+                              hRadio = ::GetDlgItem(dlg.m_dlgTab3, IDC_RADIO_VIDEO_PAL);
+                              target = testkit::WindowCenter(hRadio);
+                              HWND hOk = ::GetDlgItem(hNotice, IDOK);
+                              if (c.onTheNoticesButton) {
+                                  const POINT ok = testkit::WindowCenter(hOk);
+                                  RECT rc{};
+                                  ::GetWindowRect(hNotice, &rc);
+                                  ::SetWindowPos(hNotice, nullptr, rc.left + target.x - ok.x,
+                                                 rc.top + target.y - ok.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+                                  testkit::PumpPending();
+                              }
+                              testkit::ClickWindow(hOk);
+                              if (c.hoverFirst) testkit::MoveMouse(target);
+                          }),
+                     Step(c.delay,
+                          [&] {
+                              windowReady = !::GetCapture() && dlg.IsWindowEnabled() &&
+                                            ::GetActiveWindow() == dlg.m_hWnd;
+                              if (!c.asDoubleClick) {
+                                  testkit::Click(target);
+                                  return;
+                              }
+                              testkit::MoveMouse(target);
+                              RECT rc{};
+                              ::GetClientRect(hRadio, &rc);
+                              const LPARAM centre = MAKELPARAM(rc.right / 2, rc.bottom / 2);
+                              ::PostMessageW(hRadio, WM_LBUTTONDBLCLK, MK_LBUTTON, centre);
+                              ::PostMessageW(hRadio, WM_LBUTTONUP, 0, centre);
+                          }),
+                     Step(400ms,
+                          [&] {
+                              radioChecked = ::SendMessageW(hRadio, BM_GETCHECK, 0, 0) == BST_CHECKED;
+                              dlg.EndDialog(IDCANCEL);
+                          }),
+                 });
+        ASSERT_TRUE(noticeShown);
+        EXPECT_TRUE(windowReady) << "a capture left behind, or the window not enabled and active";
+        EXPECT_EQ(1, dlg.m_record[kVideoOutStandard]) << "the click was lost";
+        EXPECT_TRUE(radioChecked);
+    }
+}
+
 // ---- apply ------------------------------------------------------------------------------------
 
 struct FailedApplyCase {
