@@ -6,7 +6,10 @@
 // Shown after a successful save, as the program's last window.
 class CExitMessageDlg : public CPictureMessageDlg {
 public:
-    CExitMessageDlg() : CPictureMessageDlg(IDD_EXIT_MESSAGE, IDB_EXIT_MESSAGE) {}
+    explicit CExitMessageDlg(CWnd* pOwner = nullptr) : CPictureMessageDlg(IDD_EXIT_MESSAGE, IDB_EXIT_MESSAGE)
+    {
+        m_pParentWnd = pOwner;
+    }
 
 protected:
     void OnPaint();

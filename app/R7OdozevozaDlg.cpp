@@ -282,20 +282,20 @@ void CR7OdozevozaDlg::OnApplyButton()
         m_release.Pause(kAfterEjectPause);
     }
 
-    // Tells a parent, if any, and ends the modal run.
+    // Tells a parent, if any, and ends the modal run once this handler returns.
     CThemeDialog::OnOK();
-    // The window leaves the screen as the run ends, so the exit message is the last thing shown.
-    ShowWindow(SW_HIDE);
     m_dlgTab3.StopTimers();
 
-    CExitMessageDlg exitMessage;
+    // The window stays on the screen as the message's owner until the message is closed: the
+    // program keeps its taskbar button, and the message cannot be lost behind other windows.
+    CExitMessageDlg exitMessage(this);
     exitMessage.DoModal();
 }
 
 void CR7OdozevozaDlg::OnSysCommand(UINT nID, LPARAM lParam)
 {
     if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
-        CAboutDlg about;
+        CAboutDlg about(this);
         about.DoModal();
         return;
     }

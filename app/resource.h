@@ -24,6 +24,11 @@
 // Icon
 #define IDI_APP 243
 
+// About box
+#define IDC_ABOUT_ICON      1300
+#define IDC_ABOUT_VERSION   1301
+#define IDC_ABOUT_COPYRIGHT 1302
+
 // Main settings dialog
 #define IDC_HIDDEN_STATIC 1000
 #define IDC_BTN_CLOSE     1002

@@ -1,5 +1,6 @@
 #include "CardFiles.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "CardLock.h"
@@ -50,6 +51,24 @@ int ReadLine(Source& source, char* buffer)
     }
     buffer[count] = '\0';
     return count;
+}
+
+bool SameIgnoringAsciiCase(const std::string& a, const std::string& b)
+{
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// Whether the program at programPath lies right in the folder. Paths compare as Windows and the
+// card's file system compare them, ignoring case; a long-path prefix names the same place.
+bool RunsFrom(std::string programPath, const std::string& folder, char separator)
+{
+    const std::string longPathPrefix = "\\\\?\\";
+    if (separator == '\\' && programPath.compare(0, longPathPrefix.size(), longPathPrefix) == 0)
+        programPath.erase(0, longPathPrefix.size());
+    const std::size_t nameStart = programPath.find_last_of(separator);
+    return nameStart != std::string::npos && SameIgnoringAsciiCase(programPath.substr(0, nameStart), folder);
 }
 
 std::string KeyOf(const char* line)
@@ -110,8 +129,15 @@ void LocateCard(CardPaths& paths, Platform& platform)
     auto folderOf = [&](const std::string& root) { return root + separator + kParameterFolder; };
     auto programOf = [&](const std::string& folder) { return folder + separator + "ZENTARO_Settings.exe"; };
 
+    // A user who started the program from a card means that card, whichever others are in.
+    std::vector<std::string> candidates = platform.CandidateRoots();
+    const std::string running = platform.RunningProgramPath();
+    std::stable_partition(candidates.begin(), candidates.end(), [&](const std::string& candidate) {
+        return RunsFrom(running, folderOf(candidate), separator);
+    });
+
     std::string root = platform.FallbackRoot();
-    for (const std::string& candidate : platform.CandidateRoots()) {
+    for (const std::string& candidate : candidates) {
         const std::string program = programOf(folderOf(candidate));
         // Every path built from the root must stay within the card path limit.
         if (program.size() > kMaxCardText) continue;

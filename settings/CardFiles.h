@@ -31,7 +31,8 @@ struct VersionInfo {
 };
 
 // The first candidate root whose parameter folder holds the settings program is the card;
-// with none, the paths point to the fallback root and later file operations fail there.
+// the root whose parameter folder the program itself runs from is tried before the others.
+// With none, the paths point to the fallback root and later file operations fail there.
 void LocateCard(CardPaths& paths, Platform& platform);
 
 // Reads one line of at most kMaxCardText characters into buffer (kCardLineBuffer chars) and

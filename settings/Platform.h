@@ -16,6 +16,8 @@ public:
 
     // Roots that may hold a card, in probing order ("A:" to "Z:" on Windows).
     virtual std::vector<std::string> CandidateRoots() const = 0;
+    // The full path of the running program, as this platform spells paths; empty when unknown.
+    virtual std::string RunningProgramPath() const = 0;
     // Root used when no candidate holds a card.
     virtual std::string FallbackRoot() const = 0;
     virtual char PathSeparator() const = 0;

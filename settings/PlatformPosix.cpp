@@ -132,6 +132,8 @@ public:
         std::sort(roots.begin(), roots.end());
         return roots;
     }
+    // The card carries the Windows program only: this tool never runs from a card.
+    std::string RunningProgramPath() const override { return {}; }
     std::string FallbackRoot() const override { return "A:"; }
     char PathSeparator() const override { return '/'; }
     bool PathExists(const std::string& path) const override

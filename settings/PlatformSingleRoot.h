@@ -10,6 +10,7 @@ class SingleRootPlatform : public Platform {
 public:
     SingleRootPlatform(Platform& system, std::string root) : system_(system), root_(std::move(root)) {}
     std::vector<std::string> CandidateRoots() const override { return {root_}; }
+    std::string RunningProgramPath() const override { return system_.RunningProgramPath(); }
     std::string FallbackRoot() const override { return system_.FallbackRoot(); }
     char PathSeparator() const override { return system_.PathSeparator(); }
     bool PathExists(const std::string& path) const override { return system_.PathExists(path); }

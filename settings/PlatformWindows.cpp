@@ -18,6 +18,19 @@ std::wstring Widen(const std::string& text)
     return wide;
 }
 
+// No best fit: a look-alike character must not turn into the ASCII one it resembles.
+std::string Narrow(const std::wstring& text)
+{
+    if (text.empty()) return {};
+    const int length = static_cast<int>(text.size());
+    const int size =
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), length, narrow.data(), size, nullptr,
+                        nullptr);
+    return narrow;
+}
+
 class WindowsPlatform : public Platform {
 public:
     std::vector<std::string> CandidateRoots() const override
@@ -25,6 +38,22 @@ public:
         std::vector<std::string> roots;
         for (char letter = 'A'; letter <= 'Z'; ++letter) roots.push_back(std::string(1, letter) + ":");
         return roots;
+    }
+    std::string RunningProgramPath() const override
+    {
+        // A path longer than the buffer comes back cut short: grow until it fits.
+        std::wstring path(MAX_PATH, L'\0');
+        for (;;) {
+            const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+            if (length == 0) return {};
+            if (length < path.size()) {
+                path.resize(length);
+                break;
+            }
+            if (path.size() >= 32768) return {};
+            path.resize(path.size() * 2);
+        }
+        return Narrow(path);
     }
     std::string FallbackRoot() const override { return "A:"; }
     char PathSeparator() const override { return '\\'; }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end scenarios of the settings program under Wine, with real mouse input.
 #   settings_e2e.sh <scenario> <ZENTARO_Settings.exe> <screenshot folder>
-# Scenarios: save_all_pages, no_card, second_start, close_button.
+# Scenarios: save_all_pages, no_card, second_start, close_button, two_cards.
 set -euo pipefail
 scenario=$1 program=$(realpath "$2") SHOTS=$3
 here=$(cd "$(dirname "$0")" && pwd)
@@ -80,7 +80,7 @@ save_all_pages() {
   sleep 3
   expect_message_picture "$here/../res/229.bmp" exit 15
   screenshot save_8_exit_message
-  main_window_present && fail "the settings window is still shown beside the exit message"
+  main_window_present || fail "the settings window left before the exit message was closed"
   close_message
   wait_for_exit "$STARTED_PID" 10 || fail "the program did not end after the exit message"
   after=$(date +%s)
@@ -183,6 +183,27 @@ close_button() {
   cmp "$work/config.before" "$PARAM/config.txt" || fail "config.txt changed"
   [[ ! -e $PARAM/RTC_time.ini ]] || fail "RTC_time.ini was written"
   screenshot close_2_after
+}
+
+# Cards in drives R and S, the program started from the card in S: the save goes there.
+two_cards() {
+  prepare_card "$program" "${DEFAULT_CONFIG[@]}"
+  cp "$PARAM/config.txt" "$work/config.before"
+  local other=$ZENTARO_CARDS_DIR/s/ZENTARO_Parameter
+  mkdir -p "$other"
+  cp "$PARAM/ZENTARO_Settings.exe" "$PARAM/config.txt" "$other/"
+  start_program 'S:\ZENTARO_Parameter\ZENTARO_Settings.exe' "$work/program.log"; PIDS+=("$STARTED_PID")
+  wait_for_main_window
+  click_page 313 88      # 960*540
+  click_window 432 656   # apply
+  sleep 3
+  expect_message_picture "$here/../res/229.bmp" exit 15
+  close_message
+  wait_for_exit "$STARTED_PID" 10 || fail "the program did not end after the exit message"
+  [[ $(tr -d '\r' <"$other/config.txt" | head -n 1) == "Resolution=2" ]] || fail "the card in S: was not saved"
+  [[ -e $other/RTC_time.ini ]] || fail "RTC_time.ini was not written to S:"
+  cmp "$work/config.before" "$PARAM/config.txt" || fail "the card in R: changed"
+  [[ ! -e $PARAM/RTC_time.ini ]] || fail "RTC_time.ini was written to R:"
 }
 
 "$scenario"

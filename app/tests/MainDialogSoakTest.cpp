@@ -23,6 +23,7 @@ namespace {
 class NoCardPlatform : public Platform {
 public:
     std::vector<std::string> CandidateRoots() const override { return {}; }
+    std::string RunningProgramPath() const override { return {}; }
     std::string FallbackRoot() const override { return "C:\\zentaro-soak-no-card"; }
     char PathSeparator() const override { return '\\'; }
     bool PathExists(const std::string&) const override { return false; }

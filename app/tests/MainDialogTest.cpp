@@ -3,6 +3,7 @@
 // closing, the single-instance handshake and handle counts over many page switches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -386,6 +387,85 @@ TEST_F(MainDialog, PageThreeClockRunsFromTheFirstVisitAlsoWhilePageThreeIsHidden
     EXPECT_EQ((std::vector<int>{1999, now.wYear, now.wYear}), yearsShown);
 }
 
+// A radio of page 3 clicked with the mouse right after the notice is closed takes the click:
+// also on the very spot of the notice's button within the double-click time, after a hover,
+// and when the press arrives as a double click (as it would if the system paired it with the
+// notice's closing click; Wine pairs only clicks on one window, so that press is posted). The
+// notice is owned by the window, as in the program, so the window is disabled while it is up
+// and enabled again when it closes.
+TEST_F(MainDialog, APageThreeRadioTakesAClickRightAfterTheNoticeIsClosed)
+{
+    struct Case {
+        const char* name;
+        bool onTheNoticesButton; // the notice moved so that its button lies over the radio
+        bool hoverFirst;         // the pointer rests on the radio before the press
+        bool asDoubleClick;
+        std::chrono::milliseconds delay; // from the notice's close to the press
+    };
+    const Case cases[] = {
+        {"on the notice's button", true, false, false, 50ms},
+        {"after a hover", false, true, false, 100ms},
+        {"at once", false, false, false, 0ms},
+        {"as a double click", false, false, true, 30ms},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Card card;
+        CR7OdozevozaDlg dlg(nullptr, &release);
+        CWinApp app;
+        app.m_pMainWnd = &dlg;
+        HWND hRadio = nullptr;
+        POINT target{};
+        bool noticeShown = false, windowReady = false, radioChecked = false;
+        Run(dlg, {
+                     Step(200ms, [&] { ClickButton(dlg, IDC_TAB3); }),
+                     Step(400ms,
+                          [&] {
+                              HWND hNotice = Shown<CNoticeMessageDlg>();
+                              noticeShown = hNotice != nullptr;
+                              if (!hNotice) return;
+                              hRadio = ::GetDlgItem(dlg.m_dlgTab3, IDC_RADIO_VIDEO_PAL);
+                              target = testkit::WindowCenter(hRadio);
+                              HWND hOk = ::GetDlgItem(hNotice, IDOK);
+                              if (c.onTheNoticesButton) {
+                                  const POINT ok = testkit::WindowCenter(hOk);
+                                  RECT rc{};
+                                  ::GetWindowRect(hNotice, &rc);
+                                  ::SetWindowPos(hNotice, nullptr, rc.left + target.x - ok.x,
+                                                 rc.top + target.y - ok.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+                                  testkit::PumpPending();
+                              }
+                              testkit::ClickWindow(hOk);
+                              if (c.hoverFirst) testkit::MoveMouse(target);
+                          }),
+                     Step(c.delay,
+                          [&] {
+                              windowReady = !::GetCapture() && dlg.IsWindowEnabled() &&
+                                            ::GetActiveWindow() == dlg.m_hWnd;
+                              if (!c.asDoubleClick) {
+                                  testkit::Click(target);
+                                  return;
+                              }
+                              testkit::MoveMouse(target);
+                              RECT rc{};
+                              ::GetClientRect(hRadio, &rc);
+                              const LPARAM centre = MAKELPARAM(rc.right / 2, rc.bottom / 2);
+                              ::PostMessageW(hRadio, WM_LBUTTONDBLCLK, MK_LBUTTON, centre);
+                              ::PostMessageW(hRadio, WM_LBUTTONUP, 0, centre);
+                          }),
+                     Step(400ms,
+                          [&] {
+                              radioChecked = ::SendMessageW(hRadio, BM_GETCHECK, 0, 0) == BST_CHECKED;
+                              dlg.EndDialog(IDCANCEL);
+                          }),
+                 });
+        ASSERT_TRUE(noticeShown);
+        EXPECT_TRUE(windowReady) << "a capture left behind, or the window not enabled and active";
+        EXPECT_EQ(1, dlg.m_record[kVideoOutStandard]) << "the click was lost";
+        EXPECT_TRUE(radioChecked);
+    }
+}
+
 // ---- apply ------------------------------------------------------------------------------------
 
 struct FailedApplyCase {
@@ -470,12 +550,14 @@ TEST_P(MainDialogApply, WritesTheCardEjectsItPausesAndEndsWithTheExitMessage)
 
     CR7OdozevozaDlg dlg(nullptr, &release);
     MessageCloser closer(true);
-    bool mainHiddenMeanwhile = false;
+    bool mainShownBehindMessage = false;
+    bool mainOwnsMessage = false;
     size_t ejectsBeforeExitMessage = 0;
     size_t pausesBeforeExitMessage = 0;
     closer.onShown = [&](MessageCloser::Kind kind, HWND hMessage) {
         if (kind != MessageCloser::kExit) return;
-        mainHiddenMeanwhile = !dlg.IsWindowVisible();
+        mainShownBehindMessage = dlg.IsWindowVisible() != FALSE;
+        mainOwnsMessage = GetWindow(hMessage, GW_OWNER) == dlg.m_hWnd;
         ejectsBeforeExitMessage = release.ejected.size();
         pausesBeforeExitMessage = release.pauses.size();
         testkit::SaveScreenshot(hMessage, testkit::ScreenshotFolder(), L"main_exit_message");
@@ -503,7 +585,10 @@ TEST_P(MainDialogApply, WritesTheCardEjectsItPausesAndEndsWithTheExitMessage)
 
     EXPECT_EQ(IDOK, result);
     EXPECT_EQ((std::vector<MessageCloser::Kind>{MessageCloser::kExit}), closer.shown);
-    EXPECT_TRUE(mainHiddenMeanwhile) << "the settings window stays beside the exit message";
+    // The window stays until the message is closed, as its owner: without it the program has
+    // no taskbar button while its last message is up.
+    EXPECT_TRUE(mainShownBehindMessage) << "the settings window left before the exit message was closed";
+    EXPECT_TRUE(mainOwnsMessage);
     EXPECT_EQ(1u, ejectsBeforeExitMessage);
     EXPECT_EQ(1u, pausesBeforeExitMessage);
     ASSERT_EQ(1u, release.ejected.size());
@@ -609,6 +694,61 @@ TEST_F(MainDialog, AboutCommandShowsTheAboutBox)
     EXPECT_TRUE(separatorState & MF_SEPARATOR);
     EXPECT_NE(UINT(-1), commandState) << "no about command in the window menu";
     EXPECT_STREQ(L"R7Odozevoza 정보(&A)...", commandText);
+}
+
+// Its lines and icon lie on its own background, and it sits in the middle of the window.
+TEST_F(MainDialog, AboutBoxIsCentredOnTheWindowWithItsTextsAndIconOnItsBackground)
+{
+    CR7OdozevozaDlg dlg(nullptr, &release);
+    RECT mainRect{}, aboutRect{};
+    struct Area {
+        UINT id;
+        int systemGrey = -1, background = -1, total = -1;
+    };
+    Area areas[] = {{IDC_ABOUT_ICON}, {IDC_ABOUT_VERSION}, {IDC_ABOUT_COPYRIGHT}};
+    COLORREF background = 0;
+    Run(dlg, {
+                 Step(200ms, [&] { dlg.PostMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0); }),
+                 Step(400ms,
+                      [&] {
+                          HWND hAbout = Shown<CAboutDlg>();
+                          if (!hAbout) return;
+                          ::GetWindowRect(dlg, &mainRect);
+                          ::GetWindowRect(hAbout, &aboutRect);
+                          background = static_cast<CAboutDlg*>(CWnd::FromHandlePermanent(hAbout))->m_clrBack;
+                          const testkit::Picture picture = testkit::CaptureScreenOf(hAbout);
+                          testkit::SaveBitmap(picture, testkit::ScreenshotFolder(), L"main_about_box");
+                          for (Area& area : areas) {
+                              RECT rc{};
+                              ::GetWindowRect(::GetDlgItem(hAbout, area.id), &rc);
+                              ::MapWindowPoints(nullptr, hAbout, reinterpret_cast<POINT*>(&rc), 2);
+                              area.systemGrey = area.background = area.total = 0;
+                              for (int y = std::max(0L, rc.top);
+                                   y < std::min<LONG>(rc.bottom, picture.height); ++y)
+                                  for (int x = std::max(0L, rc.left);
+                                       x < std::min<LONG>(rc.right, picture.width); ++x) {
+                                      const COLORREF pixel = picture.At(x, y);
+                                      ++area.total;
+                                      area.systemGrey += pixel == ::GetSysColor(COLOR_BTNFACE);
+                                      area.background += pixel == background;
+                                  }
+                          }
+                          ::PostMessageW(hAbout, WM_COMMAND, IDOK, 0);
+                      }),
+                 Step(200ms, [&] { dlg.EndDialog(IDCANCEL); }),
+             });
+    ASSERT_NE(::GetSysColor(COLOR_BTNFACE), background) << "the test cannot tell the two apart";
+    const LONG mainCentreX = (mainRect.left + mainRect.right) / 2,
+               mainCentreY = (mainRect.top + mainRect.bottom) / 2;
+    EXPECT_NEAR(mainCentreX, (aboutRect.left + aboutRect.right) / 2, 1);
+    EXPECT_NEAR(mainCentreY, (aboutRect.top + aboutRect.bottom) / 2, 1);
+    for (const Area& area : areas) {
+        EXPECT_GT(area.total, 100) << area.id;
+        EXPECT_EQ(0, area.systemGrey) << area.id << ": a grey box behind it";
+        // The text or the icon covers a part; the rest is the background.
+        EXPECT_GT(area.background, area.total / 3) << area.id;
+        EXPECT_LT(area.background, area.total) << area.id << ": nothing drawn";
+    }
 }
 
 // ---- handles ----------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "CardEject.h"
 #include "CardFiles.h"
 #include "Platform.h"
+#include "PlatformSingleRoot.h"
 
 namespace {
 
@@ -74,6 +75,51 @@ TEST(CardDrives, TwoPreparedCardsGiveTheLowerLetter)
     LocateCard(paths, SystemPlatform());
     EXPECT_EQ(paths.driveLetter, drives[0]);
     EXPECT_EQ(paths.configPath, std::string(1, drives[0]) + ":\\ZENTARO_Parameter\\config.txt");
+}
+
+// The system's services, with the running program's path the test names.
+class RunningFromPlatform : public SingleRootPlatform {
+public:
+    RunningFromPlatform() : SingleRootPlatform(SystemPlatform(), "") {}
+    std::vector<std::string> CandidateRoots() const override { return SystemPlatform().CandidateRoots(); }
+    std::string RunningProgramPath() const override { return running; }
+    std::string running;
+};
+
+TEST(CardDrives, TheCardTheProgramRunsFromComesBeforeTheLowerLetter)
+{
+    const std::string drives = CardDrives();
+    ASSERT_GE(drives.size(), 2u) << "run inside the test session (tools/wine-ctest.sh)";
+    const char lower = drives[0], higher = drives[1];
+    PreparedCard higherCard(higher);
+    PreparedCard lowerCard(lower);
+    const std::string onHigher = std::string(1, higher) + ":\\ZENTARO_Parameter";
+    const std::string lowerCase =
+        std::string(1, static_cast<char>(higher - 'A' + 'a')) + ":\\zentaro_parameter";
+    struct Case {
+        std::string running;
+        char expected;
+    };
+    const Case cases[] = {
+        {onHigher + "\\ZENTARO_Settings.exe", higher},
+        {lowerCase + "\\ZENTARO_SETTINGS.EXE", higher},
+        {"\\\\?\\" + onHigher + "\\ZENTARO_Settings.exe", higher},
+        {onHigher + "2\\ZENTARO_Settings.exe", lower},
+        {onHigher + "\\old\\ZENTARO_Settings.exe", lower},
+        {"\\\\server\\share\\ZENTARO_Parameter\\ZENTARO_Settings.exe", lower},
+        {"\\\\?\\UNC\\server\\share\\ZENTARO_Parameter\\ZENTARO_Settings.exe", lower},
+        {"\\\\.\\" + onHigher + "\\ZENTARO_Settings.exe", lower}, // a device path is no drive path
+        // A drive that holds no card, a fixed one here: the probe refuses it as any other.
+        {"C:\\ZENTARO_Parameter\\ZENTARO_Settings.exe", lower},
+    };
+    RunningFromPlatform platform;
+    for (const Case& c : cases) {
+        platform.running = c.running;
+        CardPaths paths;
+        LocateCard(paths, platform);
+        EXPECT_EQ(paths.driveLetter, c.expected) << c.running;
+        EXPECT_EQ(paths.folder, std::string(1, c.expected) + ":\\ZENTARO_Parameter") << c.running;
+    }
 }
 
 TEST(CardDrives, SavesOntoTheCardAndReadsItBack)

@@ -473,6 +473,47 @@ TEST(LocateCard, TakesTheFirstRootHoldingTheProgram)
     EXPECT_EQ(paths.configPath, first.paths.configPath);
 }
 
+TEST(LocateCard, PrefersTheCardTheProgramRunsFrom)
+{
+    TestCard first, second;
+    TestPlatform platform;
+    platform.roots = {first.root(), second.root()};
+    const std::string sep(1, platform.PathSeparator());
+    const std::string secondFolder = second.root() + sep + "ZENTARO_Parameter";
+    auto upper = [](std::string text) {
+        for (char& c : text)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return text;
+    };
+    struct Case {
+        std::string running;
+        const TestCard& expected;
+    };
+    const Case cases[] = {
+        {secondFolder + sep + "ZENTARO_Settings.exe", second},
+        {secondFolder + sep + "renamed copy.exe", second},
+        {upper(secondFolder) + sep + "ZENTARO_Settings.exe", second}, // case does not count
+        {secondFolder + "2" + sep + "ZENTARO_Settings.exe", first},   // a longer folder name
+        {secondFolder + sep + "sub" + sep + "ZENTARO_Settings.exe", first},
+        {second.root() + sep + "ZENTARO_Settings.exe", first},
+        {"ZENTARO_Settings.exe", first},
+        {"", first},
+    };
+    for (const Case& c : cases) {
+        platform.runningProgram = c.running;
+        CardPaths paths;
+        LocateCard(paths, platform);
+        EXPECT_EQ(paths.configPath, c.expected.paths.configPath) << c.running;
+    }
+
+    // Running from a parameter folder without the program in it makes no card of that root.
+    std::filesystem::remove(second.file("ZENTARO_Settings.exe"));
+    platform.runningProgram = secondFolder + sep + "renamed copy.exe";
+    CardPaths paths;
+    LocateCard(paths, platform);
+    EXPECT_EQ(paths.configPath, first.paths.configPath);
+}
+
 TEST(LocateCard, FallsBackToDriveAWithoutACard)
 {
     TestPlatform platform;

@@ -15,6 +15,7 @@
 class TestPlatform : public Platform {
 public:
     std::vector<std::string> roots;
+    std::string runningProgram; // the running program's path the platform reports
     LocalTime now{2026, 3, 4, 5, 6, 7};
     std::vector<std::string> trace;
     std::vector<std::string> resetPaths;
@@ -23,6 +24,7 @@ public:
     int replaceCalls = 0;
 
     std::vector<std::string> CandidateRoots() const override { return roots; }
+    std::string RunningProgramPath() const override { return runningProgram; }
     std::string FallbackRoot() const override { return SystemPlatform().FallbackRoot(); }
     char PathSeparator() const override { return SystemPlatform().PathSeparator(); }
     bool PathExists(const std::string& path) const override { return SystemPlatform().PathExists(path); }
