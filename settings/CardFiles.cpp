@@ -106,6 +106,7 @@ void LocateCard(CardPaths& paths, Platform& platform)
     auto programOf = [&](const std::string& folder) { return folder + separator + "ZENTARO_Settings.exe"; };
 
     std::string root = platform.FallbackRoot();
+    const DiskPromptsSuppressed quiet(platform);
     for (const std::string& candidate : platform.CandidateRoots()) {
         const std::string program = programOf(folderOf(candidate));
         // Every path built from the root must stay within the card path limit.

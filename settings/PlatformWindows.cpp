@@ -2,8 +2,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
+#include "FileReplacer.h"
 #include "Platform.h"
 
 namespace {
@@ -17,8 +19,22 @@ std::wstring Widen(const std::string& text)
     return wide;
 }
 
+// Attributes that make Windows refuse to replace a file until they are reset.
+constexpr DWORD kReplaceBlockingAttributes =
+    FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+
+class MoveFileReplacer : public FileReplacer {
+public:
+    bool Replace(const std::wstring& from, const std::wstring& to) override
+    {
+        return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    }
+};
+
 class WindowsPlatform : public Platform {
 public:
+    explicit WindowsPlatform(FileReplacer& replacer) : replacer_(replacer) {}
+
     std::vector<std::string> CandidateRoots() const override
     {
         std::vector<std::string> roots;
@@ -39,10 +55,17 @@ public:
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return;
         SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
     }
+    // Every card file alike: a card reader or a user may have made any of them read-only.
     bool ReplaceFile(const std::string& from, const std::string& to) override
     {
-        return MoveFileExW(Widen(from).c_str(), Widen(to).c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        const std::wstring source = Widen(from);
+        const std::wstring target = Widen(to);
+        if (replacer_.Replace(source, target)) return true;
+        const DWORD attributes = GetFileAttributesW(target.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & kReplaceBlockingAttributes) == 0)
+            return false;
+        ResetAttributes(to);
+        return replacer_.Replace(source, target);
     }
     LocalTime Now() const override
     {
@@ -51,6 +74,16 @@ public:
         return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
     }
     void Trace(const std::string& line) override { OutputDebugStringA(line.c_str()); }
+    unsigned SuppressDiskPrompts() override
+    {
+        DWORD previous = 0;
+        SetThreadErrorMode(GetThreadErrorMode() | SEM_FAILCRITICALERRORS, &previous);
+        return previous;
+    }
+    void RestoreDiskPrompts(unsigned previous) override { SetThreadErrorMode(previous, nullptr); }
+
+private:
+    FileReplacer& replacer_;
 };
 
 CardFileState StateOfError(DWORD error, const std::wstring& path)
@@ -172,9 +205,20 @@ std::string WriteTemporaryFile(const std::string& path, const std::string& bytes
     return {};
 }
 
+FileReplacer& SystemFileReplacer()
+{
+    static MoveFileReplacer replacer;
+    return replacer;
+}
+
+std::unique_ptr<Platform> MakeWindowsPlatform(FileReplacer& replacer)
+{
+    return std::make_unique<WindowsPlatform>(replacer);
+}
+
 Platform& SystemPlatform()
 {
-    static WindowsPlatform platform;
+    static WindowsPlatform platform(SystemFileReplacer());
     return platform;
 }
 
