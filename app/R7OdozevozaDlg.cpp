@@ -79,6 +79,7 @@ BEGIN_MESSAGE_MAP(CR7OdozevozaDlg, CThemeDialog)
     ON_WM_PAINT()
     ON_WM_QUERYDRAGICON()
     ON_WM_CLOSE()
+    ON_MESSAGE(WM_SETCURSOR, OnSetCursorMessage)
     ON_BN_CLICKED(IDC_BTN_CLOSE, OnCloseButton)
     ON_BN_CLICKED(IDC_TAB1, OnTab1Button)
     ON_BN_CLICKED(IDC_TAB2, OnTab2Button)
@@ -280,6 +281,17 @@ void CR7OdozevozaDlg::OnClose()
     // exit message in a few seconds.
     if (m_bApplying) return;
     CThemeDialog::OnClose();
+}
+
+LRESULT CR7OdozevozaDlg::OnSetCursorMessage(WPARAM, LPARAM)
+{
+    // The apply flow's waits answer messages, and the system would put the arrow back over a
+    // window that is busy; the modal messages inside the flow disable the window and keep theirs.
+    if (m_bApplying && IsWindowEnabled()) {
+        ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
+        return TRUE;
+    }
+    return Default();
 }
 
 void CR7OdozevozaDlg::OnApplyButton()

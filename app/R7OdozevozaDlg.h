@@ -55,6 +55,7 @@ protected:
     void OnPaint();
     HCURSOR OnQueryDragIcon();
     void OnClose();
+    LRESULT OnSetCursorMessage(WPARAM wParam, LPARAM lParam);
     void OnCloseButton();
     void OnTab1Button();
     void OnTab2Button();

@@ -158,6 +158,7 @@ TEST_F(MainDialog, StaysAnsweringWhileTheEjectWaitsAndIgnoresPressesAndCloses)
 
     int hungSamples = 0, repaints = 0, missedRepaints = 0;
     bool answeredSecondStart = true;
+    bool hourglassShown = false;
     std::chrono::milliseconds watched{};
     std::unique_ptr<Watcher> watcher;
     const INT_PTR result = Run(
@@ -181,6 +182,11 @@ TEST_F(MainDialog, StaysAnsweringWhileTheEjectWaitsAndIgnoresPressesAndCloses)
                                                                         SMTO_ABORTIFHUNG, 1000, &answer) != 0;
                           }
                           if (round == 6) testkit::ClickWindow(hApply);
+                          if (round == 8) {
+                              CURSORINFO cursor{sizeof cursor};
+                              hourglassShown =
+                                  GetCursorInfo(&cursor) && cursor.hCursor == LoadCursorW(nullptr, IDC_WAIT);
+                          }
                           if (round == 10) PostMessageW(hMain, WM_CLOSE, 0, 0);
                           if (round == 14) PostMessageW(hMain, WM_SYSCOMMAND, SC_CLOSE, 0);
                           if (round == 18) testkit::PressKey(VK_ESCAPE);
@@ -198,6 +204,7 @@ TEST_F(MainDialog, StaysAnsweringWhileTheEjectWaitsAndIgnoresPressesAndCloses)
     EXPECT_EQ(missedRepaints, 0) << repaints << " repaints";
     EXPECT_GE(watched, 12s) << "the lock tries and the pause take thirteen seconds";
     EXPECT_TRUE(answeredSecondStart);
+    EXPECT_TRUE(hourglassShown) << "the pointer over the busy window";
     EXPECT_EQ(volume.lockTries, 20);
     EXPECT_EQ(platform.Saves(), 1);
     EXPECT_EQ((std::vector<MessageCloser::Kind>{MessageCloser::kExit}), closer.shown);
