@@ -284,8 +284,11 @@ TEST_F(MainDialog, APressDuringTheApplysOwnMessagesIsRefused)
         RecordingRelease recording;
         CR7OdozevozaDlg dlg(&platform, &recording);
         MessageCloser closer;
+        bool pressed = false;
         closer.onShown = [&](MessageCloser::Kind, HWND) {
-            // Before the message's own close, which the closer posts right after this.
+            // Once, before the message's own close, which the closer posts right after this.
+            if (pressed) return;
+            pressed = true;
             PressButton(dlg, IDOK);
         };
         Run(dlg, {Step(200ms, [&] { ClickButton(dlg, IDOK); }), Step(1500ms, [&] {
