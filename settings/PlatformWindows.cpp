@@ -19,7 +19,8 @@ std::wstring Widen(const std::string& text)
     return wide;
 }
 
-// Attributes that make Windows refuse to replace a file until they are reset.
+// Read-only makes Windows refuse to replace a file; hidden and system go with it, as the
+// attribute reset clears all three.
 constexpr DWORD kReplaceBlockingAttributes =
     FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
