@@ -183,7 +183,8 @@ TEST_F(MainDialog, StaysAnsweringWhileTheEjectWaitsAndIgnoresPressesAndCloses)
                           }
                           if (round == 6) testkit::ClickWindow(hApply);
                           if (round == 8) {
-                              CURSORINFO cursor{sizeof cursor};
+                              CURSORINFO cursor{};
+                              cursor.cbSize = sizeof cursor;
                               hourglassShown =
                                   GetCursorInfo(&cursor) && cursor.hCursor == LoadCursorW(nullptr, IDC_WAIT);
                           }
