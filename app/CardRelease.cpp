@@ -1,22 +1,17 @@
 #include "CardRelease.h"
 
+#include "AnsweringWait.h"
 #include "CardEject.h"
 
-namespace {
+int SystemRelease::Eject(wchar_t driveLetter, const wchar_t* volumeFormat, const wchar_t* rootFormat)
+{
+    return EjectCard(driveLetter, volumeFormat, rootFormat, m_control);
+}
 
-class SystemRelease : public CardRelease {
-public:
-    int Eject(wchar_t driveLetter, const wchar_t* volumeFormat, const wchar_t* rootFormat) override
-    {
-        return EjectCard(driveLetter, volumeFormat, rootFormat);
-    }
-    void Pause(DWORD milliseconds) override { ::Sleep(milliseconds); }
-};
-
-} // namespace
+void SystemRelease::Pause(DWORD milliseconds) { WaitAnsweringWindows(milliseconds); }
 
 CardRelease& SystemCardRelease()
 {
-    static SystemRelease release;
+    static SystemRelease release(SystemVolumeControl());
     return release;
 }

@@ -4,6 +4,8 @@
 // wait seconds or touch a real volume.
 #include <windows.h>
 
+#include "VolumeControl.h"
+
 class CardRelease {
 public:
     virtual ~CardRelease() = default;
@@ -13,5 +15,17 @@ public:
     virtual void Pause(DWORD milliseconds) = 0;
 };
 
-// The real eject and the real sleep.
+// The real eject through `control`, and a pause that keeps the program's windows answering
+// (painted, not hung) while the user's input to them is dropped.
+class SystemRelease : public CardRelease {
+public:
+    explicit SystemRelease(VolumeControl& control) : m_control(control) {}
+    int Eject(wchar_t driveLetter, const wchar_t* volumeFormat, const wchar_t* rootFormat) override;
+    void Pause(DWORD milliseconds) override;
+
+private:
+    VolumeControl& m_control;
+};
+
+// The release through the system's volumes.
 CardRelease& SystemCardRelease();

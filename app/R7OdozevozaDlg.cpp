@@ -51,12 +51,35 @@ private:
     HCURSOR m_hPrevious;
 };
 
+// Marks a run of the apply handler: every modal loop inside it (the no-card message, the
+// eject's error box, the waits, the exit message) dispatches messages that could bring a
+// second press back into it.
+class ApplyRun {
+public:
+    explicit ApplyRun(BOOL& running) : m_running(running) { m_running = TRUE; }
+    ~ApplyRun() { m_running = FALSE; }
+    ApplyRun(const ApplyRun&) = delete;
+    ApplyRun& operator=(const ApplyRun&) = delete;
+
+private:
+    BOOL& m_running;
+};
+
+SaveResult SaveWithoutDiskPrompts(const SettingsRecord& record, const ConfigKeyTable& keys,
+                                  const CardPaths& paths, Platform& platform)
+{
+    const DiskPromptsSuppressed quiet(platform);
+    return SaveCardSettings(record, keys, paths, platform);
+}
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CR7OdozevozaDlg, CThemeDialog)
     ON_WM_SYSCOMMAND()
     ON_WM_PAINT()
     ON_WM_QUERYDRAGICON()
+    ON_WM_CLOSE()
+    ON_MESSAGE(WM_SETCURSOR, OnSetCursorMessage)
     ON_BN_CLICKED(IDC_BTN_CLOSE, OnCloseButton)
     ON_BN_CLICKED(IDC_TAB1, OnTab1Button)
     ON_BN_CLICKED(IDC_TAB2, OnTab2Button)
@@ -93,13 +116,18 @@ BOOL CR7OdozevozaDlg::OnInitDialog()
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
 
-    LocateCard(m_cardPaths, m_platform);
-    // A config.txt that is there but cannot be read is not a missing one: the user learns it
-    // before an apply replaces the card's settings with the defaults shown.
-    const CardFileState configState = LoadConfigFile(m_record, m_keys, m_cardPaths);
-    if (configState != CardFileState::kRead) SetDefaultSettings(m_record);
-    const bool configUnreadable = IsUnreadable(configState) && m_platform.PathExists(m_cardPaths.programPath);
-    ReadVersionFile(m_versionInfo, m_cardPaths);
+    bool configUnreadable = false;
+    {
+        // Without a card the paths point to drive A, which may be an empty drive.
+        const DiskPromptsSuppressed quiet(m_platform);
+        LocateCard(m_cardPaths, m_platform);
+        // A config.txt that is there but cannot be read is not a missing one: the user learns it
+        // before an apply replaces the card's settings with the defaults shown.
+        const CardFileState configState = LoadConfigFile(m_record, m_keys, m_cardPaths);
+        if (configState != CardFileState::kRead) SetDefaultSettings(m_record);
+        configUnreadable = IsUnreadable(configState) && m_platform.PathExists(m_cardPaths.programPath);
+        ReadVersionFile(m_versionInfo, m_cardPaths);
+    }
     TraceSettings(m_record, m_keys, m_platform);
 
     // Sized and centred while still hidden: the template's visible style shows the window
@@ -247,11 +275,32 @@ void CR7OdozevozaDlg::OnCloseButton()
     ::PostQuitMessage(0);
 }
 
+void CR7OdozevozaDlg::OnClose()
+{
+    // The save is done or under way and the card is being ejected: the run ends with the
+    // exit message in a few seconds.
+    if (m_bApplying) return;
+    CThemeDialog::OnClose();
+}
+
+LRESULT CR7OdozevozaDlg::OnSetCursorMessage(WPARAM, LPARAM)
+{
+    // The apply flow's waits answer messages, and the system would put the arrow back over a
+    // window that is busy; the modal messages inside the flow disable the window and keep theirs.
+    if (m_bApplying && IsWindowEnabled()) {
+        ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
+        return TRUE;
+    }
+    return Default();
+}
+
 void CR7OdozevozaDlg::OnApplyButton()
 {
+    if (m_bApplying) return;
+    const ApplyRun run(m_bApplying);
     {
         WaitCursor wait;
-        const SaveResult result = SaveCardSettings(m_record, m_keys, m_cardPaths, m_platform);
+        const SaveResult result = SaveWithoutDiskPrompts(m_record, m_keys, m_cardPaths, m_platform);
         const SaveOutcome outcome = result.outcome;
         if (outcome == SaveOutcome::kNotWritten) {
             // The dialog names no reason; the diagnostic line does.

@@ -39,6 +39,8 @@ public:
     CDlgTab3 m_dlgTab3{m_record};
     BOOL m_bSaveOk = TRUE;
     BOOL m_bShowNotice = FALSE;
+    // Set while the apply handler runs; a second press meanwhile is refused.
+    BOOL m_bApplying = FALSE;
     ConfigKeyTable m_keys{};
     SettingsRecord m_record{};
 
@@ -52,6 +54,8 @@ protected:
     void OnSysCommand(UINT nID, LPARAM lParam);
     void OnPaint();
     HCURSOR OnQueryDragIcon();
+    void OnClose();
+    LRESULT OnSetCursorMessage(WPARAM wParam, LPARAM lParam);
     void OnCloseButton();
     void OnTab1Button();
     void OnTab2Button();

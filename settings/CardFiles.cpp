@@ -137,6 +137,7 @@ void LocateCard(CardPaths& paths, Platform& platform)
     });
 
     std::string root = platform.FallbackRoot();
+    const DiskPromptsSuppressed quiet(platform);
     for (const std::string& candidate : candidates) {
         const std::string program = programOf(folderOf(candidate));
         // Every path built from the root must stay within the card path limit.

@@ -29,6 +29,28 @@ public:
     virtual bool ReplaceFile(const std::string& from, const std::string& to) = 0;
     virtual LocalTime Now() const = 0;
     virtual void Trace(const std::string& line) = 0;
+
+    // Until RestoreDiskPrompts, a look at a drive without its medium (an empty card slot or
+    // floppy drive) on this thread just fails, where Windows would ask the user for a disk.
+    // Gives what RestoreDiskPrompts takes back.
+    virtual unsigned SuppressDiskPrompts() { return 0; }
+    virtual void RestoreDiskPrompts(unsigned previous) { (void)previous; }
+};
+
+// The system's disk prompts off for as long as the object lives.
+class DiskPromptsSuppressed {
+public:
+    explicit DiskPromptsSuppressed(Platform& platform)
+        : platform_(platform), previous_(platform.SuppressDiskPrompts())
+    {
+    }
+    ~DiskPromptsSuppressed() { platform_.RestoreDiskPrompts(previous_); }
+    DiskPromptsSuppressed(const DiskPromptsSuppressed&) = delete;
+    DiskPromptsSuppressed& operator=(const DiskPromptsSuppressed&) = delete;
+
+private:
+    Platform& platform_;
+    unsigned previous_;
 };
 
 // Makes the operating system write a flushed file's data to the medium: the user pulls the

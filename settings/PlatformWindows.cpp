@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <string>
 
+#include "FileReplacer.h"
 #include "Platform.h"
 
 namespace {
@@ -31,8 +33,23 @@ std::string Narrow(const std::wstring& text)
     return narrow;
 }
 
+// Read-only makes Windows refuse to replace a file; hidden and system go with it, as the
+// attribute reset clears all three.
+constexpr DWORD kReplaceBlockingAttributes =
+    FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+
+class MoveFileReplacer : public FileReplacer {
+public:
+    bool Replace(const std::wstring& from, const std::wstring& to) override
+    {
+        return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    }
+};
+
 class WindowsPlatform : public Platform {
 public:
+    explicit WindowsPlatform(FileReplacer& replacer) : replacer_(replacer) {}
+
     std::vector<std::string> CandidateRoots() const override
     {
         std::vector<std::string> roots;
@@ -69,10 +86,17 @@ public:
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return;
         SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
     }
+    // Every card file alike: a card reader or a user may have made any of them read-only.
     bool ReplaceFile(const std::string& from, const std::string& to) override
     {
-        return MoveFileExW(Widen(from).c_str(), Widen(to).c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        const std::wstring source = Widen(from);
+        const std::wstring target = Widen(to);
+        if (replacer_.Replace(source, target)) return true;
+        const DWORD attributes = GetFileAttributesW(target.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & kReplaceBlockingAttributes) == 0)
+            return false;
+        ResetAttributes(to);
+        return replacer_.Replace(source, target);
     }
     LocalTime Now() const override
     {
@@ -81,6 +105,16 @@ public:
         return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
     }
     void Trace(const std::string& line) override { OutputDebugStringA(line.c_str()); }
+    unsigned SuppressDiskPrompts() override
+    {
+        DWORD previous = 0;
+        SetThreadErrorMode(GetThreadErrorMode() | SEM_FAILCRITICALERRORS, &previous);
+        return previous;
+    }
+    void RestoreDiskPrompts(unsigned previous) override { SetThreadErrorMode(previous, nullptr); }
+
+private:
+    FileReplacer& replacer_;
 };
 
 CardFileState StateOfError(DWORD error, const std::wstring& path)
@@ -210,9 +244,20 @@ std::string WriteTemporaryFile(const std::string& path, const std::string& bytes
     return {};
 }
 
+FileReplacer& SystemFileReplacer()
+{
+    static MoveFileReplacer replacer;
+    return replacer;
+}
+
+std::unique_ptr<Platform> MakeWindowsPlatform(FileReplacer& replacer)
+{
+    return std::make_unique<WindowsPlatform>(replacer);
+}
+
 Platform& SystemPlatform()
 {
-    static WindowsPlatform platform;
+    static WindowsPlatform platform(SystemFileReplacer());
     return platform;
 }
 

@@ -58,6 +58,13 @@ public:
     void ShowMessage(const std::wstring& text) override { shown += text; }
     void Sleep(DWORD) override {}
     void Print(const std::string& line) override { printed += line; }
+    std::wstring ProgramPath() override { return real.ProgramPath(); }
+    std::wstring CurrentDirectory() override { return real.CurrentDirectory(); }
+    bool ChangeCurrentDirectory(const std::wstring& folder) override
+    {
+        return real.ChangeCurrentDirectory(folder);
+    }
+    std::wstring SystemFolder() override { return real.SystemFolder(); }
 
 private:
     VolumeControl& real = SystemVolumeControl();

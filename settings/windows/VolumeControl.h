@@ -18,6 +18,14 @@ public:
     virtual void Sleep(DWORD milliseconds) = 0;
     // A diagnostic line on standard output.
     virtual void Print(const std::string& line) = 0;
+
+    // A volume is locked only while no file on it is open: the running program's own file
+    // and this process's current directory count.
+    virtual std::wstring ProgramPath() = 0;
+    virtual std::wstring CurrentDirectory() = 0;
+    virtual bool ChangeCurrentDirectory(const std::wstring& folder) = 0;
+    // A folder that is never on a card: the system folder.
+    virtual std::wstring SystemFolder() = 0;
 };
 
 VolumeControl& SystemVolumeControl();
