@@ -28,6 +28,27 @@ std::string Problem(CardFileState state)
     return IsUnreadable(state) ? JsonString(CardFileProblem(state)) : "null";
 }
 
+bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+// A control byte written out, as \r or \x1B, so that a card's text never drives the terminal.
+std::string ControlWritten(unsigned char c)
+{
+    if (c == '\r') return "\\r";
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+    return escaped;
+}
+
+// The card's text with its control bytes written out.
+std::string Printable(const std::string& text)
+{
+    std::string printable;
+    for (const char c : text)
+        printable += IsControl(static_cast<unsigned char>(c)) ? ControlWritten(static_cast<unsigned char>(c))
+                                                              : std::string(1, c);
+    return printable;
+}
+
 // The line as a user can read it in one terminal line: control bytes and the byte-order mark
 // written out, a long line cut short.
 std::string Visible(const std::string& text)
@@ -40,12 +61,8 @@ std::string Visible(const std::string& text)
         if (text.compare(i, kByteOrderMark.size(), kByteOrderMark) == 0) {
             visible += "<BOM>";
             i += kByteOrderMark.size() - 1;
-        } else if (c == '\r') {
-            visible += "\\r";
-        } else if (c < 0x20 || c == 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-            visible += escaped;
+        } else if (IsControl(c)) {
+            visible += ControlWritten(c);
         } else {
             visible += static_cast<char>(c);
         }
@@ -88,8 +105,8 @@ std::string SettingLine(int index, std::int32_t value)
 void WriteReportText(std::ostream& out, const CardReport& report)
 {
     out << "card     " << report.root << "\n";
-    out << "model    " << report.version.modelText << "\n";
-    out << "version  " << report.version.versionText << "\n";
+    out << "model    " << Printable(report.version.modelText) << "\n";
+    out << "version  " << Printable(report.version.versionText) << "\n";
     if (IsUnreadable(report.versionState))
         out << "ver.txt  " << report.versionPath
             << " could not be read: " << CardFileProblem(report.versionState) << "\n";

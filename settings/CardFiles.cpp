@@ -108,16 +108,17 @@ bool ReplaceCardFile(const std::string& path, const std::string& text, Platform&
     const std::string temporary = WriteTemporaryFile(path, text, error);
     if (temporary.empty()) return false;
     bool replaced = platform.ReplaceFile(temporary, path);
-    if (!replaced && retryAfterAttributeReset) {
+    if (!replaced) error = LastFileError();
+    // A replace can fail after its move (the folder could not be committed): the temporary is
+    // gone then, and a retry would only report that it found nothing to move.
+    if (!replaced && retryAfterAttributeReset && platform.PathExists(temporary)) {
         // A read-only, hidden or system file refuses to be replaced until its attributes
         // are reset.
         platform.ResetAttributes(path);
         replaced = platform.ReplaceFile(temporary, path);
+        if (!replaced) error = LastFileError();
     }
-    if (!replaced) {
-        error = LastFileError();
-        std::remove(temporary.c_str());
-    }
+    if (!replaced) std::remove(temporary.c_str());
     return replaced;
 }
 

@@ -137,6 +137,23 @@ TEST(CardTool, ShowPrintsEverySettingWithItsMeaning)
     }
 }
 
+// A hostile ver.txt may carry terminal control sequences (clear the screen, retitle the window,
+// a lone CR that overwrites the line): show writes them as visible escapes.
+TEST(CardTool, ShowWritesNoControlCharacterOfTheCardToTheTerminal)
+{
+    TestCard card;
+    card.Put("config.txt", Crlf(kDefaultLines));
+    card.Put("ver.txt", "Model=Z7\x1B[2J\x1B]0;title\x07\rfake\r\nVersion=1.0\x7F\x08\r\n");
+    const ToolRun run = RunTool(card, {"show"});
+    EXPECT_EQ(run.code, kExitDone);
+    EXPECT_TRUE(HasLine(run.out, "model    Z7\\x1B[2J\\x1B]0;title\\x07\\rfake")) << run.out;
+    EXPECT_TRUE(HasLine(run.out, "version  1.0\\x7F\\x08")) << run.out;
+    for (const char c : run.out) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte != 0x7F)) << static_cast<int>(byte);
+    }
+}
+
 TEST(CardTool, ShowJsonIsTheDocumentedFormat)
 {
     TestCard card;

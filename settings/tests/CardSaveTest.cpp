@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -71,4 +72,28 @@ TEST(SaveCardSettings, AConfigFileThatCannotBeReadBackIsNotSaved)
     platform.replacement = std::string(5 * 1024 * 1024, 'x'); // beyond what a card file may be
     EXPECT_EQ(SaveCardSettings(Defaults(), kConfigKeyTable, card.paths, platform).outcome,
               SaveOutcome::kNotVerified);
+}
+
+// The file is moved into place but the folder's new entry cannot be committed (EIO from the
+// folder's sync): the temporary is gone, so the reason told is the commit's, not that of a retry
+// that finds nothing to move.
+class UncommittedFolderPlatform : public TestPlatform {
+public:
+    bool ReplaceFile(const std::string& from, const std::string& to) override
+    {
+        if (!TestPlatform::ReplaceFile(from, to)) return false;
+        errno = EIO;
+        return false;
+    }
+};
+
+TEST(SaveCardSettings, AFolderThatCannotBeCommittedIsReportedWithItsReason)
+{
+    TestCard card;
+    UncommittedFolderPlatform platform;
+    platform.roots = card.platform.roots;
+    const SaveResult result = SaveCardSettings(Defaults(), kConfigKeyTable, card.paths, platform);
+    EXPECT_EQ(result.outcome, SaveOutcome::kNotWritten);
+    EXPECT_FALSE(result.files.configSaved);
+    EXPECT_EQ(result.files.error, EIO) << CardWriteProblem(result.files.error);
 }
