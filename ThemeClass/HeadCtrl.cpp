@@ -210,7 +210,14 @@ void CHeadCtrl::ToggleCheckAll()
         list->m_arrChecked.clear();
         if (count > 0) list->RedrawItems(0, count - 1);
     }
-    for (int i = 0; i < count; ++i) list->SetItemState(i, m_bAllChecked ? LVIS_SELECTED : 0, LVIS_SELECTED);
+    const UINT state = m_bAllChecked ? LVIS_SELECTED : 0;
+    // Each row's change reaches the list's owner at once, and the owner may destroy the list
+    // (this header is part of it) in its handler.
+    const CSenderWatch watch(m_life, m_hWnd);
+    for (int i = 0; i < count; ++i) {
+        list->SetItemState(i, state, LVIS_SELECTED);
+        if (watch.Gone()) return;
+    }
 }
 
 void CHeadCtrl::OnDestroy()

@@ -64,7 +64,12 @@ void CBaseEdit::OnSetFocus(CWnd* pOldWnd)
 void CBaseEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (nChar == VK_TAB || nChar == VK_RETURN || nChar == VK_ESCAPE) {
-        if (nChar == VK_ESCAPE) SetWindowText(m_strRestoreText);
+        if (nChar == VK_ESCAPE) {
+            // The text change reaches the skin edit's owner at once, which may destroy it.
+            const CSenderWatch watch(m_life, m_hWnd);
+            SetWindowText(m_strRestoreText);
+            if (watch.Gone()) return;
+        }
         if (CWnd* pParent = GetParent()) pParent->SetFocus();
         return;
     }

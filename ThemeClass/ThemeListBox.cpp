@@ -253,8 +253,16 @@ BOOL CThemeListBox::OnEraseBkgnd(CDC* /*pDC*/) { return TRUE; }
 
 void CThemeListBox::OnLButtonDown(UINT nFlags, CPoint point)
 {
-    SetFocus();
+    if (!TakeFocus()) return;
     CWnd::OnLButtonDown(nFlags, point);
+}
+
+bool CThemeListBox::TakeFocus()
+{
+    // Taking the focus tells the receiver at once (LBN_SETFOCUS), which may destroy this list.
+    const CSenderWatch watch(m_life, m_hWnd);
+    SetFocus();
+    return !watch.Gone();
 }
 
 void CThemeListBox::OnLButtonUp(UINT nFlags, CPoint point)
@@ -298,7 +306,7 @@ BOOL CThemeListBox::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
 
 void CThemeListBox::OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar)
 {
-    SetFocus();
+    if (!TakeFocus()) return;
     Invalidate(FALSE);
     CWnd::OnVScroll(nSBCode, nPos, pScrollBar);
 }

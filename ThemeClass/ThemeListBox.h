@@ -96,6 +96,8 @@ protected:
 private:
     // Sends the notification; false when the receiver destroyed this list meanwhile.
     bool Notify(UINT nCode, HWND hWndParam);
+    // Takes the focus; false when the receiver of LBN_SETFOCUS destroyed this list meanwhile.
+    bool TakeFocus();
     // Shows or hides the scroll bar strip by the list's own state (not by what is on screen:
     // a hidden pop-up or page shows nothing either way).
     void UpdateScrollBarShown();

@@ -486,7 +486,58 @@ TEST_F(ListTest, ComboCellWithAnUnlistedTextKeepsItAsTyped)
     EXPECT_FALSE(list.m_pCombo->IsWindowVisible());
     EXPECT_EQ(L"Zed", list.GetItemText(2, kColour));
     EXPECT_EQ(0, dialog.m_nOkCommands);
-    EXPECT_EQ(1u, dialog.Sent(LVN_ITEMCHANGED).size());
+    EXPECT_TRUE(dialog.Sent(LVN_ITEMCHANGED).empty()) << "the cell did not change";
+
+    // A typed text is written and reported once.
+    testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime()));
+    ClickCell(2, kColour);
+    ASSERT_TRUE(list.m_pCombo->IsWindowVisible());
+    testkit::PressKey('Q');
+    testkit::PressKey(VK_RETURN);
+    testkit::PumpFor(80ms);
+    EXPECT_FALSE(list.m_pCombo->IsWindowVisible());
+    EXPECT_EQ(L"qZed", list.GetItemText(2, kColour));
+    const std::vector<Notice> sent = dialog.Sent(LVN_ITEMCHANGED);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(2, sent[0].record.iItem);
+    EXPECT_EQ(kColour, sent[0].record.iSubItem);
+}
+
+// Items that are prefixes of each other or differ only in case: the combo opens on the cell's
+// own item, and a cell the user did not change is neither written nor reported.
+TEST_F(ListTest, ComboCellOpensOnItsExactItemAndAnUntouchedCellStaysUnreported)
+{
+    struct Case {
+        const wchar_t* items;
+        const wchar_t* cell;
+        int selected;
+    };
+    const Case cases[] = {
+        {L"10\n1\n5", L"1", 1}, {L"1\n10", L"10", 1}, {L"A\na", L"a", 1},
+        {L"a\nA", L"A", 1},     {L"Ab\nA", L"A", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cell " << testing::PrintToString(std::wstring(c.cell)));
+        list.m_arrColumns[kColour].strItems = c.items;
+        list.SetItemText(1, kColour, c.cell);
+        dialog.m_listNotices.clear();
+        ClickCell(1, kColour);
+        ASSERT_TRUE(list.m_pCombo->IsWindowVisible());
+        EXPECT_EQ(c.selected, list.m_pCombo->GetCurSel());
+        ClickCell(0, kPlain);
+        EXPECT_FALSE(list.m_pCombo->IsWindowVisible());
+        EXPECT_EQ(c.cell, list.GetItemText(1, kColour));
+        EXPECT_TRUE(dialog.Sent(LVN_ITEMCHANGED).empty());
+        testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime()));
+    }
+    // The same for the in-place edit opened and left without typing.
+    dialog.m_listNotices.clear();
+    ClickCell(2, kName);
+    ASSERT_TRUE(list.m_pEdit->IsWindowVisible());
+    ClickCell(0, kPlain);
+    EXPECT_FALSE(list.m_pEdit->IsWindowVisible());
+    EXPECT_EQ(L"gamma", list.GetItemText(2, kName));
+    EXPECT_TRUE(dialog.Sent(LVN_ITEMCHANGED).empty());
 }
 
 TEST_F(ListTest, ColumnsWithoutDescriptionsAreNeverEdited)
@@ -522,6 +573,57 @@ TEST_F(ListTest, ButtonCellClickSendsItsCellOrAPlainClickWhenDraggedOff)
     testkit::PumpFor(80ms);
     EXPECT_EQ(1u, dialog.Sent(NM_THEMELIST_BUTTONCLICK).size());
     EXPECT_FALSE(dialog.Sent(NM_THEMELIST_CLICK).empty());
+}
+
+// A press on a button cell ends with its release: released outside the list, or with the
+// mouse taken away, it is no click on the cell, and the cell is drawn up again.
+TEST_F(ListTest, ButtonCellPressEndsWhenReleasedOutsideOrTheCaptureIsLost)
+{
+    CRect rcList;
+    list.GetWindowRect(&rcList);
+    const POINT outside{rcList.right + 30, rcList.top + 40};
+    for (bool captureLost : {false, true}) {
+        SCOPED_TRACE(captureLost ? "capture taken away" : "released outside");
+        dialog.m_listNotices.clear();
+        testkit::MoveMouse(CellOnScreen(2, kGo));
+        testkit::PumpFor(20ms);
+        testkit::MouseDown();
+        testkit::PumpFor(40ms);
+        ASSERT_EQ(CPoint(kGo, 2), list.m_ptPressed);
+        if (captureLost) {
+            ::SetCapture(dialog.GetSafeHwnd());
+            testkit::PumpFor(30ms);
+            EXPECT_EQ(CPoint(-1, -1), list.m_ptPressed) << "while the button is still down";
+            ::ReleaseCapture();
+        } else {
+            testkit::MoveMouse(outside);
+            testkit::PumpFor(40ms);
+        }
+        testkit::MouseUp();
+        testkit::PumpFor(80ms);
+        EXPECT_EQ(CPoint(-1, -1), list.m_ptPressed);
+        EXPECT_TRUE(dialog.Sent(NM_THEMELIST_BUTTONCLICK).empty());
+        testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime()));
+        dialog.m_listNotices.clear();
+        ClickCell(1, kPlain);
+        EXPECT_TRUE(dialog.Sent(NM_THEMELIST_BUTTONCLICK).empty()) << "a later plain click";
+        EXPECT_EQ(1u, dialog.Sent(NM_THEMELIST_CLICK).size());
+        testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime()));
+    }
+}
+
+// Two quick clicks on a button cell (the second one a double click) are two presses.
+TEST_F(ListTest, ButtonCellPressedTwiceQuicklyReportsTwoClicks)
+{
+    ClickCell(2, kGo);
+    ClickCell(2, kGo);
+    const std::vector<Notice> button = dialog.Sent(NM_THEMELIST_BUTTONCLICK);
+    ASSERT_EQ(2u, button.size());
+    for (const Notice& n : button) {
+        EXPECT_EQ(2, n.record.iItem);
+        EXPECT_EQ(kGo, n.record.iSubItem);
+    }
+    EXPECT_EQ(CPoint(-1, -1), list.m_ptPressed);
 }
 
 TEST_F(ListTest, HeaderCheckAllChecksAndSelectsEveryRowThenClears)
