@@ -186,6 +186,10 @@ void CHeadCtrl::OnLButtonUp(UINT nFlags, CPoint point)
     const CSenderWatch watch(m_life, m_hWnd);
     CHeaderCtrl::OnLButtonUp(nFlags, point);
     if (watch.Gone()) return;
+    // The header holds the mouse while it is pressed: a release outside it is no click on it.
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    if (!rcClient.PtInRect(point)) return;
     if (CThemeListCtrl* list = GetThemeList())
         if (!list->NotifyParent(NM_THEMELIST_HEADERCLICK, -1, ColumnFromX(point.x)) || watch.Gone()) return;
     if (m_bCheckAll && m_rcCheckAll.PtInRect(point)) ToggleCheckAll();

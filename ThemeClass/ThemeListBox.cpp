@@ -288,7 +288,9 @@ void CThemeListBox::OnLButtonDblClk(UINT nFlags, CPoint point)
 BOOL CThemeListBox::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
 {
     if (m_pList && m_pList->IsWindow()) {
-        // Fine wheels and touchpads send parts of a step: they add up to whole steps.
+        // Fine wheels and touchpads send parts of a step: they add up to whole steps. A turn the
+        // other way starts afresh, so that its first whole step is not eaten by the rest.
+        if ((zDelta < 0 && m_nWheelRest > 0) || (zDelta > 0 && m_nWheelRest < 0)) m_nWheelRest = 0;
         m_nWheelRest += zDelta;
         const int steps = m_nWheelRest / WHEEL_DELTA;
         m_nWheelRest -= steps * WHEEL_DELTA;

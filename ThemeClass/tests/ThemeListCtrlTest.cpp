@@ -658,6 +658,37 @@ TEST_F(ListTest, HeaderClickIsReportedWithItsColumn)
     EXPECT_EQ(kColour, clicks[0].record.iSubItem);
 }
 
+// A press on the header released outside it is no click on the header: nothing is reported and
+// the check-all box stays as it was.
+TEST_F(ListTest, HeaderPressReleasedOutsideIsNoClick)
+{
+    list.m_bCheckBoxes = TRUE;
+    list.m_header.m_bCheckAll = TRUE;
+    list.m_header.Invalidate(TRUE);
+    list.m_header.UpdateWindow();
+    CRect item;
+    list.m_header.GetItemRect(kColour, &item);
+    CRect rcList;
+    list.GetWindowRect(&rcList);
+    const POINT pressAt[] = {
+        testkit::ClientToScreenPoint(list.m_header.GetSafeHwnd(), item.CenterPoint()),
+        testkit::ClientToScreenPoint(list.m_header.GetSafeHwnd(), list.m_header.m_rcCheckAll.CenterPoint()),
+    };
+    for (const POINT& at : pressAt) {
+        testkit::MoveMouse(at);
+        testkit::PumpFor(20ms);
+        testkit::MouseDown();
+        testkit::PumpFor(30ms);
+        testkit::MoveMouse(POINT{at.x, rcList.bottom + 20});
+        testkit::PumpFor(30ms);
+        testkit::MouseUp();
+        testkit::PumpFor(80ms);
+        testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime()));
+    }
+    EXPECT_TRUE(dialog.Sent(NM_THEMELIST_HEADERCLICK).empty());
+    EXPECT_FALSE(list.m_header.m_bAllChecked);
+}
+
 // Two header rows: "No" and "Go" span both rows, "Person" spans Name and Colour.
 void UseTwoRowHeader(CHeadCtrl& header)
 {
