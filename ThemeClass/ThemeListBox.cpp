@@ -218,7 +218,28 @@ LRESULT CThemeListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             !Notify(static_cast<WORD>(LBN_ERRSPACE), m_hWnd))
             return 0;
     }
+    LRESULT answer = 0;
+    if (AnswerListQuery(message, wParam, lParam, answer)) return answer;
     return CWnd::WindowProc(message, wParam, lParam);
+}
+
+bool CThemeListBox::AnswerListQuery(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer)
+{
+    // An owner that reads the list the standard way gets what the list shows: the selection is
+    // this control's, the items are the inner list's.
+    switch (message) {
+    case LB_GETCURSEL:
+        answer = m_nSelected >= 0 && m_nSelected < ItemCount() ? m_nSelected : LB_ERR;
+        return true;
+    case LB_GETCOUNT:
+    case LB_GETTEXT:
+    case LB_GETTEXTLEN:
+    case LB_GETITEMDATA:
+        answer = m_pList && m_pList->IsWindow() ? ::SendMessageW(m_pList->m_hWnd, message, wParam, lParam)
+                                                : LB_ERR;
+        return true;
+    default: return false;
+    }
 }
 
 int CThemeListBox::OnCreate(LPCREATESTRUCT lpCreateStruct)

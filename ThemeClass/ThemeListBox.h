@@ -76,6 +76,9 @@ public:
     void DrawRows(HDC hDC, const RECT& rcClient);
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The standard list-box queries (selection, count, texts, item data); false for any other
+    // message.
+    bool AnswerListQuery(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer);
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCTW& cs) override;

@@ -64,9 +64,17 @@ TEST_F(ListBoxTest, ReleaseSelectsTheItemUnderItAndNotifiesTheParent)
     CThemeListBox* list = MakeList(host, 3503, 3);
     ASSERT_NE(nullptr, list);
     host.m_commands.clear();
+    EXPECT_EQ(LB_ERR, list->SendMessage(LB_GETCURSEL)) << "nothing selected yet";
     ClickAt(*list, POINT{50, 24});
     EXPECT_EQ(1, list->m_nSelected);
     EXPECT_EQ(1, host.CountCommands(3503, LBN_SELCHANGE));
+    // The standard queries answer what the list shows.
+    EXPECT_EQ(1, list->SendMessage(LB_GETCURSEL));
+    EXPECT_EQ(3, list->SendMessage(LB_GETCOUNT));
+    wchar_t text[16] = L"";
+    EXPECT_EQ(6, list->SendMessage(LB_GETTEXTLEN, 1));
+    EXPECT_EQ(6, list->SendMessage(LB_GETTEXT, 1, reinterpret_cast<LPARAM>(text)));
+    EXPECT_STREQ(L"Item 1", text);
     EXPECT_EQ(0xCC9933u, Shown(*list).At(5, 24)) << "the selected row";
     for (const Command& c : host.m_commands) {
         if (c.code == LBN_SELCHANGE) {
