@@ -27,6 +27,7 @@ BEGIN_MESSAGE_MAP(CThemeListCtrl, CListCtrl)
     ON_WM_CTLCOLOR()
     ON_WM_VSCROLL()
     ON_WM_HSCROLL()
+    ON_WM_MOUSEWHEEL()
     ON_NOTIFY_REFLECT(NM_CLICK, OnClick)
     ON_NOTIFY_REFLECT_EX(LVN_ITEMCHANGING, OnItemChange)
     ON_NOTIFY_REFLECT_EX(LVN_ITEMCHANGED, OnItemChange)
@@ -322,8 +323,23 @@ BOOL CThemeListCtrl::NotifyParent(int nCode, int nItem, int nSubItem)
     return !watch.Gone();
 }
 
+BOOL CThemeListCtrl::EndEditBeforeScroll()
+{
+    // The rows move under an open editor, which would then stand over another row's cell.
+    const CSenderWatch watch(m_life, m_hWnd);
+    CloseEditors();
+    return !watch.Gone();
+}
+
+BOOL CThemeListCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
+{
+    if (!EndEditBeforeScroll()) return TRUE;
+    return CListCtrl::OnMouseWheel(nFlags, zDelta, pt);
+}
+
 void CThemeListCtrl::OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar)
 {
+    if (!EndEditBeforeScroll()) return;
     const CSenderWatch watch(m_life, m_hWnd);
     if (CWnd* parent = GetParent())
         parent->SendMessage(WM_VSCROLL, nSBCode,
@@ -334,6 +350,7 @@ void CThemeListCtrl::OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar)
 
 void CThemeListCtrl::OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar)
 {
+    if (!EndEditBeforeScroll()) return;
     const CSenderWatch watch(m_life, m_hWnd);
     if (CWnd* parent = GetParent())
         parent->SendMessage(WM_HSCROLL, nSBCode,

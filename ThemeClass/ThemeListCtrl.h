@@ -120,6 +120,7 @@ protected:
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     void OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
     void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnClick(NMHDR* pNMHDR, LRESULT* pResult);
     BOOL OnItemChange(NMHDR* pNMHDR, LRESULT* pResult);
     void OnEditKillFocus();
@@ -138,6 +139,9 @@ private:
     void OpenEdit(int nRow, int nCol, const CRect& rcCell);
     void OpenCombo(int nRow, int nCol, const CRect& rcCell);
     void CloseEditors();
+    // Ends an open editor before the rows scroll; FALSE when the owner destroyed this list on
+    // the edit's report.
+    BOOL EndEditBeforeScroll();
     // Writes the text into the edited cell, hides the editor and reports the change.
     void CommitEditor(CWnd& editor, const std::wstring& text);
 

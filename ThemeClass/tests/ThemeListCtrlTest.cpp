@@ -540,6 +540,35 @@ TEST_F(ListTest, ComboCellOpensOnItsExactItemAndAnUntouchedCellStaysUnreported)
     EXPECT_TRUE(dialog.Sent(LVN_ITEMCHANGED).empty());
 }
 
+// Scrolling moves the rows under an open editor: the editor ends first (writing what was typed),
+// by the scroll bar and by the wheel, so it never stands over another row's cell.
+TEST_F(ListTest, ScrollingEndsAnOpenEditor)
+{
+    for (int r = 4; r < 30; ++r) list.InsertItem(r, std::to_wstring(r).c_str());
+    for (int r = 4; r < 30; ++r) list.SetItemText(r, kName, L"more");
+    for (bool wheel : {false, true}) {
+        SCOPED_TRACE(wheel ? "wheel" : "scroll bar");
+        list.EnsureVisible(0, FALSE);
+        testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime()));
+        dialog.m_listNotices.clear();
+        ClickCell(1, kName);
+        ASSERT_TRUE(list.m_pEdit->IsWindowVisible());
+        testkit::PressKey(wheel ? 'V' : 'W');
+        testkit::PumpFor(50ms);
+        if (wheel)
+            list.SendMessage(
+                WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)),
+                MAKELPARAM(testkit::WindowCenter(list.m_hWnd).x, testkit::WindowCenter(list.m_hWnd).y));
+        else
+            list.SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+        testkit::PumpFor(80ms);
+        ASSERT_GT(list.GetTopIndex(), 0) << "the rows moved";
+        EXPECT_FALSE(list.m_pEdit->IsWindowVisible());
+        EXPECT_EQ(wheel ? L"v" : L"w", list.GetItemText(1, kName));
+        EXPECT_EQ(1u, dialog.Sent(LVN_ITEMCHANGED).size());
+    }
+}
+
 TEST_F(ListTest, ColumnsWithoutDescriptionsAreNeverEdited)
 {
     list.m_arrColumns.resize(1);
