@@ -184,8 +184,7 @@ HBRUSH CThemeEdit::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
     if (!m_pEdit || !pWnd || pWnd->m_hWnd != m_pEdit->m_hWnd) return hDefault;
     pDC->SetTextColor(m_clrText);
     pDC->SetBkColor(m_clrBack);
-    if (!m_hBackBrush) ApplyBackColor();
-    return m_hBackBrush;
+    return KeepSolidBrush(m_hBackBrush, m_clrBack);
 }
 
 void CThemeEdit::OnDestroy()

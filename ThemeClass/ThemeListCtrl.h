@@ -50,7 +50,7 @@ public:
 
     int m_nEditRow = -1;
     int m_nEditCol = -1;
-    HBRUSH m_hEditorBrush = nullptr; // owned; made once in the even row colour
+    HBRUSH m_hEditorBrush = nullptr; // owned; in the even row colour, made again when it changes
     BOOL m_bEditOnDblClk = FALSE;
     BOOL m_bCheckBoxes = FALSE;
     BOOL m_bCheckBitmap = FALSE;

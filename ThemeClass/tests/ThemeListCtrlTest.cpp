@@ -297,6 +297,17 @@ TEST_F(ListTest, DoubleClickEditingAndTheEditorsColours)
     testkit::PumpFor(60ms);
     EXPECT_FALSE(list.m_pEdit->IsWindowVisible());
 
+    // The owner changes the row colour after the editor was drawn: the editor follows.
+    list.m_clrRow[0] = RGB(210, 240, 255);
+    list.Invalidate(TRUE);
+    testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime()));
+    doubleClick(1, kName);
+    ASSERT_TRUE(list.m_pEdit->IsWindowVisible());
+    list.m_pEdit->SetSel(0, 0);
+    EXPECT_EQ(list.m_clrRow[0], ShownOnScreen(*list.m_pEdit).At(3, 3)) << "the edit's new background";
+    testkit::PressKey(VK_RETURN);
+    testkit::PumpFor(60ms);
+
     testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime()));
     doubleClick(2, kColour);
     ASSERT_TRUE(list.m_pCombo->IsWindowVisible());
