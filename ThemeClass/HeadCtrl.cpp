@@ -145,6 +145,12 @@ void CHeadCtrl::SetRows(int nRows, std::vector<std::vector<CHeadCell>> cells)
 
 void CHeadCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
+    // A quick second click on the check-all box is one more click on it: a press, whose release
+    // toggles the box again.
+    if (m_bCheckAll && m_rcCheckAll.PtInRect(point)) {
+        DefWindowProc(WM_LBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
+        return;
+    }
     if (m_nSortMode == 0) return;
     // Right of the last column there is nothing to sort by.
     const int column = ColumnFromX(point.x);

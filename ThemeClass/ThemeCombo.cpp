@@ -63,6 +63,9 @@ LRESULT CThemeCombo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         {CB_GETCURSEL, LB_GETCURSEL},     {CB_GETCOUNT, LB_GETCOUNT},       {CB_GETLBTEXT, LB_GETTEXT},
         {CB_GETLBTEXTLEN, LB_GETTEXTLEN}, {CB_GETITEMDATA, LB_GETITEMDATA},
     };
+    // The text is the edit's, as in a standard combo.
+    if ((message == WM_GETTEXT || message == WM_GETTEXTLENGTH || message == WM_SETTEXT) && m_pEdit)
+        return m_pEdit->SendMessage(message, wParam, lParam);
     for (const Query& q : kQueries) {
         if (message != q.combo) continue;
         LRESULT answer = CB_ERR;

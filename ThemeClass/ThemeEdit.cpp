@@ -135,6 +135,11 @@ void CThemeEdit::ApplyBackColor()
 
 LRESULT CThemeEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // The text is the inner edit's: an owner reading or writing the skin edit's text the
+    // standard way (GetDlgItemText, SetDlgItemText) reaches it.
+    if ((message == WM_GETTEXT || message == WM_GETTEXTLENGTH || message == WM_SETTEXT) && m_pEdit &&
+        m_pEdit->IsWindow())
+        return ::SendMessageW(m_pEdit->m_hWnd, message, wParam, lParam);
     if (message == WM_COMMAND && LOWORD(wParam) == THEME_EDIT_INNER_ID && m_pEdit &&
         reinterpret_cast<HWND>(lParam) == m_pEdit->m_hWnd && IsPassedOnCode(HIWORD(wParam))) {
         // The parent hears the inner edit as this control.

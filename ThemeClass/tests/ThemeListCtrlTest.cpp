@@ -863,6 +863,24 @@ std::vector<std::wstring> Column(CThemeListCtrl& list, int col)
     return texts;
 }
 
+// Two quick clicks on the check-all box are two clicks on it, not a double click that sorts the
+// rows by the column under the box.
+TEST_F(ListTest, QuickSecondClickOnTheCheckAllBoxTogglesItAgainAndSortsNothing)
+{
+    list.m_header.m_nSortMode = 3;
+    list.m_bCheckBoxes = TRUE;
+    list.m_header.m_bCheckAll = TRUE;
+    list.m_header.Invalidate(TRUE);
+    list.m_header.UpdateWindow();
+    const std::vector<std::wstring> before = Column(list, kPlain);
+    DoubleClick(
+        testkit::ClientToScreenPoint(list.m_header.GetSafeHwnd(), list.m_header.m_rcCheckAll.CenterPoint()));
+    EXPECT_EQ(before, Column(list, kPlain));
+    EXPECT_FALSE(list.m_header.m_bAllChecked);
+    EXPECT_TRUE(list.m_header.m_bPrevAllChecked) << "checked, then cleared";
+    EXPECT_TRUE(list.m_arrChecked.empty());
+}
+
 // A double click sorts by the column; each row moves whole, with its data, its check and its
 // colours; a second double click on the same column turns the order round.
 TEST_F(ListTest, HeaderDoubleClickSortsWholeRows)

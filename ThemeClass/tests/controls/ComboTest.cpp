@@ -120,6 +120,8 @@ TEST_F(ComboTest, PickingWithTheMouseFillsTheEditClosesTheListAndNotifiesOnce)
     wchar_t text[16] = L"";
     EXPECT_EQ(5, combo->SendMessage(CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(text)));
     EXPECT_STREQ(L"Tokyo", text);
+    EXPECT_EQ(5, combo->SendMessage(WM_GETTEXT, 16, reinterpret_cast<LPARAM>(text)));
+    EXPECT_STREQ(L"Tokyo", text) << "the combo's text is its edit's";
     for (const Command& c : host.m_commands) {
         if (c.code == CBN_SELCHANGE) {
             EXPECT_EQ(combo->m_hWnd, c.from);

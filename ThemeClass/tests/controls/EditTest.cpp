@@ -72,6 +72,19 @@ TEST_F(EditTest, TemplateScrollAndFrameStylesStayOffTheFace)
     EXPECT_TRUE(inner & ES_MULTILINE);
 }
 
+// The owner reads and writes the text the standard way, through the skin edit's ID.
+TEST_F(EditTest, DialogItemTextIsTheInnerEditsText)
+{
+    CThemeEdit* edit = MakeEdit(host, 3404);
+    ASSERT_NE(nullptr, edit);
+    edit->SetText(L"typed");
+    wchar_t text[32] = L"";
+    EXPECT_EQ(5u, ::GetDlgItemTextW(host.m_hWnd, 3404, text, 32));
+    EXPECT_STREQ(L"typed", text);
+    EXPECT_TRUE(::SetDlgItemTextW(host.m_hWnd, 3404, L"written"));
+    EXPECT_EQ(L"written", edit->GetText());
+}
+
 TEST_F(EditTest, ChangesReachTheParentUnderTheSkinEditsIdAndHandle)
 {
     CThemeEdit* edit = MakeEdit(host, 3404);
