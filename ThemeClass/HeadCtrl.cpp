@@ -145,6 +145,12 @@ void CHeadCtrl::SetRows(int nRows, std::vector<std::vector<CHeadCell>> cells)
 
 void CHeadCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
+    // A quick second click on the check-all box is one more click on it: a press, whose release
+    // toggles the box again.
+    if (m_bCheckAll && m_rcCheckAll.PtInRect(point)) {
+        DefWindowProc(WM_LBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
+        return;
+    }
     if (m_nSortMode == 0) return;
     // Right of the last column there is nothing to sort by.
     const int column = ColumnFromX(point.x);
@@ -186,6 +192,10 @@ void CHeadCtrl::OnLButtonUp(UINT nFlags, CPoint point)
     const CSenderWatch watch(m_life, m_hWnd);
     CHeaderCtrl::OnLButtonUp(nFlags, point);
     if (watch.Gone()) return;
+    // The header holds the mouse while it is pressed: a release outside it is no click on it.
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    if (!rcClient.PtInRect(point)) return;
     if (CThemeListCtrl* list = GetThemeList())
         if (!list->NotifyParent(NM_THEMELIST_HEADERCLICK, -1, ColumnFromX(point.x)) || watch.Gone()) return;
     if (m_bCheckAll && m_rcCheckAll.PtInRect(point)) ToggleCheckAll();
@@ -210,7 +220,14 @@ void CHeadCtrl::ToggleCheckAll()
         list->m_arrChecked.clear();
         if (count > 0) list->RedrawItems(0, count - 1);
     }
-    for (int i = 0; i < count; ++i) list->SetItemState(i, m_bAllChecked ? LVIS_SELECTED : 0, LVIS_SELECTED);
+    const UINT state = m_bAllChecked ? LVIS_SELECTED : 0;
+    // Each row's change reaches the list's owner at once, and the owner may destroy the list
+    // (this header is part of it) in its handler.
+    const CSenderWatch watch(m_life, m_hWnd);
+    for (int i = 0; i < count; ++i) {
+        list->SetItemState(i, state, LVIS_SELECTED);
+        if (watch.Gone()) return;
+    }
 }
 
 void CHeadCtrl::OnDestroy()

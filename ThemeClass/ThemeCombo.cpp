@@ -52,6 +52,29 @@ int CThemeCombo::AddString(const std::wstring& strText)
 
 bool CThemeCombo::IsListOpen() const { return m_pList && m_pList->IsWindowVisible(); }
 
+LRESULT CThemeCombo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // The standard combo queries, answered from the drop list as the list-box ones.
+    struct Query {
+        UINT combo;
+        UINT list;
+    };
+    static const Query kQueries[] = {
+        {CB_GETCURSEL, LB_GETCURSEL},     {CB_GETCOUNT, LB_GETCOUNT},       {CB_GETLBTEXT, LB_GETTEXT},
+        {CB_GETLBTEXTLEN, LB_GETTEXTLEN}, {CB_GETITEMDATA, LB_GETITEMDATA},
+    };
+    // The text is the edit's, as in a standard combo.
+    if ((message == WM_GETTEXT || message == WM_GETTEXTLENGTH || message == WM_SETTEXT) && m_pEdit)
+        return m_pEdit->SendMessage(message, wParam, lParam);
+    for (const Query& q : kQueries) {
+        if (message != q.combo) continue;
+        LRESULT answer = CB_ERR;
+        if (m_pList) m_pList->AnswerListQuery(q.list, wParam, lParam, answer);
+        return answer;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
 // ---- children ----
 
 int CThemeCombo::OnCreate(LPCREATESTRUCT lpCreateStruct)

@@ -52,6 +52,8 @@ public:
     // it would pass the bottom of the screen.
     CRect ListRect() const;
     bool IsListOpen() const;
+    // Answers the standard combo queries (selection, count, item texts and data) from the list.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);

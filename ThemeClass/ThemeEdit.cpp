@@ -64,7 +64,12 @@ void CBaseEdit::OnSetFocus(CWnd* pOldWnd)
 void CBaseEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (nChar == VK_TAB || nChar == VK_RETURN || nChar == VK_ESCAPE) {
-        if (nChar == VK_ESCAPE) SetWindowText(m_strRestoreText);
+        if (nChar == VK_ESCAPE) {
+            // The text change reaches the skin edit's owner at once, which may destroy it.
+            const CSenderWatch watch(m_life, m_hWnd);
+            SetWindowText(m_strRestoreText);
+            if (watch.Gone()) return;
+        }
         if (CWnd* pParent = GetParent()) pParent->SetFocus();
         return;
     }
@@ -130,6 +135,11 @@ void CThemeEdit::ApplyBackColor()
 
 LRESULT CThemeEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // The text is the inner edit's: an owner reading or writing the skin edit's text the
+    // standard way (GetDlgItemText, SetDlgItemText) reaches it.
+    if ((message == WM_GETTEXT || message == WM_GETTEXTLENGTH || message == WM_SETTEXT) && m_pEdit &&
+        m_pEdit->IsWindow())
+        return ::SendMessageW(m_pEdit->m_hWnd, message, wParam, lParam);
     if (message == WM_COMMAND && LOWORD(wParam) == THEME_EDIT_INNER_ID && m_pEdit &&
         reinterpret_cast<HWND>(lParam) == m_pEdit->m_hWnd && IsPassedOnCode(HIWORD(wParam))) {
         // The parent hears the inner edit as this control.
@@ -179,8 +189,7 @@ HBRUSH CThemeEdit::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
     if (!m_pEdit || !pWnd || pWnd->m_hWnd != m_pEdit->m_hWnd) return hDefault;
     pDC->SetTextColor(m_clrText);
     pDC->SetBkColor(m_clrBack);
-    if (!m_hBackBrush) ApplyBackColor();
-    return m_hBackBrush;
+    return KeepSolidBrush(m_hBackBrush, m_clrBack);
 }
 
 void CThemeEdit::OnDestroy()

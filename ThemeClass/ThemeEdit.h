@@ -3,6 +3,7 @@
 // inset by the border, a real edit control (CBaseEdit) that does the typing. The inner edit's
 // notifications reach the skin edit's parent as if the skin edit sent them.
 #include "Framework.h"
+#include "SenderLife.h"
 #include "ThemeLayout.h"
 #include "ThemeToolTip.h"
 
@@ -31,6 +32,9 @@ protected:
     void OnSize(UINT nType, int cx, int cy);
     void OnDestroy();
     DECLARE_MESSAGE_MAP()
+
+private:
+    CSenderLife m_life;
 };
 
 class CThemeEdit : public CWnd, public CThemeLayoutItem {

@@ -218,7 +218,28 @@ LRESULT CThemeListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             !Notify(static_cast<WORD>(LBN_ERRSPACE), m_hWnd))
             return 0;
     }
+    LRESULT answer = 0;
+    if (AnswerListQuery(message, wParam, lParam, answer)) return answer;
     return CWnd::WindowProc(message, wParam, lParam);
+}
+
+bool CThemeListBox::AnswerListQuery(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer)
+{
+    // An owner that reads the list the standard way gets what the list shows: the selection is
+    // this control's, the items are the inner list's.
+    switch (message) {
+    case LB_GETCURSEL:
+        answer = m_nSelected >= 0 && m_nSelected < ItemCount() ? m_nSelected : LB_ERR;
+        return true;
+    case LB_GETCOUNT:
+    case LB_GETTEXT:
+    case LB_GETTEXTLEN:
+    case LB_GETITEMDATA:
+        answer = m_pList && m_pList->IsWindow() ? ::SendMessageW(m_pList->m_hWnd, message, wParam, lParam)
+                                                : LB_ERR;
+        return true;
+    default: return false;
+    }
 }
 
 int CThemeListBox::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -253,8 +274,16 @@ BOOL CThemeListBox::OnEraseBkgnd(CDC* /*pDC*/) { return TRUE; }
 
 void CThemeListBox::OnLButtonDown(UINT nFlags, CPoint point)
 {
-    SetFocus();
+    if (!TakeFocus()) return;
     CWnd::OnLButtonDown(nFlags, point);
+}
+
+bool CThemeListBox::TakeFocus()
+{
+    // Taking the focus tells the receiver at once (LBN_SETFOCUS), which may destroy this list.
+    const CSenderWatch watch(m_life, m_hWnd);
+    SetFocus();
+    return !watch.Gone();
 }
 
 void CThemeListBox::OnLButtonUp(UINT nFlags, CPoint point)
@@ -280,7 +309,9 @@ void CThemeListBox::OnLButtonDblClk(UINT nFlags, CPoint point)
 BOOL CThemeListBox::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
 {
     if (m_pList && m_pList->IsWindow()) {
-        // Fine wheels and touchpads send parts of a step: they add up to whole steps.
+        // Fine wheels and touchpads send parts of a step: they add up to whole steps. A turn the
+        // other way starts afresh, so that its first whole step is not eaten by the rest.
+        if ((zDelta < 0 && m_nWheelRest > 0) || (zDelta > 0 && m_nWheelRest < 0)) m_nWheelRest = 0;
         m_nWheelRest += zDelta;
         const int steps = m_nWheelRest / WHEEL_DELTA;
         m_nWheelRest -= steps * WHEEL_DELTA;
@@ -298,7 +329,7 @@ BOOL CThemeListBox::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
 
 void CThemeListBox::OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar)
 {
-    SetFocus();
+    if (!TakeFocus()) return;
     Invalidate(FALSE);
     CWnd::OnVScroll(nSBCode, nPos, pScrollBar);
 }

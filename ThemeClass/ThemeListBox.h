@@ -76,6 +76,9 @@ public:
     void DrawRows(HDC hDC, const RECT& rcClient);
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The standard list-box queries (selection, count, texts, item data); false for any other
+    // message.
+    bool AnswerListQuery(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& answer);
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCTW& cs) override;
@@ -96,6 +99,8 @@ protected:
 private:
     // Sends the notification; false when the receiver destroyed this list meanwhile.
     bool Notify(UINT nCode, HWND hWndParam);
+    // Takes the focus; false when the receiver of LBN_SETFOCUS destroyed this list meanwhile.
+    bool TakeFocus();
     // Shows or hides the scroll bar strip by the list's own state (not by what is on screen:
     // a hidden pop-up or page shows nothing either way).
     void UpdateScrollBarShown();

@@ -20,11 +20,14 @@ BEGIN_MESSAGE_MAP(CThemeListCtrl, CListCtrl)
     ON_WM_DESTROY()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
+    ON_WM_LBUTTONUP()
+    ON_WM_CAPTURECHANGED()
     ON_WM_MOUSEMOVE()
     ON_WM_ERASEBKGND()
     ON_WM_CTLCOLOR()
     ON_WM_VSCROLL()
     ON_WM_HSCROLL()
+    ON_WM_MOUSEWHEEL()
     ON_NOTIFY_REFLECT(NM_CLICK, OnClick)
     ON_NOTIFY_REFLECT_EX(LVN_ITEMCHANGING, OnItemChange)
     ON_NOTIFY_REFLECT_EX(LVN_ITEMCHANGED, OnItemChange)
@@ -174,8 +177,11 @@ int CThemeListCtrl::CheckBoxRowAt(CPoint point) const
     return box.PtInRect(point) ? row : -1;
 }
 
-void CThemeListCtrl::OnLButtonDown(UINT nFlags, CPoint point)
+void CThemeListCtrl::OnLButtonDown(UINT nFlags, CPoint point) { PressAt(nFlags, point); }
+
+void CThemeListCtrl::PressAt(UINT nFlags, CPoint point)
 {
+    if (m_ptPressed.x >= 0) ReleasePressedCell(); // a press whose end never came here
     int row = -1;
     int col = -1;
     if (CellFromPoint(point, row, col) && ColumnInfo(col).nKind == LIST_COLUMN_BUTTON) {
@@ -183,10 +189,14 @@ void CThemeListCtrl::OnLButtonDown(UINT nFlags, CPoint point)
         RedrawRow(row);
     }
     const int boxRow = CheckBoxRowAt(point);
-    // The list view's own press handling sends the click (NM_CLICK) before it returns.
+    // The list view's own press handling may send the click (NM_CLICK) before it returns. A
+    // double click comes here too, and goes on as a press.
     const CSenderWatch watch(m_life, m_hWnd);
-    CListCtrl::OnLButtonDown(nFlags, point);
+    m_bInMouseButton = TRUE;
+    DefWindowProc(WM_LBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
     if (watch.Gone()) return;
+    m_bInMouseButton = FALSE;
+    HoldPress();
     // A click on a check box toggles that row's check and nothing else; any other click
     // selects, edits or presses without touching a check.
     if (boxRow >= 0)
@@ -195,10 +205,58 @@ void CThemeListCtrl::OnLButtonDown(UINT nFlags, CPoint point)
         StartEditAt(point);
 }
 
+void CThemeListCtrl::HoldPress()
+{
+    if (m_ptPressed.x < 0) return;
+    // The list view either followed the press to its release itself (the button is up, and a
+    // click on the cell would have ended the press) or left it to us: then the release comes
+    // here wherever it happens.
+    if (::GetKeyState(VK_LBUTTON) >= 0) {
+        ReleasePressedCell();
+    } else if (::GetCapture() != m_hWnd) {
+        SetCapture();
+        m_bPressCaptured = TRUE;
+    }
+}
+
+void CThemeListCtrl::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (m_ptPressed.x >= 0) {
+        int row = -1;
+        int col = -1;
+        if (!CellFromPoint(point, row, col) || CPoint(col, row) != m_ptPressed) ReleasePressedCell();
+    }
+    const CSenderWatch watch(m_life, m_hWnd);
+    m_bInMouseButton = TRUE;
+    Default(); // the list view reports the click here (NM_CLICK)
+    if (watch.Gone()) return;
+    m_bInMouseButton = FALSE;
+    if (m_ptPressed.x >= 0) ReleasePressedCell();
+    if (m_bPressCaptured) {
+        m_bPressCaptured = FALSE;
+        if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+    }
+}
+
+void CThemeListCtrl::OnCaptureChanged(CWnd* pWnd)
+{
+    m_bPressCaptured = FALSE;
+    // Another window took the mouse (a message box, a drag elsewhere): no release will come.
+    if (!m_bInMouseButton && m_ptPressed.x >= 0 && pWnd != this) ReleasePressedCell();
+    CListCtrl::OnCaptureChanged(pWnd);
+}
+
 void CThemeListCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
     // A quick second click on a check box is one more click on it.
     const int boxRow = CheckBoxRowAt(point);
+    int row = -1;
+    int col = -1;
+    // A quick second press on a button cell is a press like any other.
+    if (boxRow < 0 && CellFromPoint(point, row, col) && ColumnInfo(col).nKind == LIST_COLUMN_BUTTON) {
+        PressAt(nFlags, point);
+        return;
+    }
     const CSenderWatch watch(m_life, m_hWnd);
     if (boxRow >= 0)
         SetChecked(boxRow, !IsChecked(boxRow));
@@ -265,8 +323,23 @@ BOOL CThemeListCtrl::NotifyParent(int nCode, int nItem, int nSubItem)
     return !watch.Gone();
 }
 
+BOOL CThemeListCtrl::EndEditBeforeScroll()
+{
+    // The rows move under an open editor, which would then stand over another row's cell.
+    const CSenderWatch watch(m_life, m_hWnd);
+    CloseEditors();
+    return !watch.Gone();
+}
+
+BOOL CThemeListCtrl::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
+{
+    if (!EndEditBeforeScroll()) return TRUE;
+    return CListCtrl::OnMouseWheel(nFlags, zDelta, pt);
+}
+
 void CThemeListCtrl::OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar)
 {
+    if (!EndEditBeforeScroll()) return;
     const CSenderWatch watch(m_life, m_hWnd);
     if (CWnd* parent = GetParent())
         parent->SendMessage(WM_VSCROLL, nSBCode,
@@ -277,6 +350,7 @@ void CThemeListCtrl::OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar)
 
 void CThemeListCtrl::OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar)
 {
+    if (!EndEditBeforeScroll()) return;
     const CSenderWatch watch(m_life, m_hWnd);
     if (CWnd* parent = GetParent())
         parent->SendMessage(WM_HSCROLL, nSBCode,

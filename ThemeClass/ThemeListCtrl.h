@@ -50,7 +50,7 @@ public:
 
     int m_nEditRow = -1;
     int m_nEditCol = -1;
-    HBRUSH m_hEditorBrush = nullptr; // owned; made once in the even row colour
+    HBRUSH m_hEditorBrush = nullptr; // owned; in the even row colour, made again when it changes
     BOOL m_bEditOnDblClk = FALSE;
     BOOL m_bCheckBoxes = FALSE;
     BOOL m_bCheckBitmap = FALSE;
@@ -113,11 +113,14 @@ protected:
     void OnDestroy();
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnCaptureChanged(CWnd* pWnd);
     void OnMouseMove(UINT nFlags, CPoint point);
     BOOL OnEraseBkgnd(CDC* pDC);
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     void OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
     void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     void OnClick(NMHDR* pNMHDR, LRESULT* pResult);
     BOOL OnItemChange(NMHDR* pNMHDR, LRESULT* pResult);
     void OnEditKillFocus();
@@ -129,13 +132,22 @@ private:
     void DrawCell(CDC& dc, int nItem, int nCol, const CRect& rcCell, UINT nAlign);
     void RedrawRow(int nRow);
     void ReleasePressedCell();
+    // A left press at the point, and a quick second one (a double click) on a button cell.
+    void PressAt(UINT nFlags, CPoint point);
+    // After the list view's own press handling: a pressed cell lasts until its release.
+    void HoldPress();
     void OpenEdit(int nRow, int nCol, const CRect& rcCell);
     void OpenCombo(int nRow, int nCol, const CRect& rcCell);
     void CloseEditors();
+    // Ends an open editor before the rows scroll; FALSE when the owner destroyed this list on
+    // the edit's report.
+    BOOL EndEditBeforeScroll();
     // Writes the text into the edited cell, hides the editor and reports the change.
     void CommitEditor(CWnd& editor, const std::wstring& text);
 
-    BOOL m_bMovingRows = FALSE; // the list view's own item changes are not the owner's business
+    BOOL m_bMovingRows = FALSE;    // the list view's own item changes are not the owner's business
+    BOOL m_bPressCaptured = FALSE; // this list took the mouse for a pressed cell
+    BOOL m_bInMouseButton = FALSE; // in the list view's own press or release handling
     CSenderLife m_life;
 };
 
@@ -145,6 +157,8 @@ void DrawListCheckBox(CDC& dc, const CRect& rcOuter, BOOL bChecked, CBitmap* pbm
 // The combo items of a column: its lines, each trimmed, empty lines included; a line break at
 // the very end adds no item.
 std::vector<std::wstring> SplitColumnItems(const std::wstring& strItems);
+// The index of the combo's item whose text is exactly the given one (case counts), or CB_ERR.
+int FindExactItem(const CComboBox& combo, const std::wstring& text);
 // Has a list view lay itself out again as after a resize: it asks for its row height and
 // sends its header HDM_LAYOUT.
 void RequestListLayout(HWND hList);

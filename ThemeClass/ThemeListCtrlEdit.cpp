@@ -1,6 +1,19 @@
 // In-place editing of the skin list control's cells.
 #include "ThemeListCtrl.h"
 
+int FindExactItem(const CComboBox& combo, const std::wstring& text)
+{
+    // Compared here: the combo's own searches ignore case, and its plain search takes a prefix
+    // ("10" for "1").
+    const int count = combo.GetCount();
+    for (int i = 0; i < count; ++i) {
+        std::wstring item;
+        combo.GetLBText(i, item);
+        if (item == text) return i;
+    }
+    return CB_ERR;
+}
+
 void CThemeListCtrl::StartEditAt(CPoint point)
 {
     int row = -1;
@@ -47,7 +60,7 @@ void CThemeListCtrl::OpenCombo(int nRow, int nCol, const CRect& rcCell)
     for (const std::wstring& item : SplitColumnItems(ColumnInfo(nCol).strItems))
         m_pCombo->AddString(item.c_str());
     const std::wstring text = GetItemText(nRow, nCol);
-    const int found = m_pCombo->FindString(-1, text.c_str());
+    const int found = FindExactItem(*m_pCombo, text);
     if (found != CB_ERR)
         m_pCombo->SetCurSel(found);
     else
@@ -66,9 +79,11 @@ void CThemeListCtrl::CommitEditor(CWnd& editor, const std::wstring& text)
     const int col = m_nEditCol;
     m_nEditRow = -1;
     m_nEditCol = -1;
-    if (row >= 0 && col >= 0) SetItemText(row, col, text.c_str());
+    // An editor opened and left without a change writes nothing and tells nothing.
+    const bool changed = row >= 0 && col >= 0 && GetItemText(row, col) != text;
+    if (changed) SetItemText(row, col, text.c_str());
     editor.ShowWindow(SW_HIDE);
-    if (row >= 0 && col >= 0) NotifyParent(LVN_ITEMCHANGED, row, col);
+    if (changed) NotifyParent(LVN_ITEMCHANGED, row, col);
 }
 
 void CThemeListCtrl::EndEdit()

@@ -3,6 +3,7 @@
 
 #include "SkinFont.h"
 #include "ThemeDraw.h"
+#include "ThemeLooks.h"
 
 #include <algorithm>
 
@@ -147,6 +148,5 @@ HBRUSH CThemeListCtrl::OnCtlColor(CDC* pDC, CWnd*, UINT)
 {
     pDC->SetTextColor(m_clrRowText[0]);
     pDC->SetBkColor(m_clrRow[0]);
-    if (!m_hEditorBrush) m_hEditorBrush = ::CreateSolidBrush(m_clrRow[0]);
-    return m_hEditorBrush;
+    return KeepSolidBrush(m_hEditorBrush, m_clrRow[0]);
 }

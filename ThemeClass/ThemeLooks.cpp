@@ -38,3 +38,14 @@ void DrawFilledBox(HDC hDC, const RECT& rc, COLORREF clrFill, COLORREF clrEdgeTL
     else
         FillBevelRect(hDC, rc, clrFill, nEdgeWidth, clrEdgeTL, clrEdgeBR);
 }
+
+HBRUSH KeepSolidBrush(HBRUSH& hBrush, COLORREF clr)
+{
+    LOGBRUSH lb{};
+    if (hBrush && ::GetObjectW(hBrush, sizeof(lb), &lb) == sizeof(lb) && lb.lbStyle == BS_SOLID &&
+        lb.lbColor == clr)
+        return hBrush;
+    if (hBrush) ::DeleteObject(hBrush);
+    hBrush = ::CreateSolidBrush(clr);
+    return hBrush;
+}

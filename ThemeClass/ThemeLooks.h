@@ -11,6 +11,10 @@ void DrawBevelRings(HDC hDC, const RECT& rc, int nRings, COLORREF clrLight, COLO
 // the skin face. The caller owns the font.
 HFONT CreateSkinControlFont(int nHeight, BOOL bBold);
 
+// The solid brush kept in hBrush, made again when there is none or it has another colour (the
+// owner changed the colour after the brush was made). The caller owns the brush.
+HBRUSH KeepSolidBrush(HBRUSH& hBrush, COLORREF clr);
+
 // Invalidates, with erasing, the part of the parent under the window, so that a control that
 // draws no background of its own does not leave its old look behind.
 void InvalidateParentArea(HWND hWnd);

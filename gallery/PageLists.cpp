@@ -20,11 +20,16 @@ struct RecordingRow {
     const wchar_t* size;
 };
 const RecordingRow kRecordings[] = {
-    {L"1", L"Morning drive", L"Front", L"03:00", L"512"}, {L"2", L"Parking bump", L"Rear", L"00:20", L"48"},
-    {L"3", L"Highway", L"Both", L"05:00", L"1024"},       {L"4", L"Night rain", L"Front", L"03:00", L"498"},
-    {L"5", L"School run", L"Front", L"01:40", L"276"},    {L"6", L"Harbour road", L"Both", L"04:10", L"860"},
-    {L"7", L"Tunnel", L"Rear", L"00:45", L"96"},          {L"8", L"Return trip", L"Both", L"05:00", L"1017"},
-    {L"9", L"Car wash", L"Front", L"02:05", L"350"},      {L"10", L"Hill road", L"Both", L"03:30", L"702"},
+    {L"1", L"Morning drive", L"Front", L"03:00", L"512"},
+    {L"2", L"Parking bump", L"Rear", L"00:20", L"48"},
+    {L"3", L"Highway", L"Both", L"05:00", L"1024"},
+    {L"4", L"Night rain", L"Front", L"03:00", L"498"},
+    {L"5", L"School run", L"Front wide", L"01:40", L"276"},
+    {L"6", L"Harbour road", L"Both", L"04:10", L"860"},
+    {L"7", L"Tunnel", L"Rear", L"00:45", L"96"},
+    {L"8", L"Return trip", L"Both", L"05:00", L"1017"},
+    {L"9", L"Car wash", L"Front", L"02:05", L"350"},
+    {L"10", L"Hill road", L"Both", L"03:30", L"702"},
 };
 constexpr int kEventRow = 1; // "Parking bump": an event recording, shown on a warm row
 constexpr int kNightRow = 3; // "Night rain": its camera cell in blue
@@ -75,7 +80,8 @@ private:
         const Column columns[kColumnCount] = {
             {L"No", LVCFMT_CENTER, 60, {LIST_COLUMN_PLAIN, L""}},
             {L"Name", LVCFMT_LEFT, 170, {LIST_COLUMN_EDIT, L""}},
-            {L"Camera", LVCFMT_CENTER, 100, {LIST_COLUMN_COMBO, L"Front\nRear\nBoth"}},
+            // "Front wide" before "Front": a cell holding "Front" still opens on "Front".
+            {L"Camera", LVCFMT_CENTER, 100, {LIST_COLUMN_COMBO, L"Front wide\nFront\nRear\nBoth"}},
             {L"Length", LVCFMT_CENTER, 80, {LIST_COLUMN_PLAIN, L""}},
             {L"Size (MB)", LVCFMT_RIGHT, 80, {LIST_COLUMN_PLAIN, L""}},
             {L"", LVCFMT_CENTER, 80, {LIST_COLUMN_BUTTON, L""}},

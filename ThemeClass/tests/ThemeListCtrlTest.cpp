@@ -297,6 +297,17 @@ TEST_F(ListTest, DoubleClickEditingAndTheEditorsColours)
     testkit::PumpFor(60ms);
     EXPECT_FALSE(list.m_pEdit->IsWindowVisible());
 
+    // The owner changes the row colour after the editor was drawn: the editor follows.
+    list.m_clrRow[0] = RGB(210, 240, 255);
+    list.Invalidate(TRUE);
+    testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime()));
+    doubleClick(1, kName);
+    ASSERT_TRUE(list.m_pEdit->IsWindowVisible());
+    list.m_pEdit->SetSel(0, 0);
+    EXPECT_EQ(list.m_clrRow[0], ShownOnScreen(*list.m_pEdit).At(3, 3)) << "the edit's new background";
+    testkit::PressKey(VK_RETURN);
+    testkit::PumpFor(60ms);
+
     testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime()));
     doubleClick(2, kColour);
     ASSERT_TRUE(list.m_pCombo->IsWindowVisible());
@@ -486,7 +497,87 @@ TEST_F(ListTest, ComboCellWithAnUnlistedTextKeepsItAsTyped)
     EXPECT_FALSE(list.m_pCombo->IsWindowVisible());
     EXPECT_EQ(L"Zed", list.GetItemText(2, kColour));
     EXPECT_EQ(0, dialog.m_nOkCommands);
-    EXPECT_EQ(1u, dialog.Sent(LVN_ITEMCHANGED).size());
+    EXPECT_TRUE(dialog.Sent(LVN_ITEMCHANGED).empty()) << "the cell did not change";
+
+    // A typed text is written and reported once.
+    testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime()));
+    ClickCell(2, kColour);
+    ASSERT_TRUE(list.m_pCombo->IsWindowVisible());
+    testkit::PressKey('Q');
+    testkit::PressKey(VK_RETURN);
+    testkit::PumpFor(80ms);
+    EXPECT_FALSE(list.m_pCombo->IsWindowVisible());
+    EXPECT_EQ(L"qZed", list.GetItemText(2, kColour));
+    const std::vector<Notice> sent = dialog.Sent(LVN_ITEMCHANGED);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(2, sent[0].record.iItem);
+    EXPECT_EQ(kColour, sent[0].record.iSubItem);
+}
+
+// Items that are prefixes of each other or differ only in case: the combo opens on the cell's
+// own item, and a cell the user did not change is neither written nor reported.
+TEST_F(ListTest, ComboCellOpensOnItsExactItemAndAnUntouchedCellStaysUnreported)
+{
+    struct Case {
+        const wchar_t* items;
+        const wchar_t* cell;
+        int selected;
+    };
+    const Case cases[] = {
+        {L"10\n1\n5", L"1", 1}, {L"1\n10", L"10", 1}, {L"A\na", L"a", 1},
+        {L"a\nA", L"A", 1},     {L"Ab\nA", L"A", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cell " << testing::PrintToString(std::wstring(c.cell)));
+        list.m_arrColumns[kColour].strItems = c.items;
+        list.SetItemText(1, kColour, c.cell);
+        dialog.m_listNotices.clear();
+        ClickCell(1, kColour);
+        ASSERT_TRUE(list.m_pCombo->IsWindowVisible());
+        EXPECT_EQ(c.selected, list.m_pCombo->GetCurSel());
+        ClickCell(0, kPlain);
+        EXPECT_FALSE(list.m_pCombo->IsWindowVisible());
+        EXPECT_EQ(c.cell, list.GetItemText(1, kColour));
+        EXPECT_TRUE(dialog.Sent(LVN_ITEMCHANGED).empty());
+        testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime()));
+    }
+    // The same for the in-place edit opened and left without typing.
+    dialog.m_listNotices.clear();
+    ClickCell(2, kName);
+    ASSERT_TRUE(list.m_pEdit->IsWindowVisible());
+    ClickCell(0, kPlain);
+    EXPECT_FALSE(list.m_pEdit->IsWindowVisible());
+    EXPECT_EQ(L"gamma", list.GetItemText(2, kName));
+    EXPECT_TRUE(dialog.Sent(LVN_ITEMCHANGED).empty());
+}
+
+// Scrolling moves the rows under an open editor: the editor ends first (writing what was typed),
+// by the scroll bar and by the wheel, so it never stands over another row's cell.
+TEST_F(ListTest, ScrollingEndsAnOpenEditor)
+{
+    for (int r = 4; r < 30; ++r) list.InsertItem(r, std::to_wstring(r).c_str());
+    for (int r = 4; r < 30; ++r) list.SetItemText(r, kName, L"more");
+    for (bool wheel : {false, true}) {
+        SCOPED_TRACE(wheel ? "wheel" : "scroll bar");
+        list.EnsureVisible(0, FALSE);
+        testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime()));
+        dialog.m_listNotices.clear();
+        ClickCell(1, kName);
+        ASSERT_TRUE(list.m_pEdit->IsWindowVisible());
+        testkit::PressKey(wheel ? 'V' : 'W');
+        testkit::PumpFor(50ms);
+        if (wheel)
+            list.SendMessage(
+                WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)),
+                MAKELPARAM(testkit::WindowCenter(list.m_hWnd).x, testkit::WindowCenter(list.m_hWnd).y));
+        else
+            list.SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+        testkit::PumpFor(80ms);
+        ASSERT_GT(list.GetTopIndex(), 0) << "the rows moved";
+        EXPECT_FALSE(list.m_pEdit->IsWindowVisible());
+        EXPECT_EQ(wheel ? L"v" : L"w", list.GetItemText(1, kName));
+        EXPECT_EQ(1u, dialog.Sent(LVN_ITEMCHANGED).size());
+    }
 }
 
 TEST_F(ListTest, ColumnsWithoutDescriptionsAreNeverEdited)
@@ -524,6 +615,57 @@ TEST_F(ListTest, ButtonCellClickSendsItsCellOrAPlainClickWhenDraggedOff)
     EXPECT_FALSE(dialog.Sent(NM_THEMELIST_CLICK).empty());
 }
 
+// A press on a button cell ends with its release: released outside the list, or with the
+// mouse taken away, it is no click on the cell, and the cell is drawn up again.
+TEST_F(ListTest, ButtonCellPressEndsWhenReleasedOutsideOrTheCaptureIsLost)
+{
+    CRect rcList;
+    list.GetWindowRect(&rcList);
+    const POINT outside{rcList.right + 30, rcList.top + 40};
+    for (bool captureLost : {false, true}) {
+        SCOPED_TRACE(captureLost ? "capture taken away" : "released outside");
+        dialog.m_listNotices.clear();
+        testkit::MoveMouse(CellOnScreen(2, kGo));
+        testkit::PumpFor(20ms);
+        testkit::MouseDown();
+        testkit::PumpFor(40ms);
+        ASSERT_EQ(CPoint(kGo, 2), list.m_ptPressed);
+        if (captureLost) {
+            ::SetCapture(dialog.GetSafeHwnd());
+            testkit::PumpFor(30ms);
+            EXPECT_EQ(CPoint(-1, -1), list.m_ptPressed) << "while the button is still down";
+            ::ReleaseCapture();
+        } else {
+            testkit::MoveMouse(outside);
+            testkit::PumpFor(40ms);
+        }
+        testkit::MouseUp();
+        testkit::PumpFor(80ms);
+        EXPECT_EQ(CPoint(-1, -1), list.m_ptPressed);
+        EXPECT_TRUE(dialog.Sent(NM_THEMELIST_BUTTONCLICK).empty());
+        testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime()));
+        dialog.m_listNotices.clear();
+        ClickCell(1, kPlain);
+        EXPECT_TRUE(dialog.Sent(NM_THEMELIST_BUTTONCLICK).empty()) << "a later plain click";
+        EXPECT_EQ(1u, dialog.Sent(NM_THEMELIST_CLICK).size());
+        testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime()));
+    }
+}
+
+// Two quick clicks on a button cell (the second one a double click) are two presses.
+TEST_F(ListTest, ButtonCellPressedTwiceQuicklyReportsTwoClicks)
+{
+    ClickCell(2, kGo);
+    ClickCell(2, kGo);
+    const std::vector<Notice> button = dialog.Sent(NM_THEMELIST_BUTTONCLICK);
+    ASSERT_EQ(2u, button.size());
+    for (const Notice& n : button) {
+        EXPECT_EQ(2, n.record.iItem);
+        EXPECT_EQ(kGo, n.record.iSubItem);
+    }
+    EXPECT_EQ(CPoint(-1, -1), list.m_ptPressed);
+}
+
 TEST_F(ListTest, HeaderCheckAllChecksAndSelectsEveryRowThenClears)
 {
     list.m_bCheckBoxes = TRUE;
@@ -554,6 +696,37 @@ TEST_F(ListTest, HeaderClickIsReportedWithItsColumn)
     ASSERT_EQ(1u, clicks.size());
     EXPECT_EQ(-1, clicks[0].record.iItem);
     EXPECT_EQ(kColour, clicks[0].record.iSubItem);
+}
+
+// A press on the header released outside it is no click on the header: nothing is reported and
+// the check-all box stays as it was.
+TEST_F(ListTest, HeaderPressReleasedOutsideIsNoClick)
+{
+    list.m_bCheckBoxes = TRUE;
+    list.m_header.m_bCheckAll = TRUE;
+    list.m_header.Invalidate(TRUE);
+    list.m_header.UpdateWindow();
+    CRect item;
+    list.m_header.GetItemRect(kColour, &item);
+    CRect rcList;
+    list.GetWindowRect(&rcList);
+    const POINT pressAt[] = {
+        testkit::ClientToScreenPoint(list.m_header.GetSafeHwnd(), item.CenterPoint()),
+        testkit::ClientToScreenPoint(list.m_header.GetSafeHwnd(), list.m_header.m_rcCheckAll.CenterPoint()),
+    };
+    for (const POINT& at : pressAt) {
+        testkit::MoveMouse(at);
+        testkit::PumpFor(20ms);
+        testkit::MouseDown();
+        testkit::PumpFor(30ms);
+        testkit::MoveMouse(POINT{at.x, rcList.bottom + 20});
+        testkit::PumpFor(30ms);
+        testkit::MouseUp();
+        testkit::PumpFor(80ms);
+        testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime()));
+    }
+    EXPECT_TRUE(dialog.Sent(NM_THEMELIST_HEADERCLICK).empty());
+    EXPECT_FALSE(list.m_header.m_bAllChecked);
 }
 
 // Two header rows: "No" and "Go" span both rows, "Person" spans Name and Colour.
@@ -688,6 +861,24 @@ std::vector<std::wstring> Column(CThemeListCtrl& list, int col)
     std::vector<std::wstring> texts;
     for (int r = 0; r < list.GetItemCount(); ++r) texts.push_back(list.GetItemText(r, col));
     return texts;
+}
+
+// Two quick clicks on the check-all box are two clicks on it, not a double click that sorts the
+// rows by the column under the box.
+TEST_F(ListTest, QuickSecondClickOnTheCheckAllBoxTogglesItAgainAndSortsNothing)
+{
+    list.m_header.m_nSortMode = 3;
+    list.m_bCheckBoxes = TRUE;
+    list.m_header.m_bCheckAll = TRUE;
+    list.m_header.Invalidate(TRUE);
+    list.m_header.UpdateWindow();
+    const std::vector<std::wstring> before = Column(list, kPlain);
+    DoubleClick(
+        testkit::ClientToScreenPoint(list.m_header.GetSafeHwnd(), list.m_header.m_rcCheckAll.CenterPoint()));
+    EXPECT_EQ(before, Column(list, kPlain));
+    EXPECT_FALSE(list.m_header.m_bAllChecked);
+    EXPECT_TRUE(list.m_header.m_bPrevAllChecked) << "checked, then cleared";
+    EXPECT_TRUE(list.m_arrChecked.empty());
 }
 
 // A double click sorts by the column; each row moves whole, with its data, its check and its

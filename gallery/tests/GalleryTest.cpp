@@ -272,6 +272,22 @@ TEST_F(GalleryTest, ListPageEditsPicksPlaysAndSortsByMouse)
     EXPECT_TRUE(
         PageSays(kListPage, L"row " + std::to_wstring(highway + 1) + L": Camera is now \u201CRear\u201D"));
 
+    // "Front wide" stands before "Front" in the camera list: a "Front" cell opens on its own
+    // item, and leaving it unchanged writes and reports nothing.
+    const int morning = RowNamed(*list, L"Morning drive");
+    testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime()));
+    DoubleClick(CellCentre(*list, morning, 2));
+    ASSERT_TRUE(testkit::PumpUntil([&] { return list->m_pCombo->IsWindowVisible() != FALSE; }, 1000ms));
+    std::wstring shownCamera;
+    list->m_pCombo->GetLBText(list->m_pCombo->GetCurSel(), shownCamera);
+    EXPECT_EQ(L"Front", shownCamera);
+    testkit::Click(CellCentre(*list, morning, 3));
+    ASSERT_TRUE(testkit::PumpUntil([&] { return list->m_pCombo->IsWindowVisible() == FALSE; }, 1000ms));
+    EXPECT_EQ(L"Front", list->GetItemText(morning, 2));
+    EXPECT_TRUE(
+        PageSays(kListPage, L"row " + std::to_wstring(highway + 1) + L": Camera is now \u201CRear\u201D"))
+        << "no report of an unchanged cell";
+
     testkit::Click(CellCentre(*list, highway, 5));
     EXPECT_TRUE(
         testkit::PumpUntil([&] { return PageSays(kListPage, L"playing \u201CHighway\u201D"); }, 1000ms));

@@ -99,6 +99,7 @@ TEST_F(ComboTest, PickingWithTheMouseFillsTheEditClosesTheListAndNotifiesOnce)
     CThemeCombo* combo = MakeCombo(host, 3630, CBS_DROPDOWNLIST);
     ASSERT_NE(nullptr, combo);
     host.m_commands.clear();
+    EXPECT_EQ(CB_ERR, combo->SendMessage(CB_GETCURSEL)) << "nothing picked yet";
     testkit::Click(ButtonCentre(*combo));
     ASSERT_TRUE(WaitOpen(*combo, true));
     EXPECT_EQ(combo->ListRect(), [&] {
@@ -113,6 +114,14 @@ TEST_F(ComboTest, PickingWithTheMouseFillsTheEditClosesTheListAndNotifiesOnce)
     EXPECT_EQ(L"Tokyo", combo->GetText());
     EXPECT_EQ(1, combo->m_pList->m_nSelected);
     EXPECT_EQ(1, host.CountCommands(3630, CBN_SELCHANGE));
+    // The standard queries answer what the combo shows and told its owner.
+    EXPECT_EQ(1, combo->SendMessage(CB_GETCURSEL));
+    EXPECT_EQ(3, combo->SendMessage(CB_GETCOUNT));
+    wchar_t text[16] = L"";
+    EXPECT_EQ(5, combo->SendMessage(CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(text)));
+    EXPECT_STREQ(L"Tokyo", text);
+    EXPECT_EQ(5, combo->SendMessage(WM_GETTEXT, 16, reinterpret_cast<LPARAM>(text)));
+    EXPECT_STREQ(L"Tokyo", text) << "the combo's text is its edit's";
     for (const Command& c : host.m_commands) {
         if (c.code == CBN_SELCHANGE) {
             EXPECT_EQ(combo->m_hWnd, c.from);

@@ -9,6 +9,7 @@
 #include "ControlTestSupport.h"
 #include "ThemeButton.h"
 #include "ThemeCombo.h"
+#include "ThemeEdit.h"
 #include "ThemeListBox.h"
 #include "ThemeListCtrl.h"
 #include "ThemeMenu.h"
@@ -22,8 +23,9 @@
 
 namespace {
 
-// Blocks this large or larger (every window object) get pages of their own.
-constexpr std::size_t kPagedSize = 256;
+// Blocks this large or larger get pages of their own (window objects; the inner edit of a skin
+// edit has 160 bytes).
+constexpr std::size_t kPagedSize = 128;
 constexpr std::uint64_t kPagedMark = 0x5041474544424C4Bull;
 constexpr std::size_t kHeader = 16; // the mark and the size, in front of the block
 
@@ -199,6 +201,38 @@ TEST_F(DestroyInHandlerTest, OwnerDeletesTheListBoxOnAClick)
     EXPECT_EQ(nullptr, list);
 }
 
+// The list takes the focus on a press and on its scroll bar, and tells the owner at once.
+TEST_F(DestroyInHandlerTest, OwnerDeletesTheListBoxWhenItTakesTheFocus)
+{
+    auto* list = new CThemeListBox;
+    ASSERT_TRUE(list->Create(WS_CHILD | WS_VISIBLE, CRect(20, 20, 140, 120), &host, 3804));
+    for (int i = 0; i < 3; ++i) list->AddString(L"Item " + std::to_wstring(i));
+    host.SetFocus();
+    DeleteOn(3804, LBN_SETFOCUS, list);
+    ClickAt(*list, POINT{50, 8});
+    ASSERT_TRUE(Handled());
+    testkit::PumpFor(60ms);
+    EXPECT_EQ(nullptr, list);
+}
+
+// Escape puts the text back as it was when the edit took the focus; the owner deletes the edit
+// on the change that causes.
+TEST_F(DestroyInHandlerTest, OwnerDeletesTheEditOnTheChangeEscapeMakes)
+{
+    auto* edit = new CThemeEdit;
+    ASSERT_TRUE(edit->Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(20, 20, 180, 44), &host, 3805));
+    edit->SetText(L"kept");
+    edit->m_pEdit->SetFocus();
+    testkit::PressKey('X');
+    testkit::PumpFor(60ms);
+    ASSERT_NE(L"kept", edit->GetText());
+    DeleteOn(3805, EN_CHANGE, edit);
+    testkit::PressKey(VK_ESCAPE);
+    ASSERT_TRUE(Handled());
+    testkit::PumpFor(60ms);
+    EXPECT_EQ(nullptr, edit);
+}
+
 // A list control with a name column (edited on a click) and a button column.
 CThemeListCtrl* NewList(CWnd& host, UINT nID)
 {
@@ -266,6 +300,25 @@ TEST_F(DestroyInHandlerTest, OwnerDeletesTheListControlOnItsClicks)
         ++nID;
         testkit::PumpFor(std::chrono::milliseconds(GetDoubleClickTime()));
     }
+}
+
+// The header's check-all box selects the rows one by one; the owner deletes the list on the
+// first selection change it hears of, while the header is still in its loop over the rows.
+TEST_F(DestroyInHandlerTest, OwnerDeletesTheListControlWhileCheckAllSelectsItsRows)
+{
+    CThemeListCtrl* list = NewList(host, 3815);
+    ASSERT_NE(nullptr, list);
+    list->m_header.m_bCheckAll = TRUE;
+    list->m_header.Invalidate(TRUE);
+    list->UpdateWindow();
+    list->m_header.UpdateWindow();
+    const POINT onBox =
+        testkit::ClientToScreenPoint(list->m_header.m_hWnd, list->m_header.m_rcCheckAll.CenterPoint());
+    DeleteOn(3815, LVN_ITEMCHANGED, list);
+    testkit::Click(onBox);
+    ASSERT_TRUE(Handled());
+    testkit::PumpFor(100ms);
+    EXPECT_EQ(nullptr, list);
 }
 
 TEST_F(DestroyInHandlerTest, OwnerDeletesAButtonOnItsClick)

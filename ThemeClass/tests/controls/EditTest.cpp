@@ -44,6 +44,22 @@ TEST_F(EditTest, FaceAndInnerColours)
     EXPECT_EQ(RGB(250, 240, 200), shown.At(90, 18)) << "the inner edit's background";
 }
 
+// An owner changes the back colour after the first paint and repaints: the inner edit follows
+// with the face, without a call the owner would have to know of.
+TEST_F(EditTest, BackColourChangedAfterTheFirstPaintShowsEverywhere)
+{
+    CThemeEdit* edit = MakeEdit(host, 3403);
+    ASSERT_NE(nullptr, edit);
+    edit->SetText(L"text");
+    EXPECT_EQ(0xFFFFFFu, Shown(*edit).At(90, 18));
+    edit->m_clrBack = RGB(200, 230, 250);
+    edit->Invalidate(TRUE);
+    edit->m_pEdit->Invalidate(TRUE);
+    const testkit::Picture shown = Shown(*edit);
+    EXPECT_EQ(RGB(200, 230, 250), shown.At(50, 1)) << "the face";
+    EXPECT_EQ(RGB(200, 230, 250), shown.At(90, 18)) << "the inner edit's background";
+}
+
 TEST_F(EditTest, TemplateScrollAndFrameStylesStayOffTheFace)
 {
     CThemeEdit* edit = MakeEdit(host, 3403, ES_MULTILINE | WS_VSCROLL | WS_HSCROLL | WS_BORDER | WS_TABSTOP);
@@ -54,6 +70,19 @@ TEST_F(EditTest, TemplateScrollAndFrameStylesStayOffTheFace)
     const DWORD inner = edit->m_pEdit->GetStyle();
     EXPECT_TRUE(inner & WS_VSCROLL) << "the inner edit scrolls";
     EXPECT_TRUE(inner & ES_MULTILINE);
+}
+
+// The owner reads and writes the text the standard way, through the skin edit's ID.
+TEST_F(EditTest, DialogItemTextIsTheInnerEditsText)
+{
+    CThemeEdit* edit = MakeEdit(host, 3404);
+    ASSERT_NE(nullptr, edit);
+    edit->SetText(L"typed");
+    wchar_t text[32] = L"";
+    EXPECT_EQ(5u, ::GetDlgItemTextW(host.m_hWnd, 3404, text, 32));
+    EXPECT_STREQ(L"typed", text);
+    EXPECT_TRUE(::SetDlgItemTextW(host.m_hWnd, 3404, L"written"));
+    EXPECT_EQ(L"written", edit->GetText());
 }
 
 TEST_F(EditTest, ChangesReachTheParentUnderTheSkinEditsIdAndHandle)

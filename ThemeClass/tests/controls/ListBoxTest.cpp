@@ -64,9 +64,17 @@ TEST_F(ListBoxTest, ReleaseSelectsTheItemUnderItAndNotifiesTheParent)
     CThemeListBox* list = MakeList(host, 3503, 3);
     ASSERT_NE(nullptr, list);
     host.m_commands.clear();
+    EXPECT_EQ(LB_ERR, list->SendMessage(LB_GETCURSEL)) << "nothing selected yet";
     ClickAt(*list, POINT{50, 24});
     EXPECT_EQ(1, list->m_nSelected);
     EXPECT_EQ(1, host.CountCommands(3503, LBN_SELCHANGE));
+    // The standard queries answer what the list shows.
+    EXPECT_EQ(1, list->SendMessage(LB_GETCURSEL));
+    EXPECT_EQ(3, list->SendMessage(LB_GETCOUNT));
+    wchar_t text[16] = L"";
+    EXPECT_EQ(6, list->SendMessage(LB_GETTEXTLEN, 1));
+    EXPECT_EQ(6, list->SendMessage(LB_GETTEXT, 1, reinterpret_cast<LPARAM>(text)));
+    EXPECT_STREQ(L"Item 1", text);
     EXPECT_EQ(0xCC9933u, Shown(*list).At(5, 24)) << "the selected row";
     for (const Command& c : host.m_commands) {
         if (c.code == LBN_SELCHANGE) {
@@ -130,6 +138,34 @@ TEST_F(ListBoxTest, WheelAfterTheScrollBarRepaintsAndPartStepsAddUp)
     for (int i = 0; i < 3; ++i) wheel(-80);
     EXPECT_EQ(3, list->m_pList->GetTopIndex()) << "three steps of two thirds make two";
     EXPECT_EQ(kOdd, Shown(*list).At(5, 3)) << "item 3 on top";
+}
+
+// A wheel turned the other way after part of a step starts afresh; a large delta (a fast wheel)
+// scrolls as far as it reaches and no further.
+TEST_F(ListBoxTest, WheelTurnedBackAndLargeDeltas)
+{
+    CThemeListBox* list = MakeList(host, 3507, 20);
+    ASSERT_NE(nullptr, list);
+    const POINT centre = testkit::WindowCenter(list->m_hWnd);
+    const auto wheel = [&](int delta) {
+        list->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)),
+                          MAKELPARAM(centre.x, centre.y));
+    };
+    wheel(-2 * WHEEL_DELTA);
+    ASSERT_EQ(2, list->m_pList->GetTopIndex());
+    wheel(-60);
+    wheel(WHEEL_DELTA);
+    EXPECT_EQ(1, list->m_pList->GetTopIndex()) << "a whole step back after half a step on";
+    wheel(30);
+    wheel(-WHEEL_DELTA);
+    EXPECT_EQ(2, list->m_pList->GetTopIndex());
+
+    const int lastTop = list->m_pList->GetCount() - list->ContentArea().Height() / list->m_nItemHeight;
+    wheel(-20 * WHEEL_DELTA);
+    EXPECT_EQ(lastTop, list->m_pList->GetTopIndex()) << "the last rows in view";
+    EXPECT_EQ(lastTop, list->HitTest(CPoint(50, 8)));
+    wheel(20 * WHEEL_DELTA);
+    EXPECT_EQ(0, list->m_pList->GetTopIndex());
 }
 
 // Dragging the strip's thumb scrolls the rows with it; a click then picks the row shown.
