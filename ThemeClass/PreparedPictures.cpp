@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <cstdint>
 #include <list>
 #include <map>
 #include <tuple>
 #include <vector>
 
+#include "DC.h"
 #include "Gdi.h"
 #include "GdiScope.h"
 #include "KeyedBlit.h"
@@ -99,6 +101,11 @@ struct PreparedPicture {
     bool bDrawsNothing = false;
     std::vector<Strip> strips; // drawn from the bitmap when there are any
     BITMAP bitmapSeen{};       // the bitmap as it was when prepared
+    // The source rows this picture holds a copy of, as they were when prepared: an owner may
+    // draw into its bitmap at any time, through a DC or a section's memory, and the next draw
+    // shows it. Checked once per paint (every draw outside a paint).
+    uint64_t copiedRowsHash = 0;
+    unsigned checkedInPaint = 0;
     std::size_t nBytes = 0;
     std::list<PictureKey>::iterator lruPosition;
 };
@@ -127,6 +134,46 @@ int BitsPerPixelOf(HDC hDC)
         return bm.bmBitsPixel * bm.bmPlanes;
     }
     return GetDeviceCaps(hDC, BITSPIXEL) * GetDeviceCaps(hDC, PLANES);
+}
+
+// FNV-1a over 64-bit words, then the tail bytes.
+void HashBytes(uint64_t& hash, const BYTE* bytes, std::size_t count)
+{
+    constexpr uint64_t kPrime = 0x100000001B3ull;
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        hash = (hash ^ word) * kPrime;
+    }
+    for (; i < count; ++i) hash = (hash ^ bytes[i]) * kPrime;
+}
+
+struct RowRange {
+    int top;
+    int bottom;
+};
+
+// The pixels of the bitmap's rows in the ranges (top-down row numbers), whole rows, read
+// through GetDIBits whatever kind of bitmap it is (a section's own memory may run either way).
+uint64_t HashRows(HDC hDC, HBITMAP hBitmap, const BITMAP& bm, const std::vector<RowRange>& ranges)
+{
+    uint64_t hash = 0xCBF29CE484222325ull;
+    std::vector<BYTE> buffer;
+    for (const RowRange& range : ranges) {
+        const int top = std::max(range.top, 0);
+        const int bottom = std::min(range.bottom, static_cast<int>(bm.bmHeight));
+        if (top >= bottom) continue;
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), bm.bmWidth, bm.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        buffer.resize(static_cast<std::size_t>(bm.bmWidth) * (bottom - top) * 4);
+        // Scan lines count from the bottom of a bottom-up image.
+        if (!GetDIBits(hDC, hBitmap, static_cast<UINT>(bm.bmHeight - bottom), static_cast<UINT>(bottom - top),
+                       buffer.data(), &info, DIB_RGB_COLORS))
+            return 0;
+        HashBytes(hash, buffer.data(), buffer.size());
+    }
+    return hash;
 }
 
 // Selects a bitmap into one of the cache's DCs for one blit and takes it out again, so the
@@ -175,7 +222,7 @@ public:
                                 width,
                                 height,
                                 static_cast<int>(source)};
-        PreparedPicture* picture = Find(key, bm);
+        PreparedPicture* picture = Find(key, bm, rcSrc);
         if (!picture) picture = Prepare(key, bm, rcSrc, source);
         if (!picture) return false;
         return Blit(hTarget, hBitmap, *picture, rcSrc, rcDst);
@@ -198,12 +245,13 @@ public:
 private:
     using Entries = std::map<PictureKey, PreparedPicture>;
 
-    PreparedPicture* Find(const PictureKey& key, const BITMAP& bm)
+    PreparedPicture* Find(const PictureKey& key, const BITMAP& bm, const RECT& rcSrc)
     {
         auto it = m_entries.find(key);
         if (it == m_entries.end()) return nullptr;
-        // A handle that now names another bitmap (or one of another size) is prepared anew.
-        if (!SameBitmap(it->second.bitmapSeen, bm)) {
+        // A handle that now names another bitmap (or one of another size) is prepared anew, and
+        // so is a picture whose rows the owner has drawn into since.
+        if (!SameBitmap(it->second.bitmapSeen, bm) || !StillAsCopied(key, bm, rcSrc, it->second)) {
             Erase(it);
             return nullptr;
         }
@@ -293,6 +341,8 @@ private:
             picture.nBytes = count * 4 + maskBits.size();
         }
 
+        picture.copiedRowsHash = HashRows(m_hScratchDC, key.hBitmap, bm, CopiedRows(key, rcSrc, picture));
+        picture.checkedInPaint = AfxCurrentPaint();
         m_lru.push_front(key);
         picture.lruPosition = m_lru.begin();
         m_nBytes += picture.nBytes;
@@ -302,6 +352,30 @@ private:
         Trim();
         auto it = m_entries.find(key);
         return it == m_entries.end() ? nullptr : &it->second;
+    }
+
+    // The source rows a picture was made from, less those it draws straight from the bitmap.
+    static std::vector<RowRange> CopiedRows(const PictureKey& key, const RECT& rcSrc,
+                                            const PreparedPicture& picture)
+    {
+        const bool copy = key.source == static_cast<int>(KeyedSource::Copy);
+        const int top = rcSrc.top;
+        if (picture.strips.empty()) return {{top, copy ? top + key.height : static_cast<int>(rcSrc.bottom)}};
+        std::vector<RowRange> rows;
+        for (const Strip& strip : picture.strips)
+            if (strip.image.get()) rows.push_back({top + strip.top, top + strip.top + strip.height});
+        return rows;
+    }
+
+    bool StillAsCopied(const PictureKey& key, const BITMAP& bm, const RECT& rcSrc, PreparedPicture& picture)
+    {
+        const unsigned paint = AfxCurrentPaint();
+        if (paint != 0 && picture.checkedInPaint == paint) return true;
+        if (HashRows(m_hScratchDC, key.hBitmap, bm, CopiedRows(key, rcSrc, picture)) !=
+            picture.copiedRowsHash)
+            return false;
+        picture.checkedInPaint = paint;
+        return true;
     }
 
     // The part is drawn at its own size and lies wholly inside the bitmap, so that the bitmap

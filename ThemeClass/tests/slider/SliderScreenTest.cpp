@@ -169,6 +169,40 @@ TEST_F(SliderOnScreen, SplitBarFollowsADragWithoutStripes)
     testkit::PumpUntil([&] { return parent.Count(kReleasedCapture) > 0; }, milliseconds(1000));
 }
 
+// Another window takes the capture in the middle of a drag (a message box, a window that
+// captures): the drag ends there and is reported, and a mouse that later passes over the thumb
+// with no button held does not move it.
+TEST_F(SliderOnScreen, ACaptureTakenAwayEndsTheDrag)
+{
+    auto slider = MakePageSlider(parent, 200, 142, 50);
+    ASSERT_TRUE(slider);
+    Settle();
+    const HWND hSlider = slider->GetSafeHwnd();
+    testkit::MoveMouse(testkit::ClientToScreenPoint(hSlider, POINT{91, 6}));
+    Settle();
+    testkit::MouseDown();
+    Settle();
+    testkit::MoveMouse(testkit::ClientToScreenPoint(hSlider, POINT{120, 6}));
+    Settle();
+    ASSERT_TRUE(slider->m_bDragging);
+    parent.notes.clear();
+    parent.SetCapture();
+    Settle();
+    EXPECT_FALSE(slider->m_bDragging);
+    EXPECT_EQ(1, parent.Count(kReleasedCapture));
+    ::ReleaseCapture();
+    testkit::MouseUp();
+    Settle();
+    const int pos = slider->m_nPos;
+    for (int x : {100, 110, 60}) {
+        testkit::MoveMouse(testkit::ClientToScreenPoint(hSlider, POINT{x, 6}));
+        Settle();
+    }
+    // (The release itself, over the thumb, is reported as every release on the slider is.)
+    EXPECT_EQ(pos, slider->m_nPos);
+    EXPECT_EQ(0, parent.Count(kCustomDraw));
+}
+
 TEST_F(SliderOnScreen, CreatePaintDestroyCyclesKeepHandleCountsFlat)
 {
     auto cycle = [this](int i) {
