@@ -18,6 +18,10 @@ BEGIN_MESSAGE_MAP(CThemeSlider, CWnd)
     ON_MESSAGE(WM_THEMEBUTTON_MOUSEMOVE, OnThumbMouseMove)
     ON_MESSAGE(WM_THEMEBUTTON_LBUTTONDBLCLK, OnThumbLButtonDblClk)
     ON_WM_LBUTTONDBLCLK()
+    ON_MESSAGE(TBM_GETPOS, OnTrackbarGetPos)
+    ON_MESSAGE(TBM_SETPOS, OnTrackbarSetPos)
+    ON_MESSAGE(TBM_GETRANGEMIN, OnTrackbarGetRangeMin)
+    ON_MESSAGE(TBM_GETRANGEMAX, OnTrackbarGetRangeMax)
 END_MESSAGE_MAP()
 
 CThemeSlider::~CThemeSlider()
@@ -105,6 +109,20 @@ void CThemeSlider::UpdateThumb()
     if (rcNow == rcThumb) return;
     m_pThumb->MoveWindow(rcThumb, TRUE);
 }
+
+// Code written for the trackbar this slider replaces reads and sets it through the trackbar's
+// messages.
+LRESULT CThemeSlider::OnTrackbarGetPos(WPARAM, LPARAM) { return m_nPos; }
+
+LRESULT CThemeSlider::OnTrackbarSetPos(WPARAM, LPARAM lParam)
+{
+    SetPos(static_cast<int>(lParam));
+    return 0;
+}
+
+LRESULT CThemeSlider::OnTrackbarGetRangeMin(WPARAM, LPARAM) { return m_nMin; }
+
+LRESULT CThemeSlider::OnTrackbarGetRangeMax(WPARAM, LPARAM) { return m_nMax; }
 
 // --- Geometry -------------------------------------------------------------------------------
 

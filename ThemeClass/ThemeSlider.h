@@ -97,6 +97,10 @@ protected:
     LRESULT OnThumbLButtonUp(WPARAM wParam, LPARAM lParam);
     LRESULT OnThumbMouseMove(WPARAM wParam, LPARAM lParam);
     LRESULT OnThumbLButtonDblClk(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTrackbarGetPos(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTrackbarSetPos(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTrackbarGetRangeMin(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTrackbarGetRangeMax(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
