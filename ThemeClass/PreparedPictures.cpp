@@ -20,6 +20,27 @@ namespace {
 
 constexpr uint32_t kKeyPixel = 0x00FF00FF; // magenta as a 32-bit DIB pixel (0x00RRGGBB)
 
+unsigned g_nBatch = 0;
+int g_nBatchDepth = 0;
+
+// When what a picture was made from was last found unchanged: in a paint, or in a routine's
+// batch of draws. A draw in the same paint or batch need not look again.
+struct CheckedAt {
+    unsigned paint = 0;
+    unsigned batch = 0;
+    bool Now() const
+    {
+        const unsigned nowPaint = AfxCurrentPaint();
+        const unsigned nowBatch = g_nBatchDepth > 0 ? g_nBatch : 0;
+        return (nowPaint != 0 && paint == nowPaint) || (nowBatch != 0 && batch == nowBatch);
+    }
+    void Mark()
+    {
+        paint = AfxCurrentPaint();
+        batch = g_nBatchDepth > 0 ? g_nBatch : 0;
+    }
+};
+
 struct PictureKey {
     HBITMAP hBitmap;
     LONG left, top, right, bottom; // source part; a copy keeps only its corner
@@ -103,9 +124,9 @@ struct PreparedPicture {
     BITMAP bitmapSeen{};       // the bitmap as it was when prepared
     // The source rows this picture holds a copy of, as they were when prepared: an owner may
     // draw into its bitmap at any time, through a DC or a section's memory, and the next draw
-    // shows it. Checked once per paint (every draw outside a paint).
-    uint64_t copiedRowsHash = 0;
-    unsigned checkedInPaint = 0;
+    // shows it. Checked once per paint or routine (see CheckedAt).
+    uint64_t copiedRowsHash = 0; // large bitmaps only; a small one is checked whole
+    CheckedAt checked;
     std::size_t nBytes = 0;
     std::list<PictureKey>::iterator lruPosition;
 };
@@ -176,6 +197,17 @@ uint64_t HashRows(HDC hDC, HBITMAP hBitmap, const BITMAP& bm, const std::vector<
     return hash;
 }
 
+// All of the bitmap's bits as it stores them (no conversion, so cheaper than GetDIBits).
+uint64_t HashWhole(HBITMAP hBitmap, const BITMAP& bm)
+{
+    static std::vector<BYTE> buffer;
+    buffer.resize(static_cast<std::size_t>(bm.bmWidthBytes) * static_cast<std::size_t>(bm.bmHeight));
+    const LONG read = GetBitmapBits(hBitmap, static_cast<LONG>(buffer.size()), buffer.data());
+    uint64_t hash = 0xCBF29CE484222325ull;
+    HashBytes(hash, buffer.data(), read > 0 ? static_cast<std::size_t>(read) : 0);
+    return hash;
+}
+
 // Selects a bitmap into one of the cache's DCs for one blit and takes it out again, so the
 // bitmap stays free for its owner.
 class Borrowed {
@@ -222,6 +254,7 @@ public:
                                 width,
                                 height,
                                 static_cast<int>(source)};
+        if (IsSmall(bm)) ForgetIfChanged(hBitmap, bm);
         PreparedPicture* picture = Find(key, bm, rcSrc);
         if (!picture) picture = Prepare(key, bm, rcSrc, source);
         if (!picture) return false;
@@ -229,6 +262,12 @@ public:
     }
 
     void Forget(HBITMAP hBitmap)
+    {
+        m_smallBitmaps.erase(hBitmap);
+        ForgetPictures(hBitmap);
+    }
+
+    void ForgetPictures(HBITMAP hBitmap)
     {
         auto it = m_entries.lower_bound(PictureKey{hBitmap, LONG_MIN, LONG_MIN, LONG_MIN, LONG_MIN, 0, 0, 0});
         while (it != m_entries.end() && it->first.hBitmap == hBitmap) it = Erase(it);
@@ -341,8 +380,10 @@ private:
             picture.nBytes = count * 4 + maskBits.size();
         }
 
-        picture.copiedRowsHash = HashRows(m_hScratchDC, key.hBitmap, bm, CopiedRows(key, rcSrc, picture));
-        picture.checkedInPaint = AfxCurrentPaint();
+        if (!IsSmall(bm)) {
+            picture.copiedRowsHash = HashRows(m_hScratchDC, key.hBitmap, bm, CopiedRows(key, rcSrc, picture));
+            picture.checked.Mark();
+        }
         m_lru.push_front(key);
         picture.lruPosition = m_lru.begin();
         m_nBytes += picture.nBytes;
@@ -367,14 +408,40 @@ private:
         return rows;
     }
 
+    // A skin bitmap is small: reading it whole costs less than a check of each of its pictures.
+    static bool IsSmall(const BITMAP& bm)
+    {
+        return static_cast<std::size_t>(bm.bmWidth) * static_cast<std::size_t>(bm.bmHeight) * 4 <
+               kDrawnFromBitmapBytes;
+    }
+
+    struct SmallBitmap {
+        uint64_t hash;
+        CheckedAt checked;
+    };
+
+    // Everything prepared from a small bitmap goes when its pixels differ from the last look.
+    void ForgetIfChanged(HBITMAP hBitmap, const BITMAP& bm)
+    {
+        auto it = m_smallBitmaps.find(hBitmap);
+        if (it != m_smallBitmaps.end() && it->second.checked.Now()) return;
+        const uint64_t hash = HashWhole(hBitmap, bm);
+        if (it == m_smallBitmaps.end()) it = m_smallBitmaps.emplace(hBitmap, SmallBitmap{hash, {}}).first;
+        if (it->second.hash != hash) {
+            ForgetPictures(hBitmap);
+            it->second.hash = hash;
+        }
+        it->second.checked.Mark();
+    }
+
+    // A picture of a large bitmap looks at the rows it copied (a background keeps few).
     bool StillAsCopied(const PictureKey& key, const BITMAP& bm, const RECT& rcSrc, PreparedPicture& picture)
     {
-        const unsigned paint = AfxCurrentPaint();
-        if (paint != 0 && picture.checkedInPaint == paint) return true;
+        if (IsSmall(bm) || picture.checked.Now()) return true;
         if (HashRows(m_hScratchDC, key.hBitmap, bm, CopiedRows(key, rcSrc, picture)) !=
             picture.copiedRowsHash)
             return false;
-        picture.checkedInPaint = paint;
+        picture.checked.Mark();
         return true;
     }
 
@@ -483,7 +550,8 @@ private:
     HDC m_hSourceDC;  // the skin bitmap, while a picture is prepared from it
     HDC m_hScratchDC; // the picture being prepared
     Entries m_entries;
-    std::list<PictureKey> m_lru; // most recently drawn first
+    std::map<HBITMAP, SmallBitmap> m_smallBitmaps; // as last seen
+    std::list<PictureKey> m_lru;                   // most recently drawn first
     std::size_t m_nBytes = 0;
     std::size_t m_nBudget = kPreparedPictureBudget;
 };
@@ -504,6 +572,13 @@ bool DrawPrepared(HDC hTarget, HBITMAP hBitmap, const RECT& rcSrc, const RECT& r
 {
     return Cache().Draw(hTarget, hBitmap, rcSrc, rcDst, source);
 }
+
+PreparedPictureBatch::PreparedPictureBatch()
+{
+    if (g_nBatchDepth++ == 0 && ++g_nBatch == 0) ++g_nBatch;
+}
+
+PreparedPictureBatch::~PreparedPictureBatch() { --g_nBatchDepth; }
 
 void ForgetPreparedPictures(HBITMAP hBitmap)
 {

@@ -21,6 +21,16 @@ enum class KeyedSource;
 // old way.
 bool DrawPrepared(HDC hTarget, HBITMAP hBitmap, const RECT& rcSrc, const RECT& rcDst, KeyedSource source);
 
+// The draws of one routine (the pieces of a nine-grid, the tiles of a tiling) check their
+// bitmap for changes once, as the draws of one paint do.
+class PreparedPictureBatch {
+public:
+    PreparedPictureBatch();
+    ~PreparedPictureBatch();
+    PreparedPictureBatch(const PreparedPictureBatch&) = delete;
+    PreparedPictureBatch& operator=(const PreparedPictureBatch&) = delete;
+};
+
 // Drops everything prepared from the bitmap (called before a bitmap is deleted or changed).
 void ForgetPreparedPictures(HBITMAP hBitmap);
 
