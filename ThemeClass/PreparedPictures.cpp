@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <cstdint>
 #include <list>
 #include <map>
 #include <tuple>
 #include <vector>
 
+#include "DC.h"
 #include "Gdi.h"
 #include "GdiScope.h"
 #include "KeyedBlit.h"
@@ -17,6 +19,27 @@ namespace themeclass {
 namespace {
 
 constexpr uint32_t kKeyPixel = 0x00FF00FF; // magenta as a 32-bit DIB pixel (0x00RRGGBB)
+
+unsigned g_nBatch = 0;
+int g_nBatchDepth = 0;
+
+// When what a picture was made from was last found unchanged: in a paint, or in a routine's
+// batch of draws. A draw in the same paint or batch need not look again.
+struct CheckedAt {
+    unsigned paint = 0;
+    unsigned batch = 0;
+    bool Now() const
+    {
+        const unsigned nowPaint = AfxCurrentPaint();
+        const unsigned nowBatch = g_nBatchDepth > 0 ? g_nBatch : 0;
+        return (nowPaint != 0 && paint == nowPaint) || (nowBatch != 0 && batch == nowBatch);
+    }
+    void Mark()
+    {
+        paint = AfxCurrentPaint();
+        batch = g_nBatchDepth > 0 ? g_nBatch : 0;
+    }
+};
 
 struct PictureKey {
     HBITMAP hBitmap;
@@ -99,6 +122,11 @@ struct PreparedPicture {
     bool bDrawsNothing = false;
     std::vector<Strip> strips; // drawn from the bitmap when there are any
     BITMAP bitmapSeen{};       // the bitmap as it was when prepared
+    // The source rows this picture holds a copy of, as they were when prepared: an owner may
+    // draw into its bitmap at any time, through a DC or a section's memory, and the next draw
+    // shows it. Checked once per paint or routine (see CheckedAt).
+    uint64_t copiedRowsHash = 0; // large bitmaps only; a small one is checked whole
+    CheckedAt checked;
     std::size_t nBytes = 0;
     std::list<PictureKey>::iterator lruPosition;
 };
@@ -127,6 +155,57 @@ int BitsPerPixelOf(HDC hDC)
         return bm.bmBitsPixel * bm.bmPlanes;
     }
     return GetDeviceCaps(hDC, BITSPIXEL) * GetDeviceCaps(hDC, PLANES);
+}
+
+// FNV-1a over 64-bit words, then the tail bytes.
+void HashBytes(uint64_t& hash, const BYTE* bytes, std::size_t count)
+{
+    constexpr uint64_t kPrime = 0x100000001B3ull;
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        hash = (hash ^ word) * kPrime;
+    }
+    for (; i < count; ++i) hash = (hash ^ bytes[i]) * kPrime;
+}
+
+struct RowRange {
+    int top;
+    int bottom;
+};
+
+// The pixels of the bitmap's rows in the ranges (top-down row numbers), whole rows, read
+// through GetDIBits whatever kind of bitmap it is (a section's own memory may run either way).
+uint64_t HashRows(HDC hDC, HBITMAP hBitmap, const BITMAP& bm, const std::vector<RowRange>& ranges)
+{
+    uint64_t hash = 0xCBF29CE484222325ull;
+    std::vector<BYTE> buffer;
+    for (const RowRange& range : ranges) {
+        const int top = std::max(range.top, 0);
+        const int bottom = std::min(range.bottom, static_cast<int>(bm.bmHeight));
+        if (top >= bottom) continue;
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), bm.bmWidth, bm.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        buffer.resize(static_cast<std::size_t>(bm.bmWidth) * (bottom - top) * 4);
+        // Scan lines count from the bottom of a bottom-up image.
+        if (!GetDIBits(hDC, hBitmap, static_cast<UINT>(bm.bmHeight - bottom), static_cast<UINT>(bottom - top),
+                       buffer.data(), &info, DIB_RGB_COLORS))
+            return 0;
+        HashBytes(hash, buffer.data(), buffer.size());
+    }
+    return hash;
+}
+
+// All of the bitmap's bits as it stores them (no conversion, so cheaper than GetDIBits).
+uint64_t HashWhole(HBITMAP hBitmap, const BITMAP& bm)
+{
+    static std::vector<BYTE> buffer;
+    buffer.resize(static_cast<std::size_t>(bm.bmWidthBytes) * static_cast<std::size_t>(bm.bmHeight));
+    const LONG read = GetBitmapBits(hBitmap, static_cast<LONG>(buffer.size()), buffer.data());
+    uint64_t hash = 0xCBF29CE484222325ull;
+    HashBytes(hash, buffer.data(), read > 0 ? static_cast<std::size_t>(read) : 0);
+    return hash;
 }
 
 // Selects a bitmap into one of the cache's DCs for one blit and takes it out again, so the
@@ -175,13 +254,20 @@ public:
                                 width,
                                 height,
                                 static_cast<int>(source)};
-        PreparedPicture* picture = Find(key, bm);
+        if (IsSmall(bm)) ForgetIfChanged(hBitmap, bm);
+        PreparedPicture* picture = Find(key, bm, rcSrc);
         if (!picture) picture = Prepare(key, bm, rcSrc, source);
         if (!picture) return false;
         return Blit(hTarget, hBitmap, *picture, rcSrc, rcDst);
     }
 
     void Forget(HBITMAP hBitmap)
+    {
+        m_smallBitmaps.erase(hBitmap);
+        ForgetPictures(hBitmap);
+    }
+
+    void ForgetPictures(HBITMAP hBitmap)
     {
         auto it = m_entries.lower_bound(PictureKey{hBitmap, LONG_MIN, LONG_MIN, LONG_MIN, LONG_MIN, 0, 0, 0});
         while (it != m_entries.end() && it->first.hBitmap == hBitmap) it = Erase(it);
@@ -198,12 +284,13 @@ public:
 private:
     using Entries = std::map<PictureKey, PreparedPicture>;
 
-    PreparedPicture* Find(const PictureKey& key, const BITMAP& bm)
+    PreparedPicture* Find(const PictureKey& key, const BITMAP& bm, const RECT& rcSrc)
     {
         auto it = m_entries.find(key);
         if (it == m_entries.end()) return nullptr;
-        // A handle that now names another bitmap (or one of another size) is prepared anew.
-        if (!SameBitmap(it->second.bitmapSeen, bm)) {
+        // A handle that now names another bitmap (or one of another size) is prepared anew, and
+        // so is a picture whose rows the owner has drawn into since.
+        if (!SameBitmap(it->second.bitmapSeen, bm) || !StillAsCopied(key, bm, rcSrc, it->second)) {
             Erase(it);
             return nullptr;
         }
@@ -293,6 +380,10 @@ private:
             picture.nBytes = count * 4 + maskBits.size();
         }
 
+        if (!IsSmall(bm)) {
+            picture.copiedRowsHash = HashRows(m_hScratchDC, key.hBitmap, bm, CopiedRows(key, rcSrc, picture));
+            picture.checked.Mark();
+        }
         m_lru.push_front(key);
         picture.lruPosition = m_lru.begin();
         m_nBytes += picture.nBytes;
@@ -302,6 +393,56 @@ private:
         Trim();
         auto it = m_entries.find(key);
         return it == m_entries.end() ? nullptr : &it->second;
+    }
+
+    // The source rows a picture was made from, less those it draws straight from the bitmap.
+    static std::vector<RowRange> CopiedRows(const PictureKey& key, const RECT& rcSrc,
+                                            const PreparedPicture& picture)
+    {
+        const bool copy = key.source == static_cast<int>(KeyedSource::Copy);
+        const int top = rcSrc.top;
+        if (picture.strips.empty()) return {{top, copy ? top + key.height : static_cast<int>(rcSrc.bottom)}};
+        std::vector<RowRange> rows;
+        for (const Strip& strip : picture.strips)
+            if (strip.image.get()) rows.push_back({top + strip.top, top + strip.top + strip.height});
+        return rows;
+    }
+
+    // A skin bitmap is small: reading it whole costs less than a check of each of its pictures.
+    static bool IsSmall(const BITMAP& bm)
+    {
+        return static_cast<std::size_t>(bm.bmWidth) * static_cast<std::size_t>(bm.bmHeight) * 4 <
+               kDrawnFromBitmapBytes;
+    }
+
+    struct SmallBitmap {
+        uint64_t hash;
+        CheckedAt checked;
+    };
+
+    // Everything prepared from a small bitmap goes when its pixels differ from the last look.
+    void ForgetIfChanged(HBITMAP hBitmap, const BITMAP& bm)
+    {
+        auto it = m_smallBitmaps.find(hBitmap);
+        if (it != m_smallBitmaps.end() && it->second.checked.Now()) return;
+        const uint64_t hash = HashWhole(hBitmap, bm);
+        if (it == m_smallBitmaps.end()) it = m_smallBitmaps.emplace(hBitmap, SmallBitmap{hash, {}}).first;
+        if (it->second.hash != hash) {
+            ForgetPictures(hBitmap);
+            it->second.hash = hash;
+        }
+        it->second.checked.Mark();
+    }
+
+    // A picture of a large bitmap looks at the rows it copied (a background keeps few).
+    bool StillAsCopied(const PictureKey& key, const BITMAP& bm, const RECT& rcSrc, PreparedPicture& picture)
+    {
+        if (IsSmall(bm) || picture.checked.Now()) return true;
+        if (HashRows(m_hScratchDC, key.hBitmap, bm, CopiedRows(key, rcSrc, picture)) !=
+            picture.copiedRowsHash)
+            return false;
+        picture.checked.Mark();
+        return true;
     }
 
     // The part is drawn at its own size and lies wholly inside the bitmap, so that the bitmap
@@ -409,7 +550,8 @@ private:
     HDC m_hSourceDC;  // the skin bitmap, while a picture is prepared from it
     HDC m_hScratchDC; // the picture being prepared
     Entries m_entries;
-    std::list<PictureKey> m_lru; // most recently drawn first
+    std::map<HBITMAP, SmallBitmap> m_smallBitmaps; // as last seen
+    std::list<PictureKey> m_lru;                   // most recently drawn first
     std::size_t m_nBytes = 0;
     std::size_t m_nBudget = kPreparedPictureBudget;
 };
@@ -430,6 +572,13 @@ bool DrawPrepared(HDC hTarget, HBITMAP hBitmap, const RECT& rcSrc, const RECT& r
 {
     return Cache().Draw(hTarget, hBitmap, rcSrc, rcDst, source);
 }
+
+PreparedPictureBatch::PreparedPictureBatch()
+{
+    if (g_nBatchDepth++ == 0 && ++g_nBatch == 0) ++g_nBatch;
+}
+
+PreparedPictureBatch::~PreparedPictureBatch() { --g_nBatchDepth; }
 
 void ForgetPreparedPictures(HBITMAP hBitmap)
 {

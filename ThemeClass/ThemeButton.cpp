@@ -27,6 +27,7 @@ BEGIN_MESSAGE_MAP(CThemeButton, CThemeStateButton)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_ENABLE()
+    ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()
 
 CThemeButton::CThemeButton() { ResetSkin(); }
@@ -128,6 +129,22 @@ void CThemeButton::OnEnable(BOOL bEnable)
 {
     CButton::OnEnable(bEnable);
     RedrawSkin();
+}
+
+// The capture taken away while the button is still held (a message box, a window that captures):
+// no release will come, so the press ends here and the parent hears of it as of a release (the
+// slider ends its thumb's drag on it). A release of our own has let the button go first.
+void CThemeButton::OnCaptureChanged(CWnd* pWnd)
+{
+    CButton::OnCaptureChanged(pWnd);
+    if ((pWnd && pWnd->GetSafeHwnd() == m_hWnd) || ::GetKeyState(VK_LBUTTON) >= 0) return;
+    m_bLButtonDown = FALSE;
+    m_nState = THEME_STATE_NORMAL;
+    RedrawSkin();
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    NotifyParent(WM_THEMEBUTTON_LBUTTONUP, point);
 }
 
 void CThemeButton::NotifyParent(UINT message, CPoint point)

@@ -6,6 +6,9 @@
 BEGIN_MESSAGE_MAP(CThemeCheck, CThemeMarkButton)
     ON_WM_PAINT()
     ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_MESSAGE(BM_GETCHECK, OnGetCheck)
+    ON_MESSAGE(BM_SETCHECK, OnSetCheck)
 END_MESSAGE_MAP()
 
 CThemeCheck::CThemeCheck() { ResetSkin(); }
@@ -71,4 +74,26 @@ void CThemeCheck::OnLButtonUp(UINT nFlags, CPoint point)
         Invalidate(FALSE);
     }
     CThemeMarkButton::OnLButtonUp(nFlags, point);
+}
+
+void CThemeCheck::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    // The second press of a double click is a press like any other: it toggles on release and
+    // is reported as a click.
+    SendMessage(WM_LBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
+}
+
+LRESULT CThemeCheck::OnGetCheck(WPARAM /*wParam*/, LPARAM /*lParam*/)
+{
+    return m_bChecked ? BST_CHECKED : BST_UNCHECKED;
+}
+
+LRESULT CThemeCheck::OnSetCheck(WPARAM wParam, LPARAM /*lParam*/)
+{
+    const BOOL bChecked = wParam == BST_CHECKED;
+    if (bChecked != m_bChecked) {
+        m_bChecked = bChecked;
+        Invalidate(FALSE);
+    }
+    return 0;
 }

@@ -19,6 +19,10 @@ protected:
     void OnPaint();
     void PaintFace(HDC hDC) override;
     void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    // The owner-drawn system button keeps no check of its own: the box answers for m_bChecked.
+    LRESULT OnGetCheck(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetCheck(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

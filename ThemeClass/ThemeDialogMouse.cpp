@@ -80,8 +80,8 @@ void CThemeDialog::OnMouseMove(UINT nFlags, CPoint point)
 void CThemeDialog::OnLButtonUp(UINT nFlags, CPoint point)
 {
     if (ResizeInProgress() && m_bResizable) {
+        m_nResizeHit = 0; // first: releasing the capture is no longer a drag taken away
         ::ReleaseCapture();
-        m_nResizeHit = 0;
         ShowBorderCursor(RESIZE_HIT_NONE);
         const CPoint ptScreen = ScreenPointOf(point);
         CRect rc = m_pResizeWnd->EndResize(this, ptScreen.x, ptScreen.y, m_sizeMin, m_sizeMax);
@@ -92,4 +92,17 @@ void CThemeDialog::OnLButtonUp(UINT nFlags, CPoint point)
         MoveWindow(rc, TRUE);
     }
     CDialog::OnLButtonUp(nFlags, point);
+}
+
+// Another window took the capture during a resize drag (a message box, a window that
+// captures): no release will come, so the band goes and the dialog keeps its size.
+void CThemeDialog::OnCaptureChanged(CWnd* pWnd)
+{
+    const bool bandShown = m_pResizeWnd && m_pResizeWnd->IsWindow() && m_pResizeWnd->IsWindowVisible();
+    if (m_nResizeHit != 0 && bandShown && (!pWnd || pWnd->GetSafeHwnd() != m_hWnd)) {
+        m_nResizeHit = 0;
+        m_pResizeWnd->ShowWindow(SW_HIDE);
+        ShowBorderCursor(RESIZE_HIT_NONE);
+    }
+    CDialog::OnCaptureChanged(pWnd);
 }

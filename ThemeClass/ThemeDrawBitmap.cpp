@@ -1,6 +1,7 @@
 // Bitmap routines: transparent stretch and copy, nine-grid, tiling and alignment.
 #include "GdiScope.h"
 #include "KeyedBlit.h"
+#include "PreparedPictures.h"
 #include "ThemeDraw.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@ enum class CornerDraw { Stretch, Copy };
 void DrawNineGrid(HDC hDC, HBITMAP hBitmap, const RECT& rcFrame, const RECT& rcDst, int cornerW, int cornerH,
                   CornerDraw corners)
 {
+    const themeclass::PreparedPictureBatch batch;
     // At the frame's own size every piece lands unstretched where it lies in the frame, so the
     // nine pieces are one copy of the frame.
     if (rcDst.right - rcDst.left == rcFrame.right - rcFrame.left &&
@@ -108,6 +110,7 @@ void TileTransparent(HDC hDC, HBITMAP hBitmap, const RECT& rcFrame, const RECT& 
 {
     // An empty frame would never advance.
     if (IsEmpty(rcFrame)) return;
+    const themeclass::PreparedPictureBatch batch;
     const int tileW = rcFrame.right - rcFrame.left;
     const int tileH = rcFrame.bottom - rcFrame.top;
     for (int top = rcDst.top; top < rcDst.bottom; top += tileH) {

@@ -16,7 +16,12 @@ BEGIN_MESSAGE_MAP(CThemeSlider, CWnd)
     ON_MESSAGE(WM_THEMEBUTTON_LBUTTONDOWN, OnThumbLButtonDown)
     ON_MESSAGE(WM_THEMEBUTTON_LBUTTONUP, OnThumbLButtonUp)
     ON_MESSAGE(WM_THEMEBUTTON_MOUSEMOVE, OnThumbMouseMove)
+    ON_MESSAGE(WM_THEMEBUTTON_LBUTTONDBLCLK, OnThumbLButtonDblClk)
     ON_WM_LBUTTONDBLCLK()
+    ON_MESSAGE(TBM_GETPOS, OnTrackbarGetPos)
+    ON_MESSAGE(TBM_SETPOS, OnTrackbarSetPos)
+    ON_MESSAGE(TBM_GETRANGEMIN, OnTrackbarGetRangeMin)
+    ON_MESSAGE(TBM_GETRANGEMAX, OnTrackbarGetRangeMax)
 END_MESSAGE_MAP()
 
 CThemeSlider::~CThemeSlider()
@@ -104,6 +109,20 @@ void CThemeSlider::UpdateThumb()
     if (rcNow == rcThumb) return;
     m_pThumb->MoveWindow(rcThumb, TRUE);
 }
+
+// Code written for the trackbar this slider replaces reads and sets it through the trackbar's
+// messages.
+LRESULT CThemeSlider::OnTrackbarGetPos(WPARAM, LPARAM) { return m_nPos; }
+
+LRESULT CThemeSlider::OnTrackbarSetPos(WPARAM, LPARAM lParam)
+{
+    SetPos(static_cast<int>(lParam));
+    return 0;
+}
+
+LRESULT CThemeSlider::OnTrackbarGetRangeMin(WPARAM, LPARAM) { return m_nMin; }
+
+LRESULT CThemeSlider::OnTrackbarGetRangeMax(WPARAM, LPARAM) { return m_nMax; }
 
 // --- Geometry -------------------------------------------------------------------------------
 
@@ -262,9 +281,7 @@ CPoint CThemeSlider::FromThumbPoint(LPARAM lParam) const
 {
     CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     if (m_pThumb && m_pThumb->IsWindow()) {
-        CRect rcThumb;
-        m_pThumb->GetWindowRect(&rcThumb);
-        ScreenToClient(&rcThumb);
+        const CRect rcThumb = ThumbWindowRect();
         point.x += rcThumb.left;
         point.y += rcThumb.top;
     }
@@ -275,11 +292,45 @@ void CThemeSlider::MoveThumbTo(CPoint point)
 {
     const SliderTrack track = AlongTrack();
     const int v = m_bVertical ? point.y : point.x;
+    const int oldPos = m_nPos;
     m_nPos = SliderPosFromPoint(track, v);
     // The thumb follows the mouse pixel by pixel, not the position's own place.
     if (m_pThumb && m_pThumb->IsWindow())
         m_pThumb->MoveWindow(ThumbRectAt(SliderDragThumbStart(track, v)), TRUE);
+    if (m_nBackKind == SLIDER_BACK_SPLIT && m_nPos != oldPos) InvalidateBesideThumb();
     NotifyOwner(NM_CUSTOMDRAW);
+}
+
+void CThemeSlider::InvalidateBesideThumb()
+{
+    // Both parts are stretched to the new split, so all of the bar may change; the thumb is left
+    // out because this window does not clip its child. The paint rides on the one the thumb's
+    // move already asks for.
+    CRect rc;
+    GetClientRect(&rc);
+    HRGN bar = ::CreateRectRgnIndirect(&rc);
+    if (!bar) {
+        Invalidate(FALSE);
+        return;
+    }
+    if (m_pThumb && m_pThumb->IsWindow()) {
+        const CRect rcThumb = ThumbWindowRect();
+        HRGN thumb = ::CreateRectRgnIndirect(&rcThumb);
+        if (thumb) {
+            ::CombineRgn(bar, bar, thumb, RGN_DIFF);
+            ::DeleteObject(thumb);
+        }
+    }
+    ::InvalidateRgn(m_hWnd, bar, FALSE);
+    ::DeleteObject(bar);
+}
+
+CRect CThemeSlider::ThumbWindowRect() const
+{
+    CRect rcThumb;
+    m_pThumb->GetWindowRect(&rcThumb);
+    ScreenToClient(&rcThumb);
+    return rcThumb;
 }
 
 LRESULT CThemeSlider::OnThumbLButtonDown(WPARAM wParam, LPARAM lParam)
@@ -288,6 +339,18 @@ LRESULT CThemeSlider::OnThumbLButtonDown(WPARAM wParam, LPARAM lParam)
     m_bDragging = TRUE;
     MoveThumbTo(FromThumbPoint(lParam));
     return 1;
+}
+
+// The owner-drawn thumb takes a second press within the double-click time as a double click,
+// without the capture a press takes: it is a press all the same, and the drag needs the capture
+// to follow the mouse off the thumb.
+LRESULT CThemeSlider::OnThumbLButtonDblClk(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam != THEME_SLIDER_THUMB_ID || !m_pThumb || !m_pThumb->IsWindow()) return 1;
+    // Posted: the button may be up again by now, and then there is no drag to start.
+    if (::GetAsyncKeyState(::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) >= 0) return 1;
+    m_pThumb->SetCapture();
+    return OnThumbLButtonDown(wParam, lParam);
 }
 
 LRESULT CThemeSlider::OnThumbMouseMove(WPARAM wParam, LPARAM lParam)
@@ -301,6 +364,8 @@ LRESULT CThemeSlider::OnThumbLButtonUp(WPARAM wParam, LPARAM lParam)
 {
     if (wParam != THEME_SLIDER_THUMB_ID) return 1;
     m_bDragging = FALSE;
+    // The capture a double click's drag took (the system button releases only its own).
+    if (m_pThumb && ::GetCapture() == m_pThumb->GetSafeHwnd()) ::ReleaseCapture();
     const CPoint point = FromThumbPoint(lParam);
     // Our own WM_LBUTTONUP handler reports the release.
     PostMessage(WM_LBUTTONUP, static_cast<WPARAM>(GetDlgCtrlID()), MAKELPARAM(point.x, point.y));

@@ -96,6 +96,11 @@ protected:
     LRESULT OnThumbLButtonDown(WPARAM wParam, LPARAM lParam);
     LRESULT OnThumbLButtonUp(WPARAM wParam, LPARAM lParam);
     LRESULT OnThumbMouseMove(WPARAM wParam, LPARAM lParam);
+    LRESULT OnThumbLButtonDblClk(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTrackbarGetPos(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTrackbarSetPos(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTrackbarGetRangeMin(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTrackbarGetRangeMax(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -103,6 +108,10 @@ private:
     SliderTrack HorizontalTrack() const;
     CRect ThumbRectAt(int nAlongStart) const;
     void MoveThumbTo(CPoint point);
+    // The split bar is stretched to the position: it is painted again around the thumb.
+    void InvalidateBesideThumb();
+    // The thumb window's rectangle in slider client coordinates.
+    CRect ThumbWindowRect() const;
     // A point the thumb reported in its own client coordinates, in the slider's.
     CPoint FromThumbPoint(LPARAM lParam) const;
     // Sends the notification; false when the owner destroyed this slider meanwhile.

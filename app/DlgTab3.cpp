@@ -234,7 +234,7 @@ BOOL CDlgTab3::PreTranslateMessage(MSG* pMsg)
     if (pMsg->message == WM_LBUTTONUP) {
         m_bButtonUp = TRUE;
         JumpToStopAt(pMsg->pt);
-    } else if (pMsg->message == WM_LBUTTONDOWN) {
+    } else if (IsLeftPress(*pMsg)) {
         m_bButtonUp = FALSE;
     }
     return CThemeDialog::PreTranslateMessage(pMsg);

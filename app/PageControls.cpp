@@ -28,6 +28,8 @@ void SetRadioCheck(CThemeRadio* pRadio, BOOL bChecked)
 
 bool IsKeyPress(const MSG& msg) { return msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN; }
 
+bool IsLeftPress(const MSG& msg) { return msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONDBLCLK; }
+
 bool ContainsStrictly(const RECT& rc, POINT pt)
 {
     return rc.left < pt.x && pt.x < rc.right && rc.top < pt.y && pt.y < rc.bottom;

@@ -32,3 +32,5 @@ void SetRadioCheck(CThemeRadio* pRadio, BOOL bChecked);
 
 // The pages have no keyboard use.
 bool IsKeyPress(const MSG& msg);
+// A left press: the second one within the double-click time arrives as a double click.
+bool IsLeftPress(const MSG& msg);

@@ -71,6 +71,6 @@ void CSettingsPage::JumpToStopAt(POINT ptScreen)
 BOOL CSettingsPage::PreTranslateMessage(MSG* pMsg)
 {
     if (IsKeyPress(*pMsg)) return TRUE;
-    if (pMsg->message == WM_LBUTTONDOWN) JumpToStopAt(pMsg->pt);
+    if (IsLeftPress(*pMsg)) JumpToStopAt(pMsg->pt);
     return CThemeDialog::PreTranslateMessage(pMsg);
 }

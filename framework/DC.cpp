@@ -217,8 +217,17 @@ CSize CDC::GetTextExtent(const std::wstring& str) const
 
 // ---- borrowed and off-screen DCs ---------------------------------------------------------
 
+namespace {
+unsigned g_paintSerial = 0;
+int g_paintDepth = 0;
+} // namespace
+
+unsigned AfxCurrentPaint() { return g_paintDepth > 0 ? g_paintSerial : 0; }
+
 CPaintDC::CPaintDC(CWnd* pWnd)
 {
+    ++g_paintDepth;
+    if (++g_paintSerial == 0) ++g_paintSerial;
     m_hWndOwner = pWnd->m_hWnd;
     m_hDC = ::BeginPaint(m_hWndOwner, &m_ps);
     m_owning = Owning::EndPaint;
@@ -232,6 +241,8 @@ CPaintDC::~CPaintDC()
         m_hDC = nullptr;
         m_owning = Owning::None;
     }
+    --g_paintDepth;
+    if (++g_paintSerial == 0) ++g_paintSerial;
 }
 
 CClientDC::CClientDC(CWnd* pWnd)

@@ -127,6 +127,11 @@ public:
 };
 
 // BeginPaint/EndPaint for a WM_PAINT handler.
+// The paint under way: 0 outside every CPaintDC, else a number that no earlier paint had (a
+// nested paint, and the rest of its outer one after it, get numbers of their own). Lets a cache
+// check what it holds once per paint instead of once per draw.
+unsigned AfxCurrentPaint();
+
 class CPaintDC : public CDC {
 public:
     explicit CPaintDC(CWnd* pWnd);

@@ -328,3 +328,60 @@ TEST(PreparedPictures, StayWithinTheirBudget)
 }
 
 } // namespace
+
+// An owner that draws into its bitmap after a first draw (same handle, same size) sees its new
+// pixels at the next draw: through a DC into a device-dependent bitmap, through the bits of a DIB
+// section, and into a keyed row of a large picture that keeps copies of those rows only.
+TEST(PreparedPictures, ShowWhatTheOwnerDrewIntoTheBitmapSince)
+{
+    struct Case {
+        const char* name;
+        int width, height;
+        bool dib;
+        KeyedSource source;
+    };
+    const Case cases[] = {
+        {"device-dependent, stretched", 24, 12, false, KeyedSource::Stretch},
+        {"device-dependent, copied", 24, 12, false, KeyedSource::Copy},
+        {"DIB section, stretched", 24, 12, true, KeyedSource::Stretch},
+        {"large DIB section at its own size", 400, 300, true, KeyedSource::Copy},
+    };
+    const COLORREF before = RGB(10, 20, 30), after = RGB(200, 100, 50);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HDC screen = GetDC(nullptr);
+        uint32_t* bits = nullptr;
+        HBITMAP bitmap =
+            c.dib ? CreateDib(c.width, c.height, &bits) : CreateCompatibleBitmap(screen, c.width, c.height);
+        ReleaseDC(nullptr, screen);
+        ASSERT_TRUE(bitmap);
+        HDC owner = CreateCompatibleDC(nullptr);
+        const RECT whole = {0, 0, c.width, c.height};
+        auto paint = [&](COLORREF colour) {
+            HGDIOBJ old = SelectObject(owner, bitmap);
+            HBRUSH brush = CreateSolidBrush(colour);
+            FillRect(owner, &whole, brush);
+            DeleteObject(brush);
+            SetPixelV(owner, 0, 0, RGB(255, 0, 255)); // a key pixel in the first row
+            SelectObject(owner, old);
+            GdiFlush();
+        };
+        paint(before);
+        Canvas canvas(c.width, c.height, RGB(0, 0, 0));
+        DrawKeyed(canvas.dc(), bitmap, whole, whole, c.source);
+        EXPECT_EQ(before, canvas.Pixel(5, 0));
+        paint(after);
+        DrawKeyed(canvas.dc(), bitmap, whole, whole, c.source);
+        EXPECT_EQ(after, canvas.Pixel(5, 0)) << "a keyed row";
+        EXPECT_EQ(after, canvas.Pixel(c.width - 1, c.height - 1));
+        if (c.dib) {
+            bits[1] = ToDibPixel(RGB(1, 2, 3)); // straight into the section's memory
+            GdiFlush();
+            DrawKeyed(canvas.dc(), bitmap, whole, whole, c.source);
+            EXPECT_EQ(RGB(1, 2, 3), canvas.Pixel(1, 0));
+        }
+        DeleteDC(owner);
+        themeclass::ForgetPreparedPictures(bitmap);
+        DeleteObject(bitmap);
+    }
+}

@@ -35,6 +35,31 @@ TEST_F(CheckInDialog, ClickTogglesAndNotifiesTheParent)
     EXPECT_EQ(2, dialog.CountCommands(kCheckId, BN_CLICKED));
 }
 
+// Two quick clicks: the second press arrives as a double click. Each click toggles the box and
+// is reported as a click, and what the owner reads back is what the box shows.
+TEST_F(CheckInDialog, AQuickSecondClickIsAClickAndTheOwnerReadsWhatIsShown)
+{
+    CreateCheck(0, CRect(20, 20, 180, 50));
+    ASSERT_TRUE(HoverOver(check));
+    testkit::MouseDown();
+    testkit::MouseUp();
+    testkit::MouseDown();
+    testkit::MouseUp();
+    EXPECT_TRUE(testkit::PumpUntil([&] { return dialog.CountCommands(kCheckId, BN_CLICKED) >= 2; }, 1000ms));
+    testkit::PumpFor(50ms);
+    EXPECT_FALSE(check.m_bChecked);
+    EXPECT_EQ(2, dialog.CountCommands(kCheckId, BN_CLICKED));
+    EXPECT_EQ(0, dialog.CountCommands(kCheckId, BN_DOUBLECLICKED));
+    EXPECT_EQ(nullptr, ::GetCapture());
+
+    ClickAndAwaitCommand(dialog, check);
+    ASSERT_TRUE(check.m_bChecked);
+    EXPECT_EQ(BST_CHECKED, check.SendMessage(BM_GETCHECK));
+    check.SendMessage(BM_SETCHECK, BST_UNCHECKED);
+    EXPECT_FALSE(check.m_bChecked);
+    EXPECT_EQ(BST_UNCHECKED, check.SendMessage(BM_GETCHECK));
+}
+
 TEST_F(CheckInDialog, ReleaseAfterLeavingDoesNotToggle)
 {
     CreateCheck(0, CRect(20, 20, 180, 50));

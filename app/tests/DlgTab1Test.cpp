@@ -350,6 +350,17 @@ TEST_F(Page1, PressOnATrackJumpsToTheNearestStop)
     }
 }
 
+// The second of two quick presses reaches the page as a double click: it jumps as well.
+TEST_F(Page1, ASecondQuickPressOnATrackJumpsToo)
+{
+    CThemeSlider* pSlider = page().m_pSliderNightBright;
+    PressSliderThroughPage(page(), pSlider, 10);
+    ASSERT_EQ(record()[kNightBright], 0);
+    PressSliderThroughPage(page(), pSlider, 160, WM_LBUTTONDBLCLK);
+    EXPECT_EQ(pSlider->m_nPos, 100);
+    EXPECT_EQ(record()[kNightBright], 4);
+}
+
 TEST_F(Page1, PressOnTheEdgeOrBesideATrackChangesNothing)
 {
     CThemeSlider* pSlider = page().m_pSliderNightBright;

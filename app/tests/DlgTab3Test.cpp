@@ -353,6 +353,22 @@ TEST_F(Page3, DraggingTheThumbNearHalfLeavesItOnHalf)
     EXPECT_EQ((after.left + after.right) / 2 - bar.left, 10 + 303 / 2) << "the thumb sits on the stop";
 }
 
+// A second press within the double-click time arrives as a double click: the button is held
+// all the same, and the timer leaves the dragged thumb alone.
+TEST_F(Page3, ASecondQuickPressHoldsTheTimerLikeAPress)
+{
+    UseUserSplit(4);
+    const POINT outside = testkit::ClientToScreenPoint(page, {20, 20});
+    Offer(page, WM_LBUTTONUP, outside);
+    ASSERT_TRUE(page.m_bButtonUp);
+    Offer(page, WM_LBUTTONDBLCLK, outside);
+    EXPECT_FALSE(page.m_bButtonUp);
+    slider().m_nPos = 90;
+    Tick(kTerritoryTimer);
+    EXPECT_EQ(slider().m_nPos, 90);
+    EXPECT_EQ(record()[kPartitionTerritory], 4);
+}
+
 // A split from the card that the page cannot show gives way to the one the user clicks:
 // the radio checks itself, so the record must follow it.
 TEST_F(Page3, AStrangeSplitFromTheCardGivesWayToTheOneTheUserClicks)

@@ -63,11 +63,11 @@ void ExpectKeysAreSwallowed(CWnd& owner, CWnd& page, CWnd* pFocus, const Setting
     EXPECT_EQ(CWnd::GetFocus(), pFocus);
 }
 
-BOOL PressThroughPage(CWnd& page, HWND hTarget, POINT ptScreen)
+BOOL PressThroughPage(CWnd& page, HWND hTarget, POINT ptScreen, UINT message)
 {
     MSG msg{};
     msg.hwnd = hTarget;
-    msg.message = WM_LBUTTONDOWN;
+    msg.message = message;
     msg.wParam = MK_LBUTTON;
     POINT ptClient = ptScreen;
     ::ScreenToClient(hTarget, &ptClient);
@@ -77,11 +77,11 @@ BOOL PressThroughPage(CWnd& page, HWND hTarget, POINT ptScreen)
     return page.PreTranslateMessage(&msg);
 }
 
-BOOL PressSliderThroughPage(CWnd& page, CThemeSlider* pSlider, int nPixels)
+BOOL PressSliderThroughPage(CWnd& page, CThemeSlider* pSlider, int nPixels, UINT message)
 {
     CRect rc;
     pSlider->GetWindowRect(&rc);
-    return PressThroughPage(page, *pSlider, POINT{rc.left + nPixels, (rc.top + rc.bottom) / 2});
+    return PressThroughPage(page, *pSlider, POINT{rc.left + nPixels, (rc.top + rc.bottom) / 2}, message);
 }
 
 bool IsChecked(const CThemeRadio* pRadio) { return pRadio && pRadio->GetCheck() == BST_CHECKED; }

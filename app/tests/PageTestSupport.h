@@ -98,10 +98,11 @@ void ClickControl(CWnd* pControl);
 // The thumb has come to rest at the reading: the slider reports the release to its owner.
 void ReleaseSliderAt(CThemeSlider* pSlider, int nReading);
 // A left press nPixels from the slider's left edge, vertically centred, offered to the page
-// the way the message loop offers it.
-BOOL PressSliderThroughPage(CWnd& page, CThemeSlider* pSlider, int nPixels);
+// the way the message loop offers it (a second press within the double-click time arrives as
+// WM_LBUTTONDBLCLK).
+BOOL PressSliderThroughPage(CWnd& page, CThemeSlider* pSlider, int nPixels, UINT message = WM_LBUTTONDOWN);
 // A press at a screen point, offered to the page the way the message loop offers it.
-BOOL PressThroughPage(CWnd& page, HWND hTarget, POINT ptScreen);
+BOOL PressThroughPage(CWnd& page, HWND hTarget, POINT ptScreen, UINT message = WM_LBUTTONDOWN);
 // A real press nPixels from the slider's left edge stores the stop at once (setting reaches
 // nValue, the thumb stands at nPos), and the release leaves both there.
 void ExpectRealTrackPressStoresTheStop(CThemeSlider* pSlider, int nPixels, const std::int32_t& setting,

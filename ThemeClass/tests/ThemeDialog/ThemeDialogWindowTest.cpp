@@ -186,6 +186,22 @@ TEST_F(RubberBand, DraggingTheRightEdgeWidensTheDialog)
     EXPECT_EQ(0, dialog->m_nResizeHit);
 }
 
+// Another window takes the capture during the drag (a message box, a window that captures): no
+// release will come, so the band goes and the dialog keeps its size.
+TEST_F(RubberBand, ACaptureTakenAwayEndsTheDragWithoutResizing)
+{
+    dialog->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointParam(197, 50));
+    dialog->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, PointParam(247, 60));
+    ASSERT_TRUE(dialog->m_pResizeWnd->IsWindowVisible());
+    testkit::HostWindow other(100, 100, false);
+    ::SetCapture(other.hwnd());
+    EXPECT_FALSE(dialog->m_pResizeWnd->IsWindowVisible());
+    EXPECT_EQ(0, dialog->m_nResizeHit);
+    ::ReleaseCapture();
+    dialog->SendMessage(WM_LBUTTONUP, 0, PointParam(247, 60));
+    EXPECT_EQ(CRect(kPlace), WindowRect(*dialog));
+}
+
 TEST_F(RubberBand, TheMinimumSizeStopsAShrinkingCorner)
 {
     dialog->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointParam(198, 98));

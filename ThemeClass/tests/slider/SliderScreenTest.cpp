@@ -98,6 +98,111 @@ TEST_F(SliderOnScreen, RealMouseDragMovesTheThumbAndReportsTheReleaseOnce)
     EXPECT_TRUE(reachedEnd) << "dragging past the right end clamps to the maximum";
 }
 
+// A click on the thumb and a second press within the double-click time: the second press
+// arrives as a double click, and it drags like any press.
+TEST_F(SliderOnScreen, AQuickSecondPressOnTheThumbDrags)
+{
+    auto slider = MakePageSlider(parent, 200, 142, 50);
+    ASSERT_TRUE(slider);
+    Settle();
+    const HWND hSlider = slider->GetSafeHwnd();
+    testkit::MoveMouse(testkit::ClientToScreenPoint(hSlider, POINT{91, 6}));
+    Settle();
+    testkit::MouseDown();
+    testkit::MouseUp();
+    ASSERT_TRUE(testkit::PumpUntil([&] { return parent.Count(kReleasedCapture) == 1; }, milliseconds(1000)));
+    parent.notes.clear();
+    testkit::MouseDown();
+    testkit::PumpFor(milliseconds(50));
+    EXPECT_TRUE(slider->m_bDragging);
+    EXPECT_EQ(slider->m_pThumb->GetSafeHwnd(), ::GetCapture());
+    // Out of the thumb and past the track's end: the captured thumb keeps reporting.
+    for (int x : {120, 150, 200, 40}) {
+        testkit::MoveMouse(testkit::ClientToScreenPoint(hSlider, POINT{x, 30}));
+        Settle();
+    }
+    EXPECT_EQ(18, slider->m_nPos);
+    EXPECT_EQ(CRect(29, 0, 51, 12), ThumbRect(*slider));
+    testkit::MouseUp();
+    testkit::PumpUntil([&] { return parent.Count(kReleasedCapture) > 0; }, milliseconds(1000));
+    Settle();
+    EXPECT_FALSE(slider->m_bDragging);
+    EXPECT_EQ(nullptr, ::GetCapture());
+    EXPECT_EQ(1, parent.Count(kReleasedCapture));
+    ASSERT_FALSE(parent.notes.empty());
+    EXPECT_EQ(18, parent.notes.back().pos);
+}
+
+// The split bar while its thumb is dragged to and fro: before the release, every column beside
+// the thumb shows the part its side of the split belongs to.
+TEST_F(SliderOnScreen, SplitBarFollowsADragWithoutStripes)
+{
+    auto slider = MakeSplitBar(parent, CRect(20, 20, 320, 40), 50);
+    ASSERT_TRUE(slider);
+    slider->MoveWindow(76, 79, 323, 12, TRUE);
+    Settle();
+    const HWND hSlider = slider->GetSafeHwnd();
+    testkit::MoveMouse(testkit::ClientToScreenPoint(hSlider, POINT{161, 6}));
+    Settle();
+    testkit::MouseDown();
+    Settle();
+    for (int x : {250, 300, 60, 20, 280, 120}) {
+        testkit::MoveMouse(testkit::ClientToScreenPoint(hSlider, POINT{x, 6}));
+        testkit::PumpFor(milliseconds(20));
+    }
+    Settle();
+    ASSERT_TRUE(slider->m_bDragging);
+    const CRect thumb = ThumbRect(*slider);
+    const testkit::Picture shown = testkit::CaptureScreenOf(hSlider);
+    ASSERT_EQ(323, shown.width);
+    testkit::SaveScreenshot(parent.GetSafeHwnd(), testkit::ScreenshotFolder(), L"slider_split_drag");
+    int wrongColumns = 0;
+    for (int x = 0; x < shown.width; ++x) {
+        if (x >= thumb.left && x < thumb.right) continue;
+        const COLORREF pixel = shown.At(x, 6);
+        const bool lower = GetRValue(pixel) == 0 && GetBValue(pixel) >= 140;
+        const bool upper = GetBValue(pixel) == 0 && GetRValue(pixel) >= 140;
+        if (x < thumb.left ? !lower : !upper) ++wrongColumns;
+    }
+    EXPECT_EQ(0, wrongColumns) << "thumb at " << thumb.left << ".." << thumb.right;
+    testkit::MouseUp();
+    testkit::PumpUntil([&] { return parent.Count(kReleasedCapture) > 0; }, milliseconds(1000));
+}
+
+// Another window takes the capture in the middle of a drag (a message box, a window that
+// captures): the drag ends there and is reported, and a mouse that later passes over the thumb
+// with no button held does not move it.
+TEST_F(SliderOnScreen, ACaptureTakenAwayEndsTheDrag)
+{
+    auto slider = MakePageSlider(parent, 200, 142, 50);
+    ASSERT_TRUE(slider);
+    Settle();
+    const HWND hSlider = slider->GetSafeHwnd();
+    testkit::MoveMouse(testkit::ClientToScreenPoint(hSlider, POINT{91, 6}));
+    Settle();
+    testkit::MouseDown();
+    Settle();
+    testkit::MoveMouse(testkit::ClientToScreenPoint(hSlider, POINT{120, 6}));
+    Settle();
+    ASSERT_TRUE(slider->m_bDragging);
+    parent.notes.clear();
+    parent.SetCapture();
+    Settle();
+    EXPECT_FALSE(slider->m_bDragging);
+    EXPECT_EQ(1, parent.Count(kReleasedCapture));
+    ::ReleaseCapture();
+    testkit::MouseUp();
+    Settle();
+    const int pos = slider->m_nPos;
+    for (int x : {100, 110, 60}) {
+        testkit::MoveMouse(testkit::ClientToScreenPoint(hSlider, POINT{x, 6}));
+        Settle();
+    }
+    // (The release itself, over the thumb, is reported as every release on the slider is.)
+    EXPECT_EQ(pos, slider->m_nPos);
+    EXPECT_EQ(0, parent.Count(kCustomDraw));
+}
+
 TEST_F(SliderOnScreen, CreatePaintDestroyCyclesKeepHandleCountsFlat)
 {
     auto cycle = [this](int i) {

@@ -36,6 +36,25 @@ TEST_F(SliderWindow, CreatesItsThumbAsAColourFilledSkinButton)
     EXPECT_EQ(CRect(0, 0, 20, 12), ThumbRect(*slider));
 }
 
+// Code written for the trackbar the slider replaces reads and sets it through the trackbar's
+// messages: they answer for what the slider shows and reports.
+TEST_F(SliderWindow, TrackbarMessagesReadAndSetThePosition)
+{
+    auto slider = MakePageSlider(parent, 10, 10, 50);
+    ASSERT_TRUE(slider);
+    slider->SetRange(5, 95);
+    slider->SetPos(40);
+    EXPECT_EQ(40, slider->SendMessage(TBM_GETPOS));
+    EXPECT_EQ(5, slider->SendMessage(TBM_GETRANGEMIN));
+    EXPECT_EQ(95, slider->SendMessage(TBM_GETRANGEMAX));
+    const CRect before = ThumbRect(*slider);
+    slider->SendMessage(TBM_SETPOS, TRUE, 70);
+    EXPECT_EQ(70, slider->m_nPos);
+    EXPECT_EQ(70, slider->SendMessage(TBM_GETPOS));
+    EXPECT_EQ(slider->ThumbRectFromPos(70), ThumbRect(*slider));
+    EXPECT_NE(before, ThumbRect(*slider));
+}
+
 TEST_F(SliderWindow, VerticalStyleRunsTheTrackDownwards)
 {
     auto slider = MakeSlider(parent, CRect(10, 10, 26, 210), TBS_VERT);
