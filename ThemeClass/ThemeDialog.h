@@ -170,6 +170,7 @@ protected:
     void OnSize(UINT nType, int cx, int cy);
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnCaptureChanged(CWnd* pWnd);

@@ -63,6 +63,13 @@ void CThemeDialog::OnLButtonDown(UINT nFlags, CPoint point)
     CDialog::OnLButtonDown(nFlags, point);
 }
 
+// A second press within the double-click time arrives as a double click: it is a press, for
+// the dialogs built on the host too (their own press handlers run).
+void CThemeDialog::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    WindowProc(WM_LBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
+}
+
 void CThemeDialog::OnMouseMove(UINT nFlags, CPoint point)
 {
     if (!(nFlags & MK_LBUTTON)) {

@@ -202,6 +202,31 @@ TEST_F(RubberBand, ACaptureTakenAwayEndsTheDragWithoutResizing)
     EXPECT_EQ(CRect(kPlace), WindowRect(*dialog));
 }
 
+// The system turns a second press within the double-click time into WM_LBUTTONDBLCLK for a
+// dialog's class: a user who presses the border again at once still resizes.
+TEST_F(RubberBand, AQuickSecondPressOnTheBorderStartsADragToo)
+{
+    dialog->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    const POINT edge = testkit::ClientToScreenPoint(dialog->m_hWnd, {197, 50});
+    testkit::MoveMouse(edge);
+    testkit::MouseDown();
+    testkit::PumpUntil([&] { return ::GetCapture() == dialog->m_hWnd; });
+    ASSERT_EQ(dialog->m_hWnd, ::GetCapture()) << "the first press holds the mouse";
+    testkit::MouseUp();
+    testkit::PumpPending();
+    ASSERT_EQ(CRect(kPlace), WindowRect(*dialog)) << "a click without a move keeps the size";
+    testkit::MoveMouse(edge);
+    testkit::MouseDown();
+    testkit::PumpUntil([&] { return ::GetCapture() == dialog->m_hWnd; });
+    EXPECT_EQ(dialog->m_hWnd, ::GetCapture()) << "the second press holds the mouse";
+    EXPECT_TRUE(dialog->m_pResizeWnd->IsWindowVisible());
+    testkit::MoveMouse({edge.x + 50, edge.y + 10});
+    testkit::PumpPending();
+    testkit::MouseUp();
+    testkit::PumpUntil([&] { return ::GetCapture() == nullptr; });
+    EXPECT_EQ(CRect(100, 100, 350, 200), WindowRect(*dialog));
+}
+
 TEST_F(RubberBand, TheMinimumSizeStopsAShrinkingCorner)
 {
     dialog->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointParam(198, 98));
