@@ -8,23 +8,9 @@
 #include <string>
 
 #include "Platform.h"
+#include "WindowsText.h"
 
 namespace {
-
-std::wstring Widen(const std::string& text)
-{
-    if (text.empty()) return {};
-    int size = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(size, L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
-}
-
-bool RunsUnderWine()
-{
-    static const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-    return wine;
-}
 
 // The lock is a named mutex of the folder (its path without regard to case, hashed so that any
 // path makes a valid name of the same length in 32- and 64-bit builds): it costs no file on the

@@ -8,17 +8,9 @@
 
 #include "FileReplacer.h"
 #include "Platform.h"
+#include "WindowsText.h"
 
 namespace {
-
-std::wstring Widen(const std::string& text)
-{
-    if (text.empty()) return {};
-    int size = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(size, L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
-}
 
 // No best fit: a look-alike character must not turn into the ASCII one it resembles.
 std::string Narrow(const std::wstring& text)
@@ -139,12 +131,6 @@ CardFileState StateOfError(DWORD error, const std::wstring& path)
     case ERROR_NO_MEDIA_IN_DRIVE: return CardFileState::kCardGone;
     default: return CardFileState::kIoError;
     }
-}
-
-bool RunsUnderWine()
-{
-    static const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-    return wine;
 }
 
 class Handle {
