@@ -219,7 +219,7 @@ void CThemeListCtrl::HoldPress()
     }
 }
 
-void CThemeListCtrl::OnLButtonUp(UINT nFlags, CPoint point)
+void CThemeListCtrl::OnLButtonUp(UINT, CPoint point)
 {
     if (m_ptPressed.x >= 0) {
         int row = -1;
