@@ -57,7 +57,8 @@ case $arch in
   *) machine="?" ;;
 esac
 file -b "$tool" | grep -q "$machine" || { echo "the packaged tool is not built for $arch: $(file -b "$tool")"; exit 1; }
-[[ $("${emulator[@]}" "$tool" --version) == "zentaro-card $version" ]] || { echo "the packaged tool does not run"; exit 1; }
+version_text=$("${emulator[@]}" "$tool" --version) || { echo "the packaged tool does not run"; exit 1; }
+[[ ${version_text%%$'\n'*} == "zentaro-card $version" ]] || { echo "the packaged tool names another version"; exit 1; }
 # The manual page is a page of this tool, with the commands in detail.
 page=$(zcat "$out/root/usr/share/man/man1/zentaro-card.1.gz")
 for text in '^\.TH ZENTARO-CARD "1"' 'sync\\-clock \[\\-\\-zone\]' '^\.SH "COMMANDS IN DETAIL"'; do

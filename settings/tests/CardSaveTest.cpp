@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <string>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "CardSave.h"
 #include "TestCard.h"
 
@@ -82,7 +86,11 @@ public:
     bool ReplaceFile(const std::string& from, const std::string& to) override
     {
         if (!TestPlatform::ReplaceFile(from, to)) return false;
+#ifdef _WIN32
+        SetLastError(ERROR_CRC); // an input/output error, as the system reports a failing card
+#else
         errno = EIO;
+#endif
         return false;
     }
 };
