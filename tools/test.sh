@@ -83,10 +83,15 @@ fail() {
 
 status=0
 rm -f "$build"/linux*/Testing/Temporary/LastTestsFailed.log
-echo "== native tests (with the fault injection at every system call of whole commands)"
-ctest --test-dir "$build/linux" --output-on-failure -j "$jobs" || fail "native tests"
-# A test that cannot run here (the udisks eject without root or loop devices) says why.
-grep -h '^SKIPPED: ' "$build/linux/Testing/Temporary/LastTest.log" || true
+# The native tests run beside the steps below: their fault injection across whole commands
+# (minutes, mostly strace and waiting) would otherwise stand alone on the clock.
+background=()
+trap 'kill "${background[@]}" 2>/dev/null || true' EXIT
+echo "== native tests start (their output follows the Windows tests)"
+native_log="$build/linux/native-tests.log"
+ctest --test-dir "$build/linux" --output-on-failure -j "$jobs" >"$native_log" 2>&1 &
+native_tests=$!
+background+=("$native_tests")
 
 echo "== arm64 tests under qemu-user"
 ctest --test-dir "$build/linux-arm64" --output-on-failure -j "$jobs" || fail "arm64 tests"
@@ -101,11 +106,10 @@ if ((runs_32bit)); then
   log32="$build/win32/windows-tests.log"
   run_windows_suite i686 "$build/win32" "$per_suite" >"$log32" 2>&1 &
   suite32=$!
-  trap 'kill "$suite32" 2>/dev/null || true' EXIT
+  background+=("$suite32")
   echo "== Windows x86_64 tests under Wine (the i686 ones run beside them into $log32)"
   run_windows_suite x86_64 "$build/win64" "$per_suite" || fail "x86_64 Windows suite"
   wait "$suite32" || fail "i686 Windows suite"
-  trap - EXIT
   echo "== Windows i686 tests under Wine"
   cat "$log32"
 else
@@ -113,6 +117,13 @@ else
   run_windows_suite x86_64 "$build/win64" "$jobs" || fail "x86_64 Windows suite"
   echo "== Windows i686 tests: not run, this kernel runs no 32-bit programs (the i686 build was linked only)"
 fi
+
+echo "== native tests (with the fault injection at every system call of whole commands)"
+wait "$native_tests" || fail "native tests"
+trap - EXIT
+cat "$native_log"
+# A test that cannot run here (the udisks eject without root or loop devices) says why.
+grep -h '^SKIPPED: ' "$build/linux/Testing/Temporary/LastTest.log" || true
 
 if ((status)); then
   echo "== FAILED: ${failed_steps[*]/%/;} see each step's output above"
