@@ -122,6 +122,13 @@ bool ReplaceCardFile(const std::string& path, const std::string& text, Platform&
     return replaced;
 }
 
+// Holds the card for a write, or puts why it cannot into the report.
+bool HoldForWrite(const CardLock& lock, CardWriteReport& report)
+{
+    if (!lock.Held()) report.error = lock.Error();
+    return lock.Held();
+}
+
 } // namespace
 
 void LocateCard(CardPaths& paths, Platform& platform)
@@ -272,10 +279,7 @@ bool WriteConfigFile(const SettingsRecord& record, const ConfigKeyTable& keys, c
     if (!report) report = &done;
     *report = {};
     const CardLock lock(paths);
-    if (!lock.Held()) {
-        report->error = lock.Error();
-        return false;
-    }
+    if (!HoldForWrite(lock, *report)) return false;
     std::string text;
     for (int i = 0; i < kSettingCount; ++i)
         text += std::string(keys[i]) + "=" + std::to_string(record[i]) + "\r\n";
@@ -289,10 +293,7 @@ bool WriteClockFile(const CardPaths& paths, Platform& platform, CardWriteReport*
     CardWriteReport done;
     if (!report) report = &done;
     const CardLock lock(paths);
-    if (!lock.Held()) {
-        report->error = lock.Error();
-        return false;
-    }
+    if (!HoldForWrite(lock, *report)) return false;
     const LocalTime now = platform.Now();
     char line[64];
     std::snprintf(line, sizeof line, "RTC Time Setting=%04d%02d%02d%02d%02d%02d\r\n", now.year, now.month,
