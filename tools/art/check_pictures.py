@@ -3,10 +3,11 @@
 
     python3 tools/art/check_pictures.py app/res [--compare-generator]
 
-Per picture: the file exists, is an uncompressed 24-bit bottom-up BMP of the exact size,
-its width splits evenly into its state frames, and the colour key (magenta) appears only
-where a window is meant to be see-through, with no pink half-tones next to it. Also the icon
-and the manifest. --compare-generator redraws everything into a temporary folder and
+The pictures, their sizes and frames are those the generator listed in pictures.txt
+("<id> <width> <height> <frames> <description>"). Per picture: the file exists, is an
+uncompressed 24-bit bottom-up BMP of the listed size, its width splits evenly into its state
+frames, and the colour key (magenta) appears only where a window is meant to be see-through,
+with no pink half-tones next to it. Also the icon's sizes. --compare-generator redraws everything into a temporary folder and
 requires the same bytes (the committed pictures are the generator's current output).
 Ends with the line "N passed, M failed"; exit status 1 when anything failed.
 """
@@ -16,33 +17,46 @@ import subprocess
 import sys
 import tempfile
 
-# id: (frame width, height, frames), as the dialogs and controls use them
-EXPECTED = {
-    140: (258, 30, 4), 141: (258, 30, 4), 142: (258, 30, 4),
-    173: (31, 31, 4), 175: (22, 12, 4),
-    176: (38, 142, 4), 177: (38, 142, 4), 178: (38, 142, 4),
-    181: (85, 34, 4), 182: (85, 34, 4),
-    183: (48, 22, 4), 184: (48, 22, 4), 185: (48, 22, 4), 186: (48, 22, 4),
-    187: (106, 34, 4), 188: (106, 34, 4),
-    191: (62, 55, 4), 192: (62, 55, 4), 193: (62, 55, 4), 194: (62, 55, 4),
-    195: (56, 50, 4), 196: (56, 50, 4), 197: (56, 50, 4),
-    198: (520, 680, 1), 199: (470, 565, 1), 200: (470, 565, 1), 201: (470, 565, 1),
-    202: (165, 38, 4), 203: (165, 38, 4),
-    206: (38, 12, 1), 207: (40, 34, 4), 208: (38, 34, 4),
-    209: (56, 50, 4), 210: (56, 50, 4), 211: (56, 50, 4),
-    212: (106, 50, 4), 213: (106, 50, 4),
-    214: (106, 34, 4), 215: (106, 34, 4), 216: (106, 34, 4), 217: (106, 34, 4),
-    220: (108, 34, 4), 221: (108, 34, 4), 222: (108, 34, 4),
-    223: (440, 222, 1), 225: (56, 50, 4),
-    229: (440, 222, 1), 231: (440, 222, 1), 232: (440, 222, 1), 233: (440, 222, 1),
-    241: (38, 12, 1), 249: (38, 12, 4),
-    252: (224, 12, 1), 253: (224, 12, 1), 254: (182, 12, 1), 255: (182, 12, 1),
-}
-ICON_ID, ICON_SIZES = 243, (16, 32, 48)
-# Windows shaped by their picture: magenta only in the rounded-off corners.
-KEYED = {198, 223, 229, 231, 232, 233}
+# A description that names magenta marks a window shaped by its picture: magenta only in the
+# rounded-off corners.
+KEY_WORD = "magenta"
 CORNER_REACH = 16          # magenta may lie only this close to a corner (both ways)
 MAGENTA = (255, 0, 255)
+
+
+class Listed:
+    """One line of pictures.txt."""
+
+    def __init__(self, line):
+        fields = line.split(maxsplit=4)
+        self.id, self.width, self.height, self.frames = (int(v) for v in fields[:4])
+        self.description = fields[4] if len(fields) > 4 else ""
+        self.is_icon = self.description.startswith("icon:")
+        self.keyed = KEY_WORD in self.description
+
+    def icon_sizes(self):
+        """The sizes an icon line names: "icon: ..., sizes 16/32/48"."""
+        return sorted(int(v) for v in self.description.rsplit("sizes", 1)[-1].strip().split("/"))
+
+
+def read_listing(path):
+    """The pictures listed in pictures.txt, or a problem when it cannot be read."""
+    if not os.path.exists(path):
+        return None, [f"{path} missing"]
+    listed, problems = [], []
+    for number, line in enumerate(open(path, encoding="ascii"), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        try:
+            listed.append(Listed(line))
+        except ValueError:
+            problems.append(f"line {number} is not <id> <width> <height> <frames> ...")
+    if not listed:
+        problems.append("lists no picture")
+    ids = [p.id for p in listed]
+    if len(set(ids)) != len(ids):
+        problems.append("an id is listed twice")
+    return listed, problems
 
 
 class Bmp:
@@ -84,8 +98,8 @@ class Checker:
             print(f"ok   {name}")
 
 
-def bitmap_problems(path, pid):
-    fw, h, frames = EXPECTED[pid]
+def bitmap_problems(path, picture):
+    w, h, frames = picture.width, picture.height, picture.frames
     if not os.path.exists(path):
         return [f"{path} missing"]
     data = open(path, "rb").read()
@@ -97,25 +111,25 @@ def bitmap_problems(path, pid):
         problems.append(f"{bmp.bits} bits, compression {bmp.compression}; want 24, none")
     if bmp.height <= 0:
         problems.append("rows not bottom-up")
-    if (bmp.width, bmp.height) != (fw * frames, h):
-        problems.append(f"size {bmp.width}x{bmp.height}, want {fw * frames}x{h}")
-    if bmp.width % frames:
+    if (bmp.width, bmp.height) != (w, h):
+        problems.append(f"size {bmp.width}x{bmp.height}, want {w}x{h}")
+    if frames < 1 or bmp.width % frames:
         problems.append(f"width {bmp.width} does not split into {frames} frames")
     if bmp.file_size != len(data) or bmp.offset + bmp.stride * abs(bmp.height) > len(data):
         problems.append("file size does not match its header")
     if problems:
         return problems
-    return problems + key_problems(bmp, pid)
+    return problems + key_problems(bmp, picture.keyed)
 
 
-def key_problems(bmp, pid):
+def key_problems(bmp, keyed_window):
     w, h = bmp.width, bmp.height
     problems = []
     keyed = [(x, y) for x, y, c in bmp.pixels() if c == MAGENTA]
     fringe = [(x, y) for x, y, c in bmp.pixels() if near_magenta(c)]
     if fringe:
         problems.append(f"{len(fringe)} pink half-tone pixels, first at {fringe[0]}")
-    if pid not in KEYED:
+    if not keyed_window:
         if keyed:
             problems.append(f"{len(keyed)} magenta pixels, first at {keyed[0]}")
         return problems
@@ -132,7 +146,7 @@ def key_problems(bmp, pid):
     return problems
 
 
-def icon_problems(path):
+def icon_problems(path, picture):
     if not os.path.exists(path):
         return [f"{path} missing"]
     data = open(path, "rb").read()
@@ -153,28 +167,8 @@ def icon_problems(path):
         expected = 40 + w * h * 4 + ((w + 31) // 32) * 4 * h
         if size != expected:
             problems.append(f"entry {i} holds {size} bytes, want {expected}")
-    if tuple(sorted(sizes)) != ICON_SIZES:
-        problems.append(f"sizes {sorted(sizes)}, want {list(ICON_SIZES)}")
-    return problems
-
-
-def manifest_problems(path):
-    if not os.path.exists(path):
-        return [f"{path} missing"]
-    seen, problems = {}, []
-    for line in open(path, encoding="ascii"):
-        if not line.strip() or line.startswith("#"):
-            continue
-        pid, w, h, frames = (int(v) for v in line.split()[:4])
-        seen[pid] = (w, h, frames)
-    for pid, (fw, h, frames) in EXPECTED.items():
-        if seen.get(pid) != (fw * frames, h, frames):
-            problems.append(f"{pid}: listed {seen.get(pid)}, want {(fw * frames, h, frames)}")
-    if ICON_ID not in seen:
-        problems.append(f"icon {ICON_ID} not listed")
-    extra = set(seen) - set(EXPECTED) - {ICON_ID}
-    if extra:
-        problems.append(f"unknown ids {sorted(extra)}")
+    if sorted(sizes) != picture.icon_sizes():
+        problems.append(f"sizes {sorted(sizes)}, want {picture.icon_sizes()}")
     return problems
 
 
@@ -199,10 +193,15 @@ def main(argv):
     args = [a for a in argv if not a.startswith("--")]
     res_dir = args[0] if args else "app/res"
     checker = Checker()
-    for pid in sorted(EXPECTED):
-        checker.check(f"{pid}.bmp", bitmap_problems(os.path.join(res_dir, f"{pid}.bmp"), pid))
-    checker.check(f"{ICON_ID}.ico", icon_problems(os.path.join(res_dir, f"{ICON_ID}.ico")))
-    checker.check("pictures.txt", manifest_problems(os.path.join(res_dir, "pictures.txt")))
+    listed, problems = read_listing(os.path.join(res_dir, "pictures.txt"))
+    checker.check("pictures.txt", problems)
+    for picture in listed or []:
+        if picture.is_icon:
+            checker.check(f"{picture.id}.ico",
+                          icon_problems(os.path.join(res_dir, f"{picture.id}.ico"), picture))
+        else:
+            checker.check(f"{picture.id}.bmp",
+                          bitmap_problems(os.path.join(res_dir, f"{picture.id}.bmp"), picture))
     if "--compare-generator" in argv:
         checker.check("generator output", generator_problems(res_dir))
     print(f"{checker.passed} passed, {checker.failed} failed")
