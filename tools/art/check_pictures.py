@@ -196,7 +196,30 @@ def key_problems(bmp, keyed_window, corner_reach):
              if min(x, w - 1 - x) >= corner_reach or min(y, h - 1 - y) >= corner_reach]
     if stray:
         problems.append(f"magenta away from the corners at {stray[0]}")
+    tinted = tinted_outline(bmp, set(keyed))
+    if tinted:
+        problems.append(f"{len(tinted)} outline pixels blended with magenta, first at {tinted[0]}")
     return problems
+
+
+def tinted_outline(bmp, keyed):
+    """Outline pixels (beside the key) that lean towards magenta more than the picture does
+    two pixels further in: a blend of magenta into a dark frame stays far from pink, so the
+    half-tone test alone would miss it. Blending by a share a raises red and blue by
+    a × (255 - colour) and lowers green; 12 levels catch a share of about 5 % on the frame.
+    """
+    tinted = []
+    for x, y in sorted(keyed, key=lambda p: (p[1], p[0])):
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            ox, oy, ix, iy = x + dx, y + dy, x + 3 * dx, y + 3 * dy
+            if not (0 <= ix < bmp.width and 0 <= iy < bmp.height) or (ox, oy) in keyed:
+                continue
+            if (ix, iy) in keyed:
+                continue
+            (r, g, b), (ir, ig, ib) = bmp.pixel(ox, oy), bmp.pixel(ix, iy)
+            if r - ir > 12 and b - ib > 12 and g <= ig and (ox, oy) not in tinted:
+                tinted.append((ox, oy))
+    return tinted
 
 
 def icon_problems(path, picture):
