@@ -81,6 +81,27 @@ def fill(img, colour, box):
     img.paste(colour, (_edge(x0, rx), _edge(y0, ry), _edge(x1, rx), _edge(y1, ry)))
 
 
+def rule(img, colour, box):
+    """A hard-edged line: like fill(), but a side of at most 2 pixels at 100 % keeps one
+    thickness, MulDiv(side, percent, 100), wherever the line lies (fill's rounded edges
+    would make the same 1-pixel line 1 or 2 pixels thick at 150 %). A line on the picture's
+    far edge stays on that edge."""
+    rx, ry = _ratios(img)
+    lw, lh = logical_size(img)
+    x0, x1 = _line_span(box[0], box[2], rx, lw)
+    y0, y1 = _line_span(box[1], box[3], ry, lh)
+    img.paste(colour, (x0, y0, x1, y1))
+
+
+def _line_span(v0, v1, ratio, extent):
+    start, end = _edge(v0, ratio), _edge(v1, ratio)
+    if ratio == 1 or v1 - v0 > 2:
+        return start, end
+    if v1 == extent:
+        return end - scaled(v1 - v0), end
+    return start, start + scaled(v1 - v0)
+
+
 def place(img, part, xy):
     """Paste a picture drawn at the same scale with its top left at the 100 % point xy."""
     rx, ry = _ratios(img)

@@ -26,7 +26,7 @@ import canvas  # noqa: E402
 import icons  # noqa: E402
 import scaled_sets  # noqa: E402
 from bmpio import bmp24_bytes  # noqa: E402
-from canvas import fill, new, round_box, stamp, text  # noqa: E402
+from canvas import fill, new, round_box, rule, stamp, text  # noqa: E402
 from palette import ACCENT, ACCENT_DEEP, ACCENT_SOFT, DRIVE_BLUE, GROOVE, INK, WHITE  # noqa: E402
 from strips import strip  # noqa: E402
 from palette import Look  # noqa: E402
@@ -74,7 +74,7 @@ def track():
     round_box(img, (4, 12, 120, 18), 3, ACCENT)
     for i in range(11):
         x = 10 + i * 22
-        fill(img, (170, 173, 178), (x, 23, x + 1, 28))
+        rule(img, (170, 173, 178), (x, 23, x + 1, 28))
     return img
 
 
@@ -115,8 +115,8 @@ def scene():
         fill(img, (240, 220, 120), (80 - w, y, 80 + w, y + 4 + w))
     stamp(img, (255, 200, 120), lambda p: p.disc(120, 46, 9))
     for x0, x1 in ((8, 24), (136, 152)):
-        fill(img, WHITE, (x0, 8, x1, 9))
-        fill(img, WHITE, (x0, 91, x1, 92))
+        rule(img, WHITE, (x0, 8, x1, 9))
+        rule(img, WHITE, (x0, 91, x1, 92))
     text(img, (80, 14), "REC 00:42", 10, WHITE, bold=True)
     return img
 
@@ -158,7 +158,7 @@ def menu_states():
 def menu_separator():
     """40 x 8 menu separator: a thin line with an orange middle."""
     img = new(40, 8, PANEL)
-    fill(img, SEPARATOR_GREY, (2, 4, 38, 5))
+    rule(img, SEPARATOR_GREY, (2, 4, 38, 5))
     fill(img, ACCENT, (16, 3, 24, 5))
     return img
 

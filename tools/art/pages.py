@@ -7,7 +7,8 @@ at which the page lays out its controls (page coordinates).
 import icons
 import sliders
 import strips
-from canvas import cut_outside, fill, first_frame, new, place, round_box, stamp, text, text_lines
+from canvas import (cut_outside, fill, first_frame, new, place, round_box, rule, stamp, text,
+                    text_lines)
 from palette import (ACCENT, BAR, BAR_INK, DRIVE_BLUE, EVENT_RED, FIELD, FRAME, GROOVE, INK,
                      INK_SOFT, PAGE, PANEL, SEPARATOR)
 
@@ -24,7 +25,7 @@ def section_title(img, y_centre, title):
 
 
 def separator(img, y):
-    fill(img, SEPARATOR, (14, y, PAGE_W - 14, y + 1))
+    rule(img, SEPARATOR, (14, y, PAGE_W - 14, y + 1))
 
 
 def labels_under(img, y, items, size=12):
@@ -133,7 +134,7 @@ def territory_panel(img):
     # the split bar's thumb is 20 pixels wide once laid out
     for pct, x in zip(range(0, 101, 20), sliders.thumb_centres(bar_r - bar_l, 20,
                                                               range(0, 101, 20))):
-        fill(img, INK_SOFT, (bar_l + x, 394, bar_l + x + 1, 399))
+        rule(img, INK_SOFT, (bar_l + x, 394, bar_l + x + 1, 399))
         text(img, (bar_l + x + 0.5, 411), f"{pct}%", 11, INK_SOFT, bold=True)
 
 
@@ -146,9 +147,9 @@ def main_window():
     """
     img = new(520, 680, FRAME)
     fill(img, BAR, (0, 0, 520, 50))
-    fill(img, (52, 56, 62), (0, 50, 520, 51))
+    rule(img, (52, 56, 62), (0, 50, 520, 51))
     fill(img, BAR, (0, 628, 520, 680))
-    fill(img, (52, 56, 62), (0, 627, 520, 628))
+    rule(img, (52, 56, 62), (0, 627, 520, 628))
 
     icons.dash_camera(img, 27, 25, 26, (150, 156, 164), ACCENT)
     text(img, (48, 24), "모델명", 13, BAR_INK, bold=True, anchor="lm")
