@@ -6,7 +6,7 @@
 # Draws every set into the build folder, checks them as check_pictures.py does the committed
 # set, and compiles <script> once more into the object library <library> with
 # WITH_SCALED_PICTURES defined, so that the script includes <name.rc>: the 100 % set beside
-# a BITMAP "S<percent>_<id>" for each picture at each scale. The programs link this library;
+# a PACKEDBMP "S<percent>_<id>" (the BMP deflated) for each picture at each scale. The programs link this library;
 # their test programs keep the 100 % library and stay small.
 function(add_scaled_picture_resources library)
   cmake_parse_arguments(arg "GALLERY" "RC;GENERATOR;FRAGMENT;RES" "" ${ARGN})
