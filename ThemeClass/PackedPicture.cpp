@@ -94,7 +94,7 @@ bool ReadPicture24(const std::vector<std::uint8_t>& file, Picture24& picture)
     const std::int32_t width = ReadI32(info + 4);
     const std::int32_t height = ReadI32(info + 8);
     if (ReadU16(info + 12) != 1 || ReadU16(info + 14) != 24 || ReadU32(info + 16) != BI_RGB) return false;
-    if (width <= 0 || height == 0 || height == INT32_MIN) return false;
+    if (width <= 0 || height == 0) return false;
     const std::uint64_t rows = height < 0 ? -std::int64_t{height} : height;
     const std::uint64_t stride =
         (std::uint64_t{static_cast<std::uint32_t>(width)} * 3 + 3) & ~std::uint64_t{3};
