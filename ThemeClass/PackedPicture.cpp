@@ -129,7 +129,10 @@ HBITMAP MakeDibSection(const Picture24& picture)
     bmi.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!bitmap || !bits) return bitmap;
+    if (!bits) {
+        if (bitmap) DeleteObject(bitmap);
+        return nullptr;
+    }
     auto* out = static_cast<std::uint8_t*>(bits);
     for (int y = 0; y < picture.height; ++y) {
         const std::uint8_t* in = RowFromBottom(picture, y);

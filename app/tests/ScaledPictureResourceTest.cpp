@@ -138,7 +138,7 @@ TEST(ScaledPictureResources, EveryPictureIsThePictureTheGeneratorDrew)
 
 // The cost of packing, printed beside loading the same files uncompressed (not a pass mark:
 // the time depends on the machine).
-TEST(ScaledPictureResources, LoadingOneScaleTakesLittleMoreThanUncompressedFiles)
+TEST(ScaledPictureResources, LoadTimeOfOneScaleBesideUncompressedFiles)
 {
     using Clock = std::chrono::steady_clock;
     const int percent = 150;
