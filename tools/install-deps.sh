@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   cmake ninja-build g++ git
-  mingw-w64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
+  mingw-w64 libz-mingw-w64-dev g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   gcc-mingw-w64-x86-64-posix gcc-mingw-w64-i686-posix binutils-mingw-w64
   wine wine64 fonts-wine xvfb xdotool x11-utils imagemagick fonts-nanum googletest
   python3 python3-pil clang-format strace clang libclang-rt-dev libx11-dev libxdamage-dev

@@ -51,7 +51,9 @@ TEST(ProgramResources, IconCarriesSmallMediumAndLargeImages)
         int width = directory[6 + i * 14]; // GRPICONDIRENTRY: width byte first, 0 means 256
         sizes.insert(width == 0 ? 256 : width);
     }
-    for (int size : {16, 32, 48}) {
+    // Small and large icons: 16 and 32 at 100 %, 20 and 40 at 125 %, 24 and 48 at 150 %, 32 and
+    // 64 at 200 %.
+    for (int size : {16, 20, 24, 32, 40, 48, 64}) {
         EXPECT_TRUE(sizes.count(size)) << size << " x " << size << " image missing";
         HICON icon =
             static_cast<HICON>(LoadImageW(Self(), MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON, size, size, 0));
@@ -103,6 +105,29 @@ TEST(ProgramResources, ManifestAsksForCommonControlsSixAsInvoker)
     EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\""), std::string::npos);
     EXPECT_NE(manifest.find("version=\"6.0.0.0\""), std::string::npos);
     EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos);
+}
+
+TEST(ProgramResources, ManifestNamesWindows7To11AsSupported)
+{
+    // Wine 8 answers QueryActCtxW's compatibility query with no entries whatever the manifest
+    // says, so the manifest's text is read: each Windows by its identifier, inside the
+    // compatibility element of its own namespace.
+    std::string manifest = ResourceText(MAKEINTRESOURCEW(24), 1); // RT_MANIFEST
+    const auto section =
+        manifest.find("<compatibility xmlns=\"urn:schemas-microsoft-com:compatibility.v1\">");
+    ASSERT_NE(section, std::string::npos);
+    const auto end = manifest.find("</compatibility>", section);
+    ASSERT_NE(end, std::string::npos);
+    const std::string compatibility = manifest.substr(section, end - section);
+    const char* const windows[][2] = {
+        {"7", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"},
+        {"8", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"},
+        {"8.1", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}"},
+        {"10 and 11", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"},
+    };
+    for (const auto& [name, id] : windows)
+        EXPECT_NE(compatibility.find(std::string("<supportedOS Id=\"") + id + "\"/>"), std::string::npos)
+            << "Windows " << name;
 }
 
 TEST(ProgramResources, ManifestRedirectsCommonControlsToVersionSix)

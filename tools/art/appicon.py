@@ -1,4 +1,4 @@
-"""The program icon: a dash camera with an orange lens, drawn anew for 16, 32 and 48 pixels."""
+"""The program icon: a dash camera with an orange lens, drawn anew for each size it carries."""
 from PIL import Image
 
 from canvas import Pen, SS
@@ -9,7 +9,7 @@ BODY_EDGE = (78, 84, 92)
 PUPIL = (18, 20, 23)
 GLINT = (236, 240, 245)
 
-SIZES = (16, 32, 48)
+SIZES = (16, 20, 24, 32, 40, 48, 64)  # 16, 32 and 48 at every display scale up to 200 %
 
 
 def _layer(out, colour, painter):

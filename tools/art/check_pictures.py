@@ -2,47 +2,95 @@
 """Checks the committed pictures against what the program expects of them.
 
     python3 tools/art/check_pictures.py app/res [--compare-generator]
+    python3 tools/art/check_pictures.py build/art/s150 --base app/res [--compare-generator]
+    python3 tools/art/check_pictures.py gallery/res --gallery [--compare-generator]
 
-Per picture: the file exists, is an uncompressed 24-bit bottom-up BMP of the exact size,
-its width splits evenly into its state frames, and the colour key (magenta) appears only
-where a window is meant to be see-through, with no pink half-tones next to it. Also the icon
-and the manifest. --compare-generator redraws everything into a temporary folder and
+The pictures, their sizes and frames are those the generator listed in pictures.txt
+("<id> <width> <height> <frames> <description>"). Per picture: the file exists, is an
+uncompressed 24-bit bottom-up BMP of the listed size, its width splits evenly into its state
+frames, and the colour key (magenta) appears only where a window is meant to be see-through,
+with no pink half-tones next to it. Also the icon's sizes. A set drawn for another display
+scale (its pictures.txt starts "# scale <percent> %") must list the pictures of the 100 %
+set named by --base, each MulDiv(size, percent, 100) per dimension and its frames
+MulDiv(frame width, percent, 100) wide. --compare-generator redraws everything into a temporary folder and
 requires the same bytes (the committed pictures are the generator's current output).
 Ends with the line "N passed, M failed"; exit status 1 when anything failed.
 """
+import argparse
 import os
 import struct
 import subprocess
 import sys
+import re
 import tempfile
 
-# id: (frame width, height, frames), as the dialogs and controls use them
-EXPECTED = {
-    140: (258, 30, 4), 141: (258, 30, 4), 142: (258, 30, 4),
-    173: (31, 31, 4), 175: (22, 12, 4),
-    176: (38, 142, 4), 177: (38, 142, 4), 178: (38, 142, 4),
-    181: (85, 34, 4), 182: (85, 34, 4),
-    183: (48, 22, 4), 184: (48, 22, 4), 185: (48, 22, 4), 186: (48, 22, 4),
-    187: (106, 34, 4), 188: (106, 34, 4),
-    191: (62, 55, 4), 192: (62, 55, 4), 193: (62, 55, 4), 194: (62, 55, 4),
-    195: (56, 50, 4), 196: (56, 50, 4), 197: (56, 50, 4),
-    198: (520, 680, 1), 199: (470, 565, 1), 200: (470, 565, 1), 201: (470, 565, 1),
-    202: (165, 38, 4), 203: (165, 38, 4),
-    206: (38, 12, 1), 207: (40, 34, 4), 208: (38, 34, 4),
-    209: (56, 50, 4), 210: (56, 50, 4), 211: (56, 50, 4),
-    212: (106, 50, 4), 213: (106, 50, 4),
-    214: (106, 34, 4), 215: (106, 34, 4), 216: (106, 34, 4), 217: (106, 34, 4),
-    220: (108, 34, 4), 221: (108, 34, 4), 222: (108, 34, 4),
-    223: (440, 222, 1), 225: (56, 50, 4),
-    229: (440, 222, 1), 231: (440, 222, 1), 232: (440, 222, 1), 233: (440, 222, 1),
-    241: (38, 12, 1), 249: (38, 12, 4),
-    252: (224, 12, 1), 253: (224, 12, 1), 254: (182, 12, 1), 255: (182, 12, 1),
-}
-ICON_ID, ICON_SIZES = 243, (16, 32, 48)
-# Windows shaped by their picture: magenta only in the rounded-off corners.
-KEYED = {198, 223, 229, 231, 232, 233}
-CORNER_REACH = 16          # magenta may lie only this close to a corner (both ways)
+# A description that names magenta marks a window shaped by its picture: magenta only in the
+# rounded-off corners.
+KEY_WORD = "magenta"
+CORNER_REACH = 16          # at 100 %: magenta may lie only this close to a corner (both ways)
 MAGENTA = (255, 0, 255)
+
+
+class Listed:
+    """One line of pictures.txt."""
+
+    def __init__(self, line):
+        fields = line.split(maxsplit=4)
+        self.id, self.width, self.height, self.frames = (int(v) for v in fields[:4])
+        self.description = fields[4] if len(fields) > 4 else ""
+        self.is_icon = self.description.startswith("icon:")
+        self.keyed = KEY_WORD in self.description
+
+    def icon_sizes(self):
+        """The sizes an icon line names: "icon: ..., sizes 16/32/48"."""
+        return sorted(int(v) for v in self.description.rsplit("sizes", 1)[-1].strip().split("/"))
+
+
+def muldiv(length, percent):
+    return (length * percent + 50) // 100
+
+
+def read_listing(path):
+    """(pictures, scale in percent, problems) of a pictures.txt."""
+    if not os.path.exists(path):
+        return None, 100, [f"{path} missing"]
+    listed, percent, problems = [], 100, []
+    for number, line in enumerate(open(path, encoding="ascii"), 1):
+        scale = re.match(r"# scale (\d+) %", line)
+        if scale and number == 1:
+            percent = int(scale.group(1))
+        if not line.strip() or line.startswith("#"):
+            continue
+        try:
+            listed.append(Listed(line))
+        except ValueError:
+            problems.append(f"line {number} is not <id> <width> <height> <frames> ...")
+    if not listed:
+        problems.append("lists no picture")
+    ids = [p.id for p in listed]
+    if len(set(ids)) != len(ids):
+        problems.append("an id is listed twice")
+    return listed, percent, problems
+
+
+def scale_problems(listed, percent, base_dir):
+    """The scaled set against the 100 % set: the same pictures at the scaled sizes."""
+    if not base_dir:
+        return ["a scaled set needs --base <the 100 % set>"]
+    base, base_percent, problems = read_listing(os.path.join(base_dir, "pictures.txt"))
+    if problems or base_percent != 100:
+        return problems or [f"{base_dir} is not the 100 % set"]
+    wanted = {p.id: p for p in base if not p.is_icon}
+    have = {p.id: p for p in listed}
+    problems = [f"{pid} missing" for pid in sorted(set(wanted) - set(have))]
+    problems += [f"{pid} is not in the 100 % set" for pid in sorted(set(have) - set(wanted))]
+    for pid in sorted(set(wanted) & set(have)):
+        b, p = wanted[pid], have[pid]
+        size = (b.frames * muldiv(b.width // b.frames, percent), muldiv(b.height, percent))
+        if (p.width, p.height, p.frames) != size + (b.frames,):
+            problems.append(f"{pid}: listed {p.width}x{p.height} in {p.frames} frames, "
+                            f"want {size[0]}x{size[1]} in {b.frames}")
+    return problems
 
 
 class Bmp:
@@ -60,10 +108,21 @@ class Bmp:
         b, g, r = self.data[i:i + 3]
         return (r, g, b)
 
-    def pixels(self):
+    def pinkish(self):
+        """(x, y, rgb) of every pixel that is magenta or near it, in reading order.
+
+        Searched in the raw rows (B, G, R bytes) rather than pixel by pixel: the scaled sets
+        hold some 25 million pixels.
+        """
+        found = []
         for y in range(self.height):
-            for x in range(self.width):
-                yield x, y, self.pixel(x, y)
+            start = self.offset + (self.height - 1 - y) * self.stride
+            row = self.data[start:start + self.width * 3]
+            for match in PINKISH_BGR.finditer(row):
+                if match.start() % 3 == 0:
+                    x = match.start() // 3
+                    found.append((x, y, self.pixel(x, y)))
+        return found
 
 
 def near_magenta(rgb):
@@ -71,9 +130,15 @@ def near_magenta(rgb):
     return rgb != MAGENTA and r > 180 and b > 180 and g < 120
 
 
+# Blue above 180, green below 120, red above 180: magenta and every pink half-tone near it.
+# A lookahead, so that a match across two pixels cannot hide the pixel-aligned one.
+PINKISH_BGR = re.compile(b"(?=[\\xb5-\\xff][\\x00-\\x77][\\xb5-\\xff])")
+
+
 class Checker:
-    def __init__(self):
+    def __init__(self, quiet=False):
         self.passed = self.failed = 0
+        self.quiet = quiet
 
     def check(self, name, problems):
         if problems:
@@ -81,11 +146,12 @@ class Checker:
             print(f"FAIL {name}: " + "; ".join(problems[:5]))
         else:
             self.passed += 1
-            print(f"ok   {name}")
+            if not self.quiet:
+                print(f"ok   {name}")
 
 
-def bitmap_problems(path, pid):
-    fw, h, frames = EXPECTED[pid]
+def bitmap_problems(path, picture, percent):
+    w, h, frames = picture.width, picture.height, picture.frames
     if not os.path.exists(path):
         return [f"{path} missing"]
     data = open(path, "rb").read()
@@ -97,25 +163,26 @@ def bitmap_problems(path, pid):
         problems.append(f"{bmp.bits} bits, compression {bmp.compression}; want 24, none")
     if bmp.height <= 0:
         problems.append("rows not bottom-up")
-    if (bmp.width, bmp.height) != (fw * frames, h):
-        problems.append(f"size {bmp.width}x{bmp.height}, want {fw * frames}x{h}")
-    if bmp.width % frames:
+    if (bmp.width, bmp.height) != (w, h):
+        problems.append(f"size {bmp.width}x{bmp.height}, want {w}x{h}")
+    if frames < 1 or bmp.width % frames:
         problems.append(f"width {bmp.width} does not split into {frames} frames")
     if bmp.file_size != len(data) or bmp.offset + bmp.stride * abs(bmp.height) > len(data):
         problems.append("file size does not match its header")
     if problems:
         return problems
-    return problems + key_problems(bmp, pid)
+    return problems + key_problems(bmp, picture.keyed, muldiv(CORNER_REACH, percent))
 
 
-def key_problems(bmp, pid):
+def key_problems(bmp, keyed_window, corner_reach):
     w, h = bmp.width, bmp.height
     problems = []
-    keyed = [(x, y) for x, y, c in bmp.pixels() if c == MAGENTA]
-    fringe = [(x, y) for x, y, c in bmp.pixels() if near_magenta(c)]
+    pinkish = bmp.pinkish()
+    keyed = [(x, y) for x, y, c in pinkish if c == MAGENTA]
+    fringe = [(x, y) for x, y, c in pinkish if near_magenta(c)]
     if fringe:
         problems.append(f"{len(fringe)} pink half-tone pixels, first at {fringe[0]}")
-    if pid not in KEYED:
+    if not keyed_window:
         if keyed:
             problems.append(f"{len(keyed)} magenta pixels, first at {keyed[0]}")
         return problems
@@ -126,13 +193,36 @@ def key_problems(bmp, pid):
         if bmp.pixel(*inside) == MAGENTA:
             problems.append(f"{inside} is magenta")
     stray = [(x, y) for x, y in keyed
-             if min(x, w - 1 - x) >= CORNER_REACH or min(y, h - 1 - y) >= CORNER_REACH]
+             if min(x, w - 1 - x) >= corner_reach or min(y, h - 1 - y) >= corner_reach]
     if stray:
         problems.append(f"magenta away from the corners at {stray[0]}")
+    tinted = tinted_outline(bmp, set(keyed))
+    if tinted:
+        problems.append(f"{len(tinted)} outline pixels blended with magenta, first at {tinted[0]}")
     return problems
 
 
-def icon_problems(path):
+def tinted_outline(bmp, keyed):
+    """Outline pixels (beside the key) that lean towards magenta more than the picture does
+    two pixels further in: a blend of magenta into a dark frame stays far from pink, so the
+    half-tone test alone would miss it. Blending by a share a raises red and blue by
+    a × (255 - colour) and lowers green; 12 levels catch a share of about 5 % on the frame.
+    """
+    tinted = []
+    for x, y in sorted(keyed, key=lambda p: (p[1], p[0])):
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            ox, oy, ix, iy = x + dx, y + dy, x + 3 * dx, y + 3 * dy
+            if not (0 <= ix < bmp.width and 0 <= iy < bmp.height) or (ox, oy) in keyed:
+                continue
+            if (ix, iy) in keyed:
+                continue
+            (r, g, b), (ir, ig, ib) = bmp.pixel(ox, oy), bmp.pixel(ix, iy)
+            if r - ir > 12 and b - ib > 12 and g <= ig and (ox, oy) not in tinted:
+                tinted.append((ox, oy))
+    return tinted
+
+
+def icon_problems(path, picture):
     if not os.path.exists(path):
         return [f"{path} missing"]
     data = open(path, "rb").read()
@@ -153,35 +243,15 @@ def icon_problems(path):
         expected = 40 + w * h * 4 + ((w + 31) // 32) * 4 * h
         if size != expected:
             problems.append(f"entry {i} holds {size} bytes, want {expected}")
-    if tuple(sorted(sizes)) != ICON_SIZES:
-        problems.append(f"sizes {sorted(sizes)}, want {list(ICON_SIZES)}")
+    if sorted(sizes) != picture.icon_sizes():
+        problems.append(f"sizes {sorted(sizes)}, want {picture.icon_sizes()}")
     return problems
 
 
-def manifest_problems(path):
-    if not os.path.exists(path):
-        return [f"{path} missing"]
-    seen, problems = {}, []
-    for line in open(path, encoding="ascii"):
-        if not line.strip() or line.startswith("#"):
-            continue
-        pid, w, h, frames = (int(v) for v in line.split()[:4])
-        seen[pid] = (w, h, frames)
-    for pid, (fw, h, frames) in EXPECTED.items():
-        if seen.get(pid) != (fw * frames, h, frames):
-            problems.append(f"{pid}: listed {seen.get(pid)}, want {(fw * frames, h, frames)}")
-    if ICON_ID not in seen:
-        problems.append(f"icon {ICON_ID} not listed")
-    extra = set(seen) - set(EXPECTED) - {ICON_ID}
-    if extra:
-        problems.append(f"unknown ids {sorted(extra)}")
-    return problems
-
-
-def generator_problems(res_dir):
-    generator = os.path.join(os.path.dirname(os.path.abspath(__file__)), "generate.py")
+def generator_problems(res_dir, generator_name, percent):
+    generator = os.path.join(os.path.dirname(os.path.abspath(__file__)), generator_name)
     with tempfile.TemporaryDirectory() as tmp:
-        run = subprocess.run([sys.executable, generator, "--out", tmp],
+        run = subprocess.run([sys.executable, generator, "--out", tmp, "--scale", str(percent)],
                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         if run.returncode != 0:
             return ["generator failed: " + run.stderr.strip().splitlines()[-1]]
@@ -195,16 +265,51 @@ def generator_problems(res_dir):
         return problems
 
 
+def check_set(checker, res_dir, base_dir, generator, compare):
+    listed, percent, problems = read_listing(os.path.join(res_dir, "pictures.txt"))
+    checker.check(f"{res_dir}/pictures.txt", problems)
+    if listed and percent != 100:
+        checker.check(f"sizes at {percent} %", scale_problems(listed, percent, base_dir))
+    for picture in listed or []:
+        if picture.is_icon:
+            checker.check(f"{picture.id}.ico",
+                          icon_problems(os.path.join(res_dir, f"{picture.id}.ico"), picture))
+        else:
+            path = os.path.join(res_dir, f"{picture.id}.bmp")
+            checker.check(f"{percent} % {picture.id}.bmp", bitmap_problems(path, picture, percent))
+    if compare:
+        checker.check(f"generator output at {percent} %",
+                      generator_problems(res_dir, generator, percent))
+
+
+def scaled_set_dirs(parent):
+    """The s<percent> folders that generate.py --scaled-sets wrote, or None."""
+    if not os.path.isdir(parent):
+        return None
+    found = [d for d in os.listdir(parent) if re.fullmatch(r"s\d+", d)]
+    return [os.path.join(parent, d) for d in sorted(found, key=lambda d: int(d[1:]))] or None
+
+
 def main(argv):
-    args = [a for a in argv if not a.startswith("--")]
-    res_dir = args[0] if args else "app/res"
-    checker = Checker()
-    for pid in sorted(EXPECTED):
-        checker.check(f"{pid}.bmp", bitmap_problems(os.path.join(res_dir, f"{pid}.bmp"), pid))
-    checker.check(f"{ICON_ID}.ico", icon_problems(os.path.join(res_dir, f"{ICON_ID}.ico")))
-    checker.check("pictures.txt", manifest_problems(os.path.join(res_dir, "pictures.txt")))
-    if "--compare-generator" in argv:
-        checker.check("generator output", generator_problems(res_dir))
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("res_dir", nargs="?", default="app/res")
+    ap.add_argument("--compare-generator", action="store_true",
+                    help="redraw the set and require the same bytes")
+    ap.add_argument("--gallery", action="store_true", help="the set is the gallery's")
+    ap.add_argument("--base", help="the 100 %% set that a scaled set is checked against")
+    ap.add_argument("--scaled-sets", metavar="DIR",
+                    help="check every s<percent> set in DIR against res_dir, the 100 %% set")
+    ap.add_argument("--quiet", action="store_true", help="print only what failed")
+    args = ap.parse_args(argv)
+    checker = Checker(args.quiet)
+    generator = "gallery.py" if args.gallery else "generate.py"
+    if args.scaled_sets:
+        sets = scaled_set_dirs(args.scaled_sets)
+        checker.check(f"scaled sets in {args.scaled_sets}", [] if sets else ["none found"])
+        for set_dir in sets or []:
+            check_set(checker, set_dir, args.res_dir, generator, args.compare_generator)
+    else:
+        check_set(checker, args.res_dir, args.base, generator, args.compare_generator)
     print(f"{checker.passed} passed, {checker.failed} failed")
     return 1 if checker.failed else 0
 

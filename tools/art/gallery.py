@@ -3,6 +3,7 @@
 
     python3 tools/art/gallery.py --out gallery/res
     python3 tools/art/gallery.py --check gallery/res   # the committed files are this output
+    python3 tools/art/gallery.py --scaled-sets build/art-gallery   # 125 % to 200 %, for the build
 
 Writes <id>.bmp (24-bit, uncompressed), one per picture of gallery/GalleryResources.h, and
 pictures.txt. The output is the same, byte for byte, on every run.
@@ -21,9 +22,11 @@ except ImportError:
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import canvas  # noqa: E402
 import icons  # noqa: E402
+import scaled_sets  # noqa: E402
 from bmpio import bmp24_bytes  # noqa: E402
-from canvas import new, round_box, stamp, text  # noqa: E402
+from canvas import fill, new, round_box, rule, stamp, text  # noqa: E402
 from palette import ACCENT, ACCENT_DEEP, ACCENT_SOFT, DRIVE_BLUE, GROOVE, INK, WHITE  # noqa: E402
 from strips import strip  # noqa: E402
 from palette import Look  # noqa: E402
@@ -49,7 +52,7 @@ def button():
 
 def mark(round_mark):
     """16 x 16 mark, unchecked on the left half, checked on the right, on the panel."""
-    img = new(32, 16, PANEL)
+    img = new(32, 16, PANEL, frames=2)
     for checked in (0, 1):
         x = checked * 16
         edge = ACCENT if checked else (150, 154, 160)
@@ -71,7 +74,7 @@ def track():
     round_box(img, (4, 12, 120, 18), 3, ACCENT)
     for i in range(11):
         x = 10 + i * 22
-        img.paste((170, 173, 178), (x, 23, x + 1, 28))
+        rule(img, (170, 173, 178), (x, 23, x + 1, 28))
     return img
 
 
@@ -104,16 +107,16 @@ def scene():
     img = new(160, 100, (40, 52, 86))
     for y in range(60):
         t = y / 59
-        img.paste((int(40 + 200 * t), int(52 + 90 * t), int(86 + 40 * t)), (0, y, 160, y + 1))
-    img.paste((46, 50, 56), (0, 60, 160, 100))
+        fill(img, (int(40 + 200 * t), int(52 + 90 * t), int(86 + 40 * t)), (0, y, 160, y + 1))
+    fill(img, (46, 50, 56), (0, 60, 160, 100))
     stamp(img, (90, 96, 104), lambda p: p.polygon([(70, 60), (90, 60), (150, 100), (10, 100)]))
     for y in (66, 76, 88):
         w = 1 + (y - 60) // 10
-        img.paste((240, 220, 120), (80 - w, y, 80 + w, y + 4 + w))
+        fill(img, (240, 220, 120), (80 - w, y, 80 + w, y + 4 + w))
     stamp(img, (255, 200, 120), lambda p: p.disc(120, 46, 9))
     for x0, x1 in ((8, 24), (136, 152)):
-        img.paste(WHITE, (x0, 8, x1, 9))
-        img.paste(WHITE, (x0, 91, x1, 92))
+        rule(img, WHITE, (x0, 8, x1, 9))
+        rule(img, WHITE, (x0, 91, x1, 92))
     text(img, (80, 14), "REC 00:42", 10, WHITE, bold=True)
     return img
 
@@ -121,8 +124,8 @@ def scene():
 def tile():
     """24 x 24 pattern: a light check with a dot, for tiled backgrounds."""
     img = new(24, 24, (250, 246, 240))
-    img.paste((243, 236, 226), (0, 0, 12, 12))
-    img.paste((243, 236, 226), (12, 12, 24, 24))
+    fill(img, (243, 236, 226), (0, 0, 12, 12))
+    fill(img, (243, 236, 226), (12, 12, 24, 24))
     stamp(img, (255, 200, 150), lambda p: p.disc(18, 6, 2.2))
     return img
 
@@ -144,7 +147,7 @@ MENU_LOOKS = (
 
 def menu_states():
     """Menu item backgrounds, 3 frames of 40 x 24 (normal, hot, pressed), for nine-grids."""
-    img = new(120, 24, PANEL)
+    img = new(120, 24, PANEL, frames=3)
     for state, (fill, border) in enumerate(MENU_LOOKS):
         x = state * 40
         if border:
@@ -155,18 +158,18 @@ def menu_states():
 def menu_separator():
     """40 x 8 menu separator: a thin line with an orange middle."""
     img = new(40, 8, PANEL)
-    img.paste(SEPARATOR_GREY, (2, 4, 38, 5))
-    img.paste(ACCENT, (16, 3, 24, 5))
+    rule(img, SEPARATOR_GREY, (2, 4, 38, 5))
+    fill(img, ACCENT, (16, 3, 24, 5))
     return img
 
 
 def list_check():
     """11 x 11 list check box: unchecked on the left half, checked (orange, ticked) on the right."""
-    img = new(22, 11, PANEL)
-    img.paste((150, 154, 160), (0, 0, 11, 11))
-    img.paste(WHITE, (1, 1, 10, 10))
-    img.paste(ACCENT_DEEP, (11, 0, 22, 11))
-    img.paste(ACCENT, (12, 1, 21, 10))
+    img = new(22, 11, PANEL, frames=2)
+    fill(img, (150, 154, 160), (0, 0, 11, 11))
+    fill(img, WHITE, (1, 1, 10, 10))
+    fill(img, ACCENT_DEEP, (11, 0, 22, 11))
+    fill(img, ACCENT, (12, 1, 21, 10))
     icons.tick(img, 16.5, 5.5, 7, WHITE, 1.6)
     return img
 
@@ -188,9 +191,9 @@ PICTURES = [
 ]
 
 
-def write(out_dir):
+def write(out_dir, percent=100):
     os.makedirs(out_dir, exist_ok=True)
-    lines = ["# id width height frames description; <id>.bmp"]
+    lines = [scaled_sets.listing_header(percent) or "# id width height frames description; <id>.bmp"]
     for pid, frames, desc, make in PICTURES:
         img = make()
         with open(os.path.join(out_dir, f"{pid}.bmp"), "wb") as f:
@@ -198,6 +201,7 @@ def write(out_dir):
         lines.append(f"{pid} {img.width} {img.height} {frames} {desc}")
     with open(os.path.join(out_dir, "pictures.txt"), "w", encoding="ascii", newline="\n") as f:
         f.write("\n".join(lines) + "\n")
+    return [pid for pid, _, _, _ in PICTURES]
 
 
 def check(res_dir):
@@ -219,9 +223,17 @@ def main():
     group = ap.add_mutually_exclusive_group(required=True)
     group.add_argument("--out", help="resource folder to write")
     group.add_argument("--check", help="resource folder that must hold exactly this output")
+    group.add_argument("--scaled-sets", metavar="DIR",
+                       help="write every scale above 100 %% and GalleryScaledPictures.rc into DIR")
+    ap.add_argument("--scale", type=int, default=100, help="percent for --out (default 100)")
     args = ap.parse_args()
+    if args.scaled_sets:
+        scaled_sets.write_scaled_sets(args.scaled_sets, "GalleryScaledPictures.rc", write)
+        print(f"{len(PICTURES)} gallery pictures at {scaled_sets.SCALES} % written")
+        return 0
+    canvas.set_scale(args.scale)
     if args.out:
-        write(args.out)
+        write(args.out, args.scale)
         print(f"{len(PICTURES)} gallery pictures written to {args.out}")
         return 0
     differ = check(args.check)

@@ -2,10 +2,13 @@
 """Draws every picture of the settings program into a resource folder.
 
     python3 tools/art/generate.py --out app/res [--sheet /tmp/art-sheet.png]
+    python3 tools/art/generate.py --scaled-sets build/art     # 125 % to 200 %, for the build
+    python3 tools/art/generate.py --out /tmp/s150 --scale 150   # one scale, for looking at it
 
 Writes <id>.bmp (24-bit, uncompressed), 243.ico and pictures.txt, one line per picture:
-"<id> <width> <height> <frames> <description>". The output is the same, byte for byte, on
-every run.
+"<id> <width> <height> <frames> <description>". The rows of PICTURES below are the one
+place that says which pictures exist and how many frames each has; every check reads the
+sizes and frames from pictures.txt. The output is the same, byte for byte, on every run.
 """
 import argparse
 import os
@@ -22,11 +25,13 @@ except ImportError:
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import appicon  # noqa: E402
+import canvas  # noqa: E402
 import icons  # noqa: E402
 import messages  # noqa: E402
 import pages  # noqa: E402
 import sliders  # noqa: E402
 import strips as s  # noqa: E402
+import scaled_sets  # noqa: E402
 from bmpio import bmp24_bytes, ico_bytes  # noqa: E402
 
 ICON_ID = 243
@@ -119,27 +124,48 @@ def render_all():
     return [(pid, make(), frames, desc) for pid, frames, desc, make in PICTURES]
 
 
-def write(out_dir, pictures, icon_images):
+def write(out_dir, pictures, icon_images=None, percent=100):
+    """Writes one set; the icon, which carries all its sizes in one file, only at 100 %."""
     os.makedirs(out_dir, exist_ok=True)
-    lines = ["# id width height frames description; <id>.bmp, the icon is <id>.ico"]
+    lines = [scaled_sets.listing_header(percent)
+             or "# id width height frames description; <id>.bmp, the icon is <id>.ico"]
     for pid, img, frames, desc in pictures:
         with open(os.path.join(out_dir, f"{pid}.bmp"), "wb") as f:
             f.write(bmp24_bytes(img))
         lines.append(f"{pid} {img.width} {img.height} {frames} {desc}")
-    with open(os.path.join(out_dir, f"{ICON_ID}.ico"), "wb") as f:
-        f.write(ico_bytes(icon_images))
-    big = max(im.width for im in icon_images)
-    sizes = "/".join(str(im.width) for im in icon_images)
-    lines.append(f"{ICON_ID} {big} {big} 1 icon: program icon, sizes {sizes}")
+    if icon_images:
+        with open(os.path.join(out_dir, f"{ICON_ID}.ico"), "wb") as f:
+            f.write(ico_bytes(icon_images))
+        big = max(im.width for im in icon_images)
+        sizes = "/".join(str(im.width) for im in icon_images)
+        lines.append(f"{ICON_ID} {big} {big} 1 icon: program icon, sizes {sizes}")
     with open(os.path.join(out_dir, "pictures.txt"), "w", encoding="ascii", newline="\n") as f:
         f.write("\n".join(lines) + "\n")
 
 
+def write_scaled_set(folder, percent):
+    write(folder, render_all(), percent=percent)
+    return [pid for pid, _, _, _ in PICTURES]
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--out", required=True, help="resource folder to write")
+    target = ap.add_mutually_exclusive_group(required=True)
+    target.add_argument("--out", help="resource folder to write")
+    target.add_argument("--scaled-sets", metavar="DIR",
+                        help="write every scale above 100 %% and ScaledPictures.rc into DIR")
+    ap.add_argument("--scale", type=int, default=100, help="percent for --out (default 100)")
     ap.add_argument("--sheet", help="also write a contact sheet PNG here (for viewing)")
     args = ap.parse_args()
+    if args.scaled_sets:
+        scaled_sets.write_scaled_sets(args.scaled_sets, "ScaledPictures.rc", write_scaled_set)
+        print(f"{len(PICTURES)} pictures at {scaled_sets.SCALES} % written to {args.scaled_sets}")
+        return
+    canvas.set_scale(args.scale)
+    if args.scale != 100:
+        write(args.out, render_all(), percent=args.scale)
+        print(f"{len(PICTURES)} pictures at {args.scale} % written to {args.out}")
+        return
     pictures = render_all()
     icon_images = appicon.icon_images()
     write(args.out, pictures, icon_images)

@@ -3,7 +3,7 @@ import math
 
 from PIL import Image, ImageDraw, ImageOps
 
-from canvas import font, stamp, text
+from canvas import font, font_size, stamp, text, to_pixels
 
 
 def _area(cx, cy, half):
@@ -149,13 +149,14 @@ def auto_mark(img, cx, cy, r, colour, width=2.0):
 
 def letter(img, cx, cy, s, size, colour, mirrored=False):
     """A letter as a sign, optionally mirrored left to right."""
-    f = font(size, bold=True)
+    f = font(font_size(size), bold=True)
     l, t, r, b = ImageDraw.Draw(Image.new("L", (1, 1))).textbbox((0, 0), s, font=f)
     glyph = Image.new("L", (r - l + 2, b - t + 2), 0)
     ImageDraw.Draw(glyph).text((1 - l, 1 - t), s, fill=255, font=f)
     if mirrored:
         glyph = ImageOps.mirror(glyph)
-    x, y = round(cx - glyph.width / 2), round(cy - glyph.height / 2)
+    px, py = to_pixels(img, cx, cy)
+    x, y = round(px - glyph.width / 2), round(py - glyph.height / 2)
     img.paste(Image.new("RGB", glyph.size, colour), (x, y), glyph)
 
 

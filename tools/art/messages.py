@@ -6,7 +6,7 @@ right button and (209, 184) for the left one, 108 × 34 each.
 """
 import icons
 import strips
-from canvas import cut_outside, new, round_box, text, wrap
+from canvas import cut_outside, fill, first_frame, new, place, round_box, text, wrap
 from palette import ACCENT, BAR, FRAME, INK, INK_SOFT, PANEL, WHITE
 
 W, H = 440, 222
@@ -29,14 +29,14 @@ def cancel_button():
 
 def dialog_frame(title):
     img = new(W, H, FRAME)
-    img.paste(BAR, (0, 0, W, 36))
+    fill(img, BAR, (0, 0, W, 36))
     text(img, (20, 19), title, 15, ACCENT, bold=True, anchor="lm")
     round_box(img, PANEL_BOX, 6, PANEL)
     return img
 
 
 def place_button(img, strip_img, at):
-    img.paste(strip_img.crop((0, 0, 108, 34)), at)
+    place(img, first_frame(strip_img, 108), at)
 
 
 def message_picture(title, heading, body):

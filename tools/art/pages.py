@@ -7,16 +7,13 @@ at which the page lays out its controls (page coordinates).
 import icons
 import sliders
 import strips
-from canvas import cut_outside, new, round_box, stamp, text, text_lines
+from canvas import (cut_outside, fill, first_frame, new, place, round_box, rule, stamp, text,
+                    text_lines)
 from palette import (ACCENT, BAR, BAR_INK, DRIVE_BLUE, EVENT_RED, FIELD, FRAME, GROOVE, INK,
                      INK_SOFT, PAGE, PANEL, SEPARATOR)
 
 PAGE_W, PAGE_H = 470, 565
 TITLE_X = 18
-
-
-def normal_frame(strip_img, frame_w):
-    return strip_img.crop((0, 0, frame_w, strip_img.height))
 
 
 # --- page building blocks -------------------------------------------------------------
@@ -28,7 +25,7 @@ def section_title(img, y_centre, title):
 
 
 def separator(img, y):
-    img.paste(SEPARATOR, (14, y, PAGE_W - 14, y + 1))
+    rule(img, SEPARATOR, (14, y, PAGE_W - 14, y + 1))
 
 
 def labels_under(img, y, items, size=12):
@@ -133,11 +130,11 @@ def territory_panel(img):
     text(img, (bar_l + 15, 357), "(주행 녹화영역)", 12, INK, bold=True, anchor="lm")
     stamp(img, EVENT_RED, lambda p: p.rect(bar_r - 10, 352, bar_r, 362, 2))
     text(img, (bar_r - 15, 357), "(충격/주차/동작 녹화영역)", 12, INK, bold=True, anchor="rm")
-    img.paste(GROOVE, (bar_l, bar_t, bar_r, bar_t + 12))
+    fill(img, GROOVE, (bar_l, bar_t, bar_r, bar_t + 12))
     # the split bar's thumb is 20 pixels wide once laid out
     for pct, x in zip(range(0, 101, 20), sliders.thumb_centres(bar_r - bar_l, 20,
                                                               range(0, 101, 20))):
-        img.paste(INK_SOFT, (bar_l + x, 394, bar_l + x + 1, 399))
+        rule(img, INK_SOFT, (bar_l + x, 394, bar_l + x + 1, 399))
         text(img, (bar_l + x + 0.5, 411), f"{pct}%", 11, INK_SOFT, bold=True)
 
 
@@ -149,25 +146,25 @@ def main_window():
     Outside its rounded outline the picture is magenta, which the layered window keys out.
     """
     img = new(520, 680, FRAME)
-    img.paste(BAR, (0, 0, 520, 50))
-    img.paste((52, 56, 62), (0, 50, 520, 51))
-    img.paste(BAR, (0, 628, 520, 680))
-    img.paste((52, 56, 62), (0, 627, 520, 628))
+    fill(img, BAR, (0, 0, 520, 50))
+    rule(img, (52, 56, 62), (0, 50, 520, 51))
+    fill(img, BAR, (0, 628, 520, 680))
+    rule(img, (52, 56, 62), (0, 627, 520, 628))
 
     icons.dash_camera(img, 27, 25, 26, (150, 156, 164), ACCENT)
     text(img, (48, 24), "모델명", 13, BAR_INK, bold=True, anchor="lm")
     round_box(img, (111, 13, 283, 35), 4, FIELD)
     text(img, (369, 24), "펌웨어버전", 13, BAR_INK, bold=True, anchor="rm")
     round_box(img, (376, 13, 467, 35), 4, FIELD)
-    img.paste(normal_frame(strips.close_button(), 31), (484, 8))
+    place(img, first_frame(strips.close_button(), 31), (484, 8))
 
-    img.paste(PAGE, (6, 57, 476, 622))
+    fill(img, PAGE, (6, 57, 476, 622))
     resize_mark(img, 476, 622)
     for i, label in enumerate(("기본설정", "고급설정", "사용자설정")):
-        img.paste(normal_frame(strips.vertical_tab(label), 38), (476, 57 + 142 * i))
+        place(img, first_frame(strips.vertical_tab(label), 38), (476, 57 + 142 * i))
 
-    img.paste(normal_frame(reset_button(), 165), (5, 637))
-    img.paste(normal_frame(apply_button(), 165), (350, 637))
+    place(img, first_frame(reset_button(), 165), (5, 637))
+    place(img, first_frame(apply_button(), 165), (350, 637))
     cut_outside(img, 10)
     return img
 

@@ -4,7 +4,7 @@ The slider draws a track with a nine-grid whose corners are a third of the bitma
 the thumb centre of position p (0 to 100) at t/2 + trunc(p × (L − t) / 100), L being the
 slider's length and t the thumb's. The dots are placed where those centres land.
 """
-from canvas import new, round_box, stamp
+from canvas import fill, new, round_box, rule, stamp
 from palette import (DRIVE_BLUE, EVENT_RED, GROOVE, PAGE, STOP_DOT, THUMB_LOOKS)
 from strips import strip
 
@@ -51,10 +51,10 @@ def split_thumb():
     20-pixel and the full 38-pixel drawing.
     """
     def paint(f, look, state):
-        f.paste(look.border, (0, 0, 38, 12))
-        f.paste(look.fill, (1, 1, 37, 11))
+        fill(f, look.border, (0, 0, 38, 12))
+        fill(f, look.fill, (1, 1, 37, 11))
         for x in (5, 7, 30, 32):
-            f.paste(look.ink, (x, 3, x + 1, 9))
+            rule(f, look.ink, (x, 3, x + 1, 9))
     return strip(38, 12, THUMB_LOOKS, PAGE, paint)
 
 
@@ -63,9 +63,9 @@ def split_part(colour):
     img = new(38, 12, colour)
     lighter = tuple(min(255, c + 48) for c in colour)
     darker = tuple(max(0, c - 40) for c in colour)
-    img.paste(darker, (0, 0, 38, 1))
-    img.paste(lighter, (0, 1, 38, 3))
-    img.paste(darker, (0, 11, 38, 12))
+    rule(img, darker, (0, 0, 38, 1))
+    rule(img, lighter, (0, 1, 38, 3))
+    rule(img, darker, (0, 11, 38, 12))
     return img
 
 

@@ -2,7 +2,8 @@
 disabled), each exactly the size of its control. All strips are opaque; the corners of
 rounded faces carry the colour of the surface the control sits on."""
 import icons
-from canvas import fit_size, new, round_box, stamp, text, text_lines, text_width
+from canvas import (fit_size, logical_size, new, place, round_box, stamp, text, text_lines,
+                    text_width)
 from palette import (ACCENT, ACCENT_SOFT, BAR, CLOSE_LOOKS, DARK_LOOKS, FRAME, INK_SOFT,
                      LIGHT_LOOKS, Look, PAGE, TAB_LOOKS, WHITE, ACCENT_DEEP)
 
@@ -11,17 +12,18 @@ FRAMES = 4
 
 def strip(w, h, looks, surface, paint):
     """Calls paint(frame, look, state) for each state and lays the frames side by side."""
-    out = new(w * FRAMES, h, surface)
+    out = new(w * FRAMES, h, surface, frames=FRAMES)
     for state in range(FRAMES):
         frame = new(w, h, surface)
         paint(frame, looks[state], state)
-        out.paste(frame, (state * w, 0))
+        place(out, frame, (state * w, 0))
     return out
 
 
 def face(frame, look, radius=5, inset=(0, 0, 0, 0)):
     l, t, r, b = inset
-    round_box(frame, (l, t, frame.width - r, frame.height - b), radius, look.fill, look.border)
+    w, h = logical_size(frame)
+    round_box(frame, (l, t, w - r, h - b), radius, look.fill, look.border)
 
 
 def icon_colour(look, state):
