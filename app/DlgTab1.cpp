@@ -23,20 +23,46 @@ bool IsLevel(int index, int value) { return value != NotUsed(index) && IsSetting
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDlgTab1, CSettingsPage)
-    ON_BN_CLICKED(IDC_RADIO_DRIVING_OFF, OnDrivingOffClicked)
-    ON_BN_CLICKED(IDC_RADIO_AUTOPARK_ON, OnAutoParkOnClicked)
-    ON_BN_CLICKED(IDC_RADIO_AUTOPARK_OFF, OnAutoParkOffClicked)
-    ON_BN_CLICKED(IDC_RADIO_MOTION_OFF, OnMotionOffClicked)
-    ON_BN_CLICKED(IDC_RADIO_SPEAKER_OFF, OnSpeakerOffClicked)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_RADIO_RES_1600, IDC_RADIO_RES_960, OnResolutionClicked)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_RADIO_VOLUME1, IDC_RADIO_VOLUME4, OnVolumeClicked)
     ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_DRIVING_SENS, OnSliderReleased)
     ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_PARKING_SENS, OnSliderReleased)
     ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_MOTION_SENS, OnSliderReleased)
     ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_NIGHT_BRIGHT, OnSliderReleased)
 END_MESSAGE_MAP()
 
-CDlgTab1::CDlgTab1(SettingsRecord& record) : CSettingsPage(IDD_TAB1, record) {}
+CDlgTab1::CDlgTab1(SettingsRecord& record) : CSettingsPage(IDD_TAB1, record)
+{
+    // Layout rectangles count x from the page's right edge. Each toggle is a row of its own,
+    // its one radio standing for the setting's "not used" value.
+    m_radioRows = {
+        {kResolution,
+         {{IDC_RADIO_RES_1600, {-286, 13, -28, 43}, IDB_RES_1600, "1600×900", &m_pRadioResolution[0]},
+          {IDC_RADIO_RES_1280, {-286, 43, -28, 73}, IDB_RES_1280, "1280×720", &m_pRadioResolution[1]},
+          {IDC_RADIO_RES_960, {-286, 73, -28, 103}, IDB_RES_960, "960×540", &m_pRadioResolution[2]}}},
+        {kDrivingModeAccelerator,
+         {{IDC_RADIO_DRIVING_OFF, {-68, 131, -12, 181}, IDB_OFF_TOGGLE, "not used", &m_pRadioDrivingOff}},
+         [this](int) { OnDrivingOffClicked(); },
+         [this](int nValue) { ShowDriving(nValue); }},
+        {kAutoParking,
+         {{IDC_RADIO_AUTOPARK_ON, {-283, 218, -198, 252}, IDB_AUTOPARK_ON, "on", &m_pRadioAutoParkOn},
+          {IDC_RADIO_AUTOPARK_OFF, {-196, 218, -111, 252}, IDB_AUTOPARK_OFF, "off", &m_pRadioAutoParkOff}},
+         [this](int nValue) { SwitchParking(nValue); },
+         [this](int nValue) { ShowParking(nValue); }},
+        {kParkingMotion,
+         {{IDC_RADIO_MOTION_OFF, {-68, 325, -12, 375}, IDB_OFF_TOGGLE, "not used", &m_pRadioMotionOff}},
+         [this](int) { OnMotionOffClicked(); },
+         [this](int nValue) { ShowMotion(nValue); }},
+        {kSpeakerVolume,
+         {{IDC_RADIO_VOLUME1, {-274, 506, -226, 528}, IDB_VOLUME1, "level 1", &m_pRadioVolume[0]},
+          {IDC_RADIO_VOLUME2, {-226, 506, -178, 528}, IDB_VOLUME2, "level 2", &m_pRadioVolume[1]},
+          {IDC_RADIO_VOLUME3, {-178, 506, -130, 528}, IDB_VOLUME3, "level 3", &m_pRadioVolume[2]},
+          {IDC_RADIO_VOLUME4, {-130, 506, -82, 528}, IDB_VOLUME4, "level 4", &m_pRadioVolume[3]}},
+         [this](int nValue) { SelectVolume(nValue); },
+         [this](int nValue) { ShowVolume(nValue); }},
+        {kSpeakerVolume,
+         {{IDC_RADIO_SPEAKER_OFF, {-68, 501, -12, 551}, IDB_OFF_TOGGLE, "not used", &m_pRadioSpeakerOff}},
+         [this](int) { OnSpeakerOffClicked(); }},
+    };
+}
 
 CDlgTab1::~CDlgTab1() = default;
 
@@ -44,7 +70,8 @@ BOOL CDlgTab1::OnInitDialog()
 {
     CThemeDialog::OnInitDialog();
     LoadBackground(IDB_TAB1_BACK);
-    CreateControls();
+    CreateSliders();
+    CreateRadioRows();
     m_sliders = {
         {m_pSliderDrivingSens, kDrivingModeAccelerator, kFiveStopJumps, &m_bDrivingSensOn},
         {m_pSliderParkingSens, kParkingAccelerator, kFiveStopJumps, &m_bParkingSensOn},
@@ -62,45 +89,28 @@ BOOL CDlgTab1::OnInitDialog()
     return TRUE;
 }
 
-void CDlgTab1::CreateControls()
+void CDlgTab1::CreateSliders()
 {
     // Layout rectangles count x from the page's right edge.
-    auto radio = [this](UINT nID, const CRect& rcLayout, UINT nIDFace) {
-        return SkinRadio(nID, rcLayout, nIDFace);
-    };
-    auto slider = [this](UINT nID, const CRect& rcLayout, UINT nIDTrack, int nPos) {
-        return SkinSlider(nID, rcLayout, nIDTrack, nPos);
-    };
-
-    m_pRadioResolution[0] = radio(IDC_RADIO_RES_1600, CRect(-286, 13, -28, 43), IDB_RES_1600);
-    m_pRadioResolution[1] = radio(IDC_RADIO_RES_1280, CRect(-286, 43, -28, 73), IDB_RES_1280);
-    m_pRadioResolution[2] = radio(IDC_RADIO_RES_960, CRect(-286, 73, -28, 103), IDB_RES_960);
     m_pSliderDrivingSens =
-        slider(IDC_SLIDER_DRIVING_SENS, CRect(-270, 142, -88, 154), IDB_TRACK_FIVE_STOPS, 50);
-    m_pRadioDrivingOff = radio(IDC_RADIO_DRIVING_OFF, CRect(-68, 131, -12, 181), IDB_OFF_TOGGLE);
-    m_pRadioAutoParkOn = radio(IDC_RADIO_AUTOPARK_ON, CRect(-283, 218, -198, 252), IDB_AUTOPARK_ON);
-    m_pRadioAutoParkOff = radio(IDC_RADIO_AUTOPARK_OFF, CRect(-196, 218, -111, 252), IDB_AUTOPARK_OFF);
+        SkinSlider(IDC_SLIDER_DRIVING_SENS, CRect(-270, 142, -88, 154), IDB_TRACK_FIVE_STOPS, 50);
     m_pSliderParkingSens =
-        slider(IDC_SLIDER_PARKING_SENS, CRect(-270, 282, -88, 294), IDB_TRACK_FIVE_STOPS, 50);
+        SkinSlider(IDC_SLIDER_PARKING_SENS, CRect(-270, 282, -88, 294), IDB_TRACK_FIVE_STOPS, 50);
     m_pSliderMotionSens =
-        slider(IDC_SLIDER_MOTION_SENS, CRect(-270, 336, -88, 348), IDB_TRACK_FOUR_STOPS, 33);
-    m_pRadioMotionOff = radio(IDC_RADIO_MOTION_OFF, CRect(-68, 325, -12, 375), IDB_OFF_TOGGLE);
+        SkinSlider(IDC_SLIDER_MOTION_SENS, CRect(-270, 336, -88, 348), IDB_TRACK_FOUR_STOPS, 33);
     m_pSliderNightBright =
-        slider(IDC_SLIDER_NIGHT_BRIGHT, CRect(-270, 431, -88, 443), IDB_TRACK_FIVE_STOPS, 75);
-    m_pRadioVolume[0] = radio(IDC_RADIO_VOLUME1, CRect(-274, 506, -226, 528), IDB_VOLUME1);
-    m_pRadioVolume[1] = radio(IDC_RADIO_VOLUME2, CRect(-226, 506, -178, 528), IDB_VOLUME2);
-    m_pRadioVolume[2] = radio(IDC_RADIO_VOLUME3, CRect(-178, 506, -130, 528), IDB_VOLUME3);
-    m_pRadioVolume[3] = radio(IDC_RADIO_VOLUME4, CRect(-130, 506, -82, 528), IDB_VOLUME4);
-    m_pRadioSpeakerOff = radio(IDC_RADIO_SPEAKER_OFF, CRect(-68, 501, -12, 551), IDB_OFF_TOGGLE);
+        SkinSlider(IDC_SLIDER_NIGHT_BRIGHT, CRect(-270, 431, -88, 443), IDB_TRACK_FIVE_STOPS, 75);
 }
 
 void CDlgTab1::ShowRecordOnPage1()
 {
-    const int nResolution = Setting(kResolution);
-    if (IsSettingValue(kResolution, nResolution))
-        SetRadioCheck(m_pRadioResolution[nResolution], TRUE); // its partners clear themselves
+    ShowRadioRows();
+    const int nNight = Setting(kNightBright);
+    if (IsSettingValue(kNightBright, nNight)) ShowOnSlider(m_pSliderNightBright, kNightBright, nNight);
+}
 
-    const int nDriving = Setting(kDrivingModeAccelerator);
+void CDlgTab1::ShowDriving(int nDriving)
+{
     if (IsLevel(kDrivingModeAccelerator, nDriving)) {
         m_pSliderDrivingSens->EnableWindow(TRUE);
         m_bDrivingSensOn = TRUE;
@@ -111,39 +121,35 @@ void CDlgTab1::ShowRecordOnPage1()
         m_pSliderDrivingSens->EnableWindow(FALSE);
         SetRadioCheck(m_pRadioDrivingOff, TRUE);
     }
-
-    ShowParking();
-
-    const int nNight = Setting(kNightBright);
-    if (IsSettingValue(kNightBright, nNight)) ShowOnSlider(m_pSliderNightBright, kNightBright, nNight);
-
-    ShowSpeaker();
 }
 
-void CDlgTab1::ShowParking()
+void CDlgTab1::ShowParking(int nAutoParking)
 {
-    const int nAutoParking = Setting(kAutoParking);
     if (nAutoParking == 1) {
         SetRadioCheck(m_pRadioAutoParkOn, TRUE);
         m_pSliderParkingSens->EnableWindow(TRUE);
         // A level off the scale shows the first stop.
         ShowOnSlider(m_pSliderParkingSens, kParkingAccelerator, Setting(kParkingAccelerator));
         m_bParkingSensOn = TRUE;
-
-        const int nMotion = Setting(kParkingMotion);
-        if (IsLevel(kParkingMotion, nMotion)) {
-            m_pSliderMotionSens->EnableWindow(TRUE);
-            ShowOnSlider(m_pSliderMotionSens, kParkingMotion, nMotion);
-            m_bMotionSensOn = TRUE;
-            SetRadioCheck(m_pRadioMotionOff, FALSE);
-        } else if (nMotion == NotUsed(kParkingMotion)) {
-            m_pSliderMotionSens->EnableWindow(FALSE);
-            m_bMotionSensOn = FALSE;
-            SetRadioCheck(m_pRadioMotionOff, TRUE);
-        }
     } else if (nAutoParking == 0) {
         SetRadioCheck(m_pRadioAutoParkOff, TRUE);
         ShowParkingOff();
+    }
+}
+
+// Automatic parking off has shown motion detection off; a foreign value leaves it as it is.
+void CDlgTab1::ShowMotion(int nMotion)
+{
+    if (Setting(kAutoParking) != 1) return;
+    if (IsLevel(kParkingMotion, nMotion)) {
+        m_pSliderMotionSens->EnableWindow(TRUE);
+        ShowOnSlider(m_pSliderMotionSens, kParkingMotion, nMotion);
+        m_bMotionSensOn = TRUE;
+        SetRadioCheck(m_pRadioMotionOff, FALSE);
+    } else if (nMotion == NotUsed(kParkingMotion)) {
+        m_pSliderMotionSens->EnableWindow(FALSE);
+        m_bMotionSensOn = FALSE;
+        SetRadioCheck(m_pRadioMotionOff, TRUE);
     }
 }
 
@@ -156,16 +162,14 @@ void CDlgTab1::ShowParkingOff()
     SetRadioCheck(m_pRadioMotionOff, TRUE);
 }
 
-void CDlgTab1::ShowSpeaker()
+// The speaker's toggle shows itself in its own row.
+void CDlgTab1::ShowVolume(int nVolume)
 {
-    const int nVolume = Setting(kSpeakerVolume);
     if (IsLevel(kSpeakerVolume, nVolume)) {
         ShowVolumeSegments(SW_SHOWNORMAL);
         SelectVolume(nVolume);
-        SetRadioCheck(m_pRadioSpeakerOff, FALSE);
     } else if (nVolume == NotUsed(kSpeakerVolume)) {
         HideVolumeSegments();
-        SetRadioCheck(m_pRadioSpeakerOff, TRUE);
     }
 }
 
@@ -192,13 +196,6 @@ void CDlgTab1::SelectVolume(int nLevel)
     // The checked frame is orange, so the lit segments draw the level as a bar.
     for (int i = 0; i < kVolumeSegments; ++i) SetRadioCheck(m_pRadioVolume[i], i < nLevel);
 }
-
-void CDlgTab1::OnResolutionClicked(UINT nID)
-{
-    Setting(kResolution) = static_cast<int>(nID - IDC_RADIO_RES_1600);
-}
-
-void CDlgTab1::OnVolumeClicked(UINT nID) { SelectVolume(static_cast<int>(nID - IDC_RADIO_VOLUME1) + 1); }
 
 // The click has already checked the toggle.
 void CDlgTab1::OnDrivingOffClicked()
@@ -248,6 +245,14 @@ void CDlgTab1::OnAutoParkOnClicked()
     }
     const int nMotion = Setting(kParkingMotion);
     if (IsLevel(kParkingMotion, nMotion)) ShowOnSlider(m_pSliderMotionSens, kParkingMotion, nMotion);
+}
+
+void CDlgTab1::SwitchParking(int nAutoParking)
+{
+    if (nAutoParking == 1)
+        OnAutoParkOnClicked();
+    else
+        OnAutoParkOffClicked();
 }
 
 void CDlgTab1::OnAutoParkOffClicked()

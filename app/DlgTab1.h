@@ -42,22 +42,23 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    DECLARE_MESSAGE_MAP()
 
+private:
+    void CreateSliders();
+    CThemeSlider* SliderOf(int nIndex) const;
+    // What the toggles and the automatic parking radios do beyond storing their value.
     void OnDrivingOffClicked();
+    void SwitchParking(int nAutoParking);
     void OnAutoParkOnClicked();
     void OnAutoParkOffClicked();
     void OnMotionOffClicked();
     void OnSpeakerOffClicked();
-    void OnResolutionClicked(UINT nID);
-    void OnVolumeClicked(UINT nID);
-    DECLARE_MESSAGE_MAP()
-
-private:
-    void CreateControls();
-    CThemeSlider* SliderOf(int nIndex) const;
-    void ShowParking();
+    void ShowDriving(int nDriving);
+    void ShowParking(int nAutoParking);
     void ShowParkingOff();
-    void ShowSpeaker();
+    void ShowMotion(int nMotion);
+    void ShowVolume(int nVolume);
     void ShowVolumeSegments(int nCmdShow);
     void HideVolumeSegments();
 };
