@@ -4,6 +4,7 @@
 // value of the table or names a meaning the table lacks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -128,16 +129,32 @@ public:
     }
 };
 
+bool IsNotShown(const RowRadio& radio) { return radio.id == IDC_RADIO_SPEED_HIDDEN; }
+
 // The "not shown" radio left out: the row lacks a value of the table.
-void DropNotShown(RadioRow& row) { row.radios.pop_back(); }
+void DropNotShown(RadioRow& row)
+{
+    row.radios.erase(std::remove_if(row.radios.begin(), row.radios.end(), IsNotShown), row.radios.end());
+}
 // The "not shown" radio names a meaning the table does not have.
-void UnknownMeaning(RadioRow& row) { row.radios.back().meaning = "furlongs per fortnight"; }
+void UnknownMeaning(RadioRow& row)
+{
+    for (RowRadio& radio : row.radios)
+        if (IsNotShown(radio)) radio.meaning = "furlongs per fortnight";
+}
 
 const RadioRow& SpeedRow(const CSettingsPage& page)
 {
     for (const RadioRow& row : page.RadioRows())
         if (row.setting == kGpsSpeedDisplay) return row;
     throw std::logic_error("no speed row");
+}
+
+const RowRadio& NotShownRadio(const RadioRow& row)
+{
+    for (const RowRadio& radio : row.radios)
+        if (IsNotShown(radio)) return radio;
+    throw std::logic_error("no \"not shown\" radio");
 }
 
 } // namespace
@@ -161,11 +178,11 @@ TEST(PageRows, AValueOfTheSettingThatNoRadioStandsForClearsTheRow)
     HostedPage<ChangedPage2<DropNotShown>> host(IDD_TAB2);
     ASSERT_TRUE(host.Created());
     const RadioRow& row = SpeedRow(host.page());
-    ASSERT_EQ(row.radios.size(), 2u);
+    ASSERT_FALSE(std::any_of(row.radios.begin(), row.radios.end(), IsNotShown));
     host.record()[kGpsSpeedDisplay] = 1;
     host.page().ShowRecordOnPage2();
     testkit::PumpPending();
-    ExpectOnlyChecked(row, row.radios[0]);
+    ExpectOnlyChecked(row, row.radios.front());
 
     host.record()[kGpsSpeedDisplay] = 0; // "not shown": the page must not claim km/h
     host.page().ShowRecordOnPage2();
@@ -178,7 +195,7 @@ TEST(PageRows, ARadioWhoseMeaningTheTableLacksStoresNothingAndIsNeverChecked)
     HostedPage<ChangedPage2<UnknownMeaning>> host(IDD_TAB2);
     ASSERT_TRUE(host.Created());
     const RadioRow& row = SpeedRow(host.page());
-    const RowRadio& unknown = row.radios.back();
+    const RowRadio& unknown = NotShownRadio(row);
     ASSERT_NE(unknown.pRadio, nullptr);
     EXPECT_EQ(unknown.value, kNoValue);
 
