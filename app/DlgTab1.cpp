@@ -22,6 +22,35 @@ bool IsLevel(int index, int value) { return value != NotUsed(index) && IsSetting
 
 } // namespace
 
+// A "not used" toggle beside the slider of its setting: the slider is in use (enabled, and a
+// press on it jumps) exactly while the toggle is clear, and the level it showed is kept for
+// when the toggle is turned off again. Motion detection is in use only with automatic parking.
+struct SliderToggle {
+    int setting;
+    CThemeSlider* CDlgTab1::*slider;
+    CThemeRadio* CDlgTab1::*toggle;
+    BOOL CDlgTab1::*inUse;
+    int CDlgTab1::*lastLevel;
+    bool needsAutoParking;
+};
+
+namespace {
+
+const SliderToggle kDrivingToggle = {
+    kDrivingModeAccelerator,     &CDlgTab1::m_pSliderDrivingSens, &CDlgTab1::m_pRadioDrivingOff,
+    &CDlgTab1::m_bDrivingSensOn, &CDlgTab1::m_nLastDrivingSens,   false,
+};
+const SliderToggle kMotionToggle = {
+    kParkingMotion,
+    &CDlgTab1::m_pSliderMotionSens,
+    &CDlgTab1::m_pRadioMotionOff,
+    &CDlgTab1::m_bMotionSensOn,
+    &CDlgTab1::m_nLastMotionSens,
+    true,
+};
+
+} // namespace
+
 BEGIN_MESSAGE_MAP(CDlgTab1, CSettingsPage)
     ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_DRIVING_SENS, OnSliderReleased)
     ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_PARKING_SENS, OnSliderReleased)
@@ -40,8 +69,8 @@ CDlgTab1::CDlgTab1(SettingsRecord& record) : CSettingsPage(IDD_TAB1, record)
           {IDC_RADIO_RES_960, {-286, 73, -28, 103}, IDB_RES_960, "960×540", &m_pRadioResolution[2]}}},
         {kDrivingModeAccelerator,
          {{IDC_RADIO_DRIVING_OFF, {-68, 131, -12, 181}, IDB_OFF_TOGGLE, "not used", &m_pRadioDrivingOff}},
-         [this](int) { OnDrivingOffClicked(); },
-         [this](int nValue) { ShowDriving(nValue); }},
+         [this](int) { ClickSliderToggle(kDrivingToggle); },
+         [this](int nValue) { ShowSliderToggle(kDrivingToggle, nValue); }},
         {kAutoParking,
          {{IDC_RADIO_AUTOPARK_ON, {-283, 218, -198, 252}, IDB_AUTOPARK_ON, "on", &m_pRadioAutoParkOn},
           {IDC_RADIO_AUTOPARK_OFF, {-196, 218, -111, 252}, IDB_AUTOPARK_OFF, "off", &m_pRadioAutoParkOff}},
@@ -49,8 +78,8 @@ CDlgTab1::CDlgTab1(SettingsRecord& record) : CSettingsPage(IDD_TAB1, record)
          [this](int nValue) { ShowParking(nValue); }},
         {kParkingMotion,
          {{IDC_RADIO_MOTION_OFF, {-68, 325, -12, 375}, IDB_OFF_TOGGLE, "not used", &m_pRadioMotionOff}},
-         [this](int) { OnMotionOffClicked(); },
-         [this](int nValue) { ShowMotion(nValue); }},
+         [this](int) { ClickSliderToggle(kMotionToggle); },
+         [this](int nValue) { ShowSliderToggle(kMotionToggle, nValue); }},
         {kSpeakerVolume,
          {{IDC_RADIO_VOLUME1, {-274, 506, -226, 528}, IDB_VOLUME1, "level 1", &m_pRadioVolume[0]},
           {IDC_RADIO_VOLUME2, {-226, 506, -178, 528}, IDB_VOLUME2, "level 2", &m_pRadioVolume[1]},
@@ -109,20 +138,6 @@ void CDlgTab1::ShowRecordOnPage1()
     if (IsSettingValue(kNightBright, nNight)) ShowOnSlider(m_pSliderNightBright, kNightBright, nNight);
 }
 
-void CDlgTab1::ShowDriving(int nDriving)
-{
-    if (IsLevel(kDrivingModeAccelerator, nDriving)) {
-        m_pSliderDrivingSens->EnableWindow(TRUE);
-        m_bDrivingSensOn = TRUE;
-        ShowOnSlider(m_pSliderDrivingSens, kDrivingModeAccelerator, nDriving);
-        SetRadioCheck(m_pRadioDrivingOff, FALSE);
-    } else if (nDriving == NotUsed(kDrivingModeAccelerator)) {
-        m_bDrivingSensOn = FALSE;
-        m_pSliderDrivingSens->EnableWindow(FALSE);
-        SetRadioCheck(m_pRadioDrivingOff, TRUE);
-    }
-}
-
 void CDlgTab1::ShowParking(int nAutoParking)
 {
     if (nAutoParking == 1) {
@@ -137,19 +152,20 @@ void CDlgTab1::ShowParking(int nAutoParking)
     }
 }
 
-// Automatic parking off has shown motion detection off; a foreign value leaves it as it is.
-void CDlgTab1::ShowMotion(int nMotion)
+// Automatic parking off has shown motion detection off; a foreign value leaves the controls.
+void CDlgTab1::ShowSliderToggle(const SliderToggle& toggle, int nValue)
 {
-    if (Setting(kAutoParking) != 1) return;
-    if (IsLevel(kParkingMotion, nMotion)) {
-        m_pSliderMotionSens->EnableWindow(TRUE);
-        ShowOnSlider(m_pSliderMotionSens, kParkingMotion, nMotion);
-        m_bMotionSensOn = TRUE;
-        SetRadioCheck(m_pRadioMotionOff, FALSE);
-    } else if (nMotion == NotUsed(kParkingMotion)) {
-        m_pSliderMotionSens->EnableWindow(FALSE);
-        m_bMotionSensOn = FALSE;
-        SetRadioCheck(m_pRadioMotionOff, TRUE);
+    if (toggle.needsAutoParking && Setting(kAutoParking) != 1) return;
+    CThemeSlider* pSlider = this->*toggle.slider;
+    if (IsLevel(toggle.setting, nValue)) {
+        pSlider->EnableWindow(TRUE);
+        ShowOnSlider(pSlider, toggle.setting, nValue);
+        this->*toggle.inUse = TRUE;
+        SetRadioCheck(this->*toggle.toggle, FALSE);
+    } else if (nValue == NotUsed(toggle.setting)) {
+        pSlider->EnableWindow(FALSE);
+        this->*toggle.inUse = FALSE;
+        SetRadioCheck(this->*toggle.toggle, TRUE);
     }
 }
 
@@ -198,23 +214,26 @@ void CDlgTab1::SelectVolume(int nLevel)
 }
 
 // The click has already checked the toggle.
-void CDlgTab1::OnDrivingOffClicked()
+void CDlgTab1::ClickSliderToggle(const SliderToggle& toggle)
 {
-    int& nDriving = Setting(kDrivingModeAccelerator);
-    if (IsLevel(kDrivingModeAccelerator, nDriving)) {
-        m_nLastDrivingSens = ShownLevel(m_pSliderDrivingSens, kDrivingModeAccelerator);
-        nDriving = NotUsed(kDrivingModeAccelerator);
-        m_pSliderDrivingSens->EnableWindow(FALSE);
-        m_bDrivingSensOn = FALSE;
-    } else if (nDriving == NotUsed(kDrivingModeAccelerator)) {
-        nDriving = m_nLastDrivingSens;
-        SetRadioCheck(m_pRadioDrivingOff, FALSE);
-        m_pSliderDrivingSens->EnableWindow(TRUE);
-        m_bDrivingSensOn = TRUE;
-    } else {
+    int& nValue = Setting(toggle.setting);
+    CThemeSlider* pSlider = this->*toggle.slider;
+    if (IsLevel(toggle.setting, nValue)) {
+        this->*toggle.lastLevel = ShownLevel(pSlider, toggle.setting);
+        nValue = NotUsed(toggle.setting);
+        pSlider->EnableWindow(FALSE);
+        this->*toggle.inUse = FALSE;
+    } else if (nValue == NotUsed(toggle.setting) &&
+               (!toggle.needsAutoParking || Setting(kAutoParking) == 1)) {
+        nValue = this->*toggle.lastLevel;
+        SetRadioCheck(this->*toggle.toggle, FALSE);
+        pSlider->EnableWindow(TRUE);
+        this->*toggle.inUse = TRUE;
+    } else if (nValue != NotUsed(toggle.setting)) {
         // A foreign value from the card stays as it is; the toggle must not claim "not used".
-        SetRadioCheck(m_pRadioDrivingOff, FALSE);
+        SetRadioCheck(this->*toggle.toggle, FALSE);
     }
+    // With automatic parking off, motion detection stays off and its toggle checked.
 }
 
 CThemeSlider* CDlgTab1::SliderOf(int nIndex) const
@@ -259,27 +278,6 @@ void CDlgTab1::OnAutoParkOffClicked()
 {
     SwitchGovernor(m_record, kAutoParking, 0, ShownDefaults);
     ShowParkingOff();
-}
-
-// The click has already checked the toggle.
-void CDlgTab1::OnMotionOffClicked()
-{
-    int& nMotion = Setting(kParkingMotion);
-    if (IsLevel(kParkingMotion, nMotion)) {
-        m_nLastMotionSens = ShownLevel(m_pSliderMotionSens, kParkingMotion);
-        nMotion = NotUsed(kParkingMotion);
-        m_pSliderMotionSens->EnableWindow(FALSE);
-        m_bMotionSensOn = FALSE;
-    } else if (nMotion == NotUsed(kParkingMotion) && Setting(kAutoParking) == 1) {
-        nMotion = m_nLastMotionSens;
-        SetRadioCheck(m_pRadioMotionOff, FALSE);
-        m_pSliderMotionSens->EnableWindow(TRUE);
-        m_bMotionSensOn = TRUE;
-    } else if (nMotion != NotUsed(kParkingMotion)) {
-        // A foreign value from the card stays as it is; the toggle must not claim "not used".
-        SetRadioCheck(m_pRadioMotionOff, FALSE);
-    }
-    // With automatic parking off, motion detection stays off and the toggle checked.
 }
 
 // The click has already checked the toggle.

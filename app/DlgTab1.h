@@ -7,6 +7,7 @@
 
 class CThemeRadio;
 class CThemeSlider;
+struct SliderToggle;
 
 class CDlgTab1 : public CSettingsPage {
 public:
@@ -48,16 +49,14 @@ private:
     void CreateSliders();
     CThemeSlider* SliderOf(int nIndex) const;
     // What the toggles and the automatic parking radios do beyond storing their value.
-    void OnDrivingOffClicked();
+    void ClickSliderToggle(const SliderToggle& toggle);
     void SwitchParking(int nAutoParking);
     void OnAutoParkOnClicked();
     void OnAutoParkOffClicked();
-    void OnMotionOffClicked();
     void OnSpeakerOffClicked();
-    void ShowDriving(int nDriving);
+    void ShowSliderToggle(const SliderToggle& toggle, int nValue);
     void ShowParking(int nAutoParking);
     void ShowParkingOff();
-    void ShowMotion(int nMotion);
     void ShowVolume(int nVolume);
     void ShowVolumeSegments(int nCmdShow);
     void HideVolumeSegments();
