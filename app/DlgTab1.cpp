@@ -51,13 +51,6 @@ const SliderToggle kMotionToggle = {
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CDlgTab1, CSettingsPage)
-    ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_DRIVING_SENS, OnSliderReleased)
-    ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_PARKING_SENS, OnSliderReleased)
-    ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_MOTION_SENS, OnSliderReleased)
-    ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_NIGHT_BRIGHT, OnSliderReleased)
-END_MESSAGE_MAP()
-
 CDlgTab1::CDlgTab1(SettingsRecord& record) : CSettingsPage(IDD_TAB1, record)
 {
     // Layout rectangles count x from the page's right edge. Each toggle is a row of its own,

@@ -43,7 +43,6 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    DECLARE_MESSAGE_MAP()
 
 private:
     void CreateSliders();

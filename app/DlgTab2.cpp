@@ -12,11 +12,6 @@ const std::vector<int> kSharpnessJumps = {35, 85, 135, 185};
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CDlgTab2, CSettingsPage)
-    ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_QUALITY, OnSliderReleased)
-    ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_SHARPNESS, OnSliderReleased)
-END_MESSAGE_MAP()
-
 CDlgTab2::CDlgTab2(SettingsRecord& record) : CSettingsPage(IDD_TAB2, record)
 {
     // Layout rectangles count x from the page's right edge.

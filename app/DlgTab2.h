@@ -28,5 +28,4 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    DECLARE_MESSAGE_MAP()
 };

@@ -34,7 +34,6 @@ BEGIN_MESSAGE_MAP(CDlgTab3, CSettingsPage)
     ON_WM_PAINT()
     ON_BN_CLICKED(IDC_BTN_SYSTEM_TIME, OnSystemTimeButton)
     ON_BN_CLICKED(IDC_BTN_WORLD_TIME, OnWorldTimeButton)
-    ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_TERRITORY, OnSliderReleased)
 END_MESSAGE_MAP()
 
 CDlgTab3::CDlgTab3(SettingsRecord& record)

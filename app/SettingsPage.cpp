@@ -85,12 +85,19 @@ void CSettingsPage::SnapToReleaseStop(const PageSlider& slider)
     Setting(slider.setting) = stop.value;
 }
 
-void CSettingsPage::OnSliderReleased(NMHDR* pNMHDR, LRESULT* pResult)
+// A slider that reports a release comes to rest on the stop of its reading.
+BOOL CSettingsPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    if (CThemeDialog::OnNotify(wParam, lParam, pResult)) return TRUE;
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (!header || header->code != static_cast<UINT>(NM_RELEASEDCAPTURE)) return FALSE;
     for (const PageSlider& slider : m_sliders) {
-        if (slider.pSlider && slider.pSlider->m_hWnd == pNMHDR->hwndFrom) SnapToReleaseStop(slider);
+        if (!slider.pSlider || slider.pSlider->m_hWnd != header->hwndFrom) continue;
+        SnapToReleaseStop(slider);
+        *pResult = 0;
+        return TRUE;
     }
-    *pResult = 0;
+    return FALSE;
 }
 
 void CSettingsPage::JumpToStopAt(POINT ptScreen)

@@ -62,8 +62,9 @@ public:
     const std::vector<RadioRow>& RadioRows() const { return m_radioRows; }
 
 protected:
-    // A click on a row's radio, after the page's own message table has had it.
+    // A click on a row's radio and a slider's release, after the page's own message table.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     int& Setting(int nIndex) { return m_record[nIndex]; }
     // A template slider replaced by a skin slider with its track, placed by its layout rectangle.
@@ -79,8 +80,7 @@ protected:
     void ShowOnSlider(CThemeSlider* pSlider, int nIndex, int nValue);
     // The value of the stop the slider shows, on the setting's scale.
     int ShownLevel(const CThemeSlider* pSlider, int nIndex) const;
-    // Puts the slider that reported a release on the stop of its reading and stores the value.
-    void OnSliderReleased(NMHDR* pNMHDR, LRESULT* pResult);
+    // Puts the slider on the stop of its reading and stores the value.
     void SnapToReleaseStop(const PageSlider& slider);
     // The first jumping slider holding the point strictly inside lands on the stop under it.
     void JumpToStopAt(POINT ptScreen);
