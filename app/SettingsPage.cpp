@@ -45,7 +45,7 @@ void CSettingsPage::ShowRadioRows()
 BOOL CSettingsPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (CThemeDialog::OnCommand(wParam, lParam)) return TRUE;
-    if (lParam == 0 || HIWORD(wParam) != BN_CLICKED) return FALSE;
+    if (HIWORD(wParam) != BN_CLICKED) return FALSE;
     for (const RadioRow& row : m_radioRows) {
         for (const RowRadio& radio : row.radios) {
             if (radio.id != LOWORD(wParam)) continue;
