@@ -22,21 +22,69 @@ bool IsLevel(int index, int value) { return value != NotUsed(index) && IsSetting
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CDlgTab1, CSettingsPage)
-    ON_BN_CLICKED(IDC_RADIO_DRIVING_OFF, OnDrivingOffClicked)
-    ON_BN_CLICKED(IDC_RADIO_AUTOPARK_ON, OnAutoParkOnClicked)
-    ON_BN_CLICKED(IDC_RADIO_AUTOPARK_OFF, OnAutoParkOffClicked)
-    ON_BN_CLICKED(IDC_RADIO_MOTION_OFF, OnMotionOffClicked)
-    ON_BN_CLICKED(IDC_RADIO_SPEAKER_OFF, OnSpeakerOffClicked)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_RADIO_RES_1600, IDC_RADIO_RES_960, OnResolutionClicked)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_RADIO_VOLUME1, IDC_RADIO_VOLUME4, OnVolumeClicked)
-    ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_DRIVING_SENS, OnSliderReleased)
-    ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_PARKING_SENS, OnSliderReleased)
-    ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_MOTION_SENS, OnSliderReleased)
-    ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_NIGHT_BRIGHT, OnSliderReleased)
-END_MESSAGE_MAP()
+// A "not used" toggle beside the slider of its setting: the slider is in use (enabled, and a
+// press on it jumps) exactly while the toggle is clear, and the level it showed is kept for
+// when the toggle is turned off again. Motion detection is in use only with automatic parking.
+struct SliderToggle {
+    int setting;
+    CThemeSlider* CDlgTab1::*slider;
+    CThemeRadio* CDlgTab1::*toggle;
+    BOOL CDlgTab1::*inUse;
+    int CDlgTab1::*lastLevel;
+    bool needsAutoParking;
+};
 
-CDlgTab1::CDlgTab1(SettingsRecord& record) : CSettingsPage(IDD_TAB1, record) {}
+namespace {
+
+const SliderToggle kDrivingToggle = {
+    kDrivingModeAccelerator,     &CDlgTab1::m_pSliderDrivingSens, &CDlgTab1::m_pRadioDrivingOff,
+    &CDlgTab1::m_bDrivingSensOn, &CDlgTab1::m_nLastDrivingSens,   false,
+};
+const SliderToggle kMotionToggle = {
+    kParkingMotion,
+    &CDlgTab1::m_pSliderMotionSens,
+    &CDlgTab1::m_pRadioMotionOff,
+    &CDlgTab1::m_bMotionSensOn,
+    &CDlgTab1::m_nLastMotionSens,
+    true,
+};
+
+} // namespace
+
+CDlgTab1::CDlgTab1(SettingsRecord& record) : CSettingsPage(IDD_TAB1, record)
+{
+    // Layout rectangles count x from the page's right edge. Each toggle is a row of its own,
+    // its one radio standing for the setting's "not used" value.
+    m_radioRows = {
+        {kResolution,
+         {{IDC_RADIO_RES_1600, {-286, 13, -28, 43}, IDB_RES_1600, "1600×900", &m_pRadioResolution[0]},
+          {IDC_RADIO_RES_1280, {-286, 43, -28, 73}, IDB_RES_1280, "1280×720", &m_pRadioResolution[1]},
+          {IDC_RADIO_RES_960, {-286, 73, -28, 103}, IDB_RES_960, "960×540", &m_pRadioResolution[2]}}},
+        {kDrivingModeAccelerator,
+         {{IDC_RADIO_DRIVING_OFF, {-68, 131, -12, 181}, IDB_OFF_TOGGLE, "not used", &m_pRadioDrivingOff}},
+         [this](int) { ClickSliderToggle(kDrivingToggle); },
+         [this](int nValue) { ShowSliderToggle(kDrivingToggle, nValue); }},
+        {kAutoParking,
+         {{IDC_RADIO_AUTOPARK_ON, {-283, 218, -198, 252}, IDB_AUTOPARK_ON, "on", &m_pRadioAutoParkOn},
+          {IDC_RADIO_AUTOPARK_OFF, {-196, 218, -111, 252}, IDB_AUTOPARK_OFF, "off", &m_pRadioAutoParkOff}},
+         [this](int nValue) { SwitchParking(nValue); },
+         [this](int nValue) { ShowParking(nValue); }},
+        {kParkingMotion,
+         {{IDC_RADIO_MOTION_OFF, {-68, 325, -12, 375}, IDB_OFF_TOGGLE, "not used", &m_pRadioMotionOff}},
+         [this](int) { ClickSliderToggle(kMotionToggle); },
+         [this](int nValue) { ShowSliderToggle(kMotionToggle, nValue); }},
+        {kSpeakerVolume,
+         {{IDC_RADIO_VOLUME1, {-274, 506, -226, 528}, IDB_VOLUME1, "level 1", &m_pRadioVolume[0]},
+          {IDC_RADIO_VOLUME2, {-226, 506, -178, 528}, IDB_VOLUME2, "level 2", &m_pRadioVolume[1]},
+          {IDC_RADIO_VOLUME3, {-178, 506, -130, 528}, IDB_VOLUME3, "level 3", &m_pRadioVolume[2]},
+          {IDC_RADIO_VOLUME4, {-130, 506, -82, 528}, IDB_VOLUME4, "level 4", &m_pRadioVolume[3]}},
+         [this](int nValue) { SelectVolume(nValue); },
+         [this](int nValue) { ShowVolume(nValue); }},
+        {kSpeakerVolume,
+         {{IDC_RADIO_SPEAKER_OFF, {-68, 501, -12, 551}, IDB_OFF_TOGGLE, "not used", &m_pRadioSpeakerOff}},
+         [this](int) { OnSpeakerOffClicked(); }},
+    };
+}
 
 CDlgTab1::~CDlgTab1() = default;
 
@@ -44,7 +92,8 @@ BOOL CDlgTab1::OnInitDialog()
 {
     CThemeDialog::OnInitDialog();
     LoadBackground(IDB_TAB1_BACK);
-    CreateControls();
+    CreateSliders();
+    CreateRadioRows();
     m_sliders = {
         {m_pSliderDrivingSens, kDrivingModeAccelerator, kFiveStopJumps, &m_bDrivingSensOn},
         {m_pSliderParkingSens, kParkingAccelerator, kFiveStopJumps, &m_bParkingSensOn},
@@ -62,88 +111,54 @@ BOOL CDlgTab1::OnInitDialog()
     return TRUE;
 }
 
-void CDlgTab1::CreateControls()
+void CDlgTab1::CreateSliders()
 {
     // Layout rectangles count x from the page's right edge.
-    auto radio = [this](UINT nID, const CRect& rcLayout, UINT nIDFace) {
-        return SkinRadio(nID, rcLayout, nIDFace);
-    };
-    auto slider = [this](UINT nID, const CRect& rcLayout, UINT nIDTrack, int nPos) {
-        return SkinSlider(nID, rcLayout, nIDTrack, nPos);
-    };
-
-    m_pRadioResolution[0] = radio(IDC_RADIO_RES_1600, CRect(-286, 13, -28, 43), IDB_RES_1600);
-    m_pRadioResolution[1] = radio(IDC_RADIO_RES_1280, CRect(-286, 43, -28, 73), IDB_RES_1280);
-    m_pRadioResolution[2] = radio(IDC_RADIO_RES_960, CRect(-286, 73, -28, 103), IDB_RES_960);
     m_pSliderDrivingSens =
-        slider(IDC_SLIDER_DRIVING_SENS, CRect(-270, 142, -88, 154), IDB_TRACK_FIVE_STOPS, 50);
-    m_pRadioDrivingOff = radio(IDC_RADIO_DRIVING_OFF, CRect(-68, 131, -12, 181), IDB_OFF_TOGGLE);
-    m_pRadioAutoParkOn = radio(IDC_RADIO_AUTOPARK_ON, CRect(-283, 218, -198, 252), IDB_AUTOPARK_ON);
-    m_pRadioAutoParkOff = radio(IDC_RADIO_AUTOPARK_OFF, CRect(-196, 218, -111, 252), IDB_AUTOPARK_OFF);
+        SkinSlider(IDC_SLIDER_DRIVING_SENS, CRect(-270, 142, -88, 154), IDB_TRACK_FIVE_STOPS, 50);
     m_pSliderParkingSens =
-        slider(IDC_SLIDER_PARKING_SENS, CRect(-270, 282, -88, 294), IDB_TRACK_FIVE_STOPS, 50);
+        SkinSlider(IDC_SLIDER_PARKING_SENS, CRect(-270, 282, -88, 294), IDB_TRACK_FIVE_STOPS, 50);
     m_pSliderMotionSens =
-        slider(IDC_SLIDER_MOTION_SENS, CRect(-270, 336, -88, 348), IDB_TRACK_FOUR_STOPS, 33);
-    m_pRadioMotionOff = radio(IDC_RADIO_MOTION_OFF, CRect(-68, 325, -12, 375), IDB_OFF_TOGGLE);
+        SkinSlider(IDC_SLIDER_MOTION_SENS, CRect(-270, 336, -88, 348), IDB_TRACK_FOUR_STOPS, 33);
     m_pSliderNightBright =
-        slider(IDC_SLIDER_NIGHT_BRIGHT, CRect(-270, 431, -88, 443), IDB_TRACK_FIVE_STOPS, 75);
-    m_pRadioVolume[0] = radio(IDC_RADIO_VOLUME1, CRect(-274, 506, -226, 528), IDB_VOLUME1);
-    m_pRadioVolume[1] = radio(IDC_RADIO_VOLUME2, CRect(-226, 506, -178, 528), IDB_VOLUME2);
-    m_pRadioVolume[2] = radio(IDC_RADIO_VOLUME3, CRect(-178, 506, -130, 528), IDB_VOLUME3);
-    m_pRadioVolume[3] = radio(IDC_RADIO_VOLUME4, CRect(-130, 506, -82, 528), IDB_VOLUME4);
-    m_pRadioSpeakerOff = radio(IDC_RADIO_SPEAKER_OFF, CRect(-68, 501, -12, 551), IDB_OFF_TOGGLE);
+        SkinSlider(IDC_SLIDER_NIGHT_BRIGHT, CRect(-270, 431, -88, 443), IDB_TRACK_FIVE_STOPS, 75);
 }
 
 void CDlgTab1::ShowRecordOnPage1()
 {
-    const int nResolution = Setting(kResolution);
-    if (IsSettingValue(kResolution, nResolution))
-        SetRadioCheck(m_pRadioResolution[nResolution], TRUE); // its partners clear themselves
-
-    const int nDriving = Setting(kDrivingModeAccelerator);
-    if (IsLevel(kDrivingModeAccelerator, nDriving)) {
-        m_pSliderDrivingSens->EnableWindow(TRUE);
-        m_bDrivingSensOn = TRUE;
-        ShowOnSlider(m_pSliderDrivingSens, kDrivingModeAccelerator, nDriving);
-        SetRadioCheck(m_pRadioDrivingOff, FALSE);
-    } else if (nDriving == NotUsed(kDrivingModeAccelerator)) {
-        m_bDrivingSensOn = FALSE;
-        m_pSliderDrivingSens->EnableWindow(FALSE);
-        SetRadioCheck(m_pRadioDrivingOff, TRUE);
-    }
-
-    ShowParking();
-
+    ShowRadioRows();
     const int nNight = Setting(kNightBright);
     if (IsSettingValue(kNightBright, nNight)) ShowOnSlider(m_pSliderNightBright, kNightBright, nNight);
-
-    ShowSpeaker();
 }
 
-void CDlgTab1::ShowParking()
+void CDlgTab1::ShowParking(int nAutoParking)
 {
-    const int nAutoParking = Setting(kAutoParking);
     if (nAutoParking == 1) {
         SetRadioCheck(m_pRadioAutoParkOn, TRUE);
         m_pSliderParkingSens->EnableWindow(TRUE);
         // A level off the scale shows the first stop.
         ShowOnSlider(m_pSliderParkingSens, kParkingAccelerator, Setting(kParkingAccelerator));
         m_bParkingSensOn = TRUE;
-
-        const int nMotion = Setting(kParkingMotion);
-        if (IsLevel(kParkingMotion, nMotion)) {
-            m_pSliderMotionSens->EnableWindow(TRUE);
-            ShowOnSlider(m_pSliderMotionSens, kParkingMotion, nMotion);
-            m_bMotionSensOn = TRUE;
-            SetRadioCheck(m_pRadioMotionOff, FALSE);
-        } else if (nMotion == NotUsed(kParkingMotion)) {
-            m_pSliderMotionSens->EnableWindow(FALSE);
-            m_bMotionSensOn = FALSE;
-            SetRadioCheck(m_pRadioMotionOff, TRUE);
-        }
     } else if (nAutoParking == 0) {
         SetRadioCheck(m_pRadioAutoParkOff, TRUE);
         ShowParkingOff();
+    }
+}
+
+// Automatic parking off has shown motion detection off; a foreign value leaves the controls.
+void CDlgTab1::ShowSliderToggle(const SliderToggle& toggle, int nValue)
+{
+    if (toggle.needsAutoParking && Setting(kAutoParking) != 1) return;
+    CThemeSlider* pSlider = this->*toggle.slider;
+    if (IsLevel(toggle.setting, nValue)) {
+        pSlider->EnableWindow(TRUE);
+        ShowOnSlider(pSlider, toggle.setting, nValue);
+        this->*toggle.inUse = TRUE;
+        SetRadioCheck(this->*toggle.toggle, FALSE);
+    } else if (nValue == NotUsed(toggle.setting)) {
+        pSlider->EnableWindow(FALSE);
+        this->*toggle.inUse = FALSE;
+        SetRadioCheck(this->*toggle.toggle, TRUE);
     }
 }
 
@@ -156,16 +171,14 @@ void CDlgTab1::ShowParkingOff()
     SetRadioCheck(m_pRadioMotionOff, TRUE);
 }
 
-void CDlgTab1::ShowSpeaker()
+// The speaker's toggle shows itself in its own row.
+void CDlgTab1::ShowVolume(int nVolume)
 {
-    const int nVolume = Setting(kSpeakerVolume);
     if (IsLevel(kSpeakerVolume, nVolume)) {
         ShowVolumeSegments(SW_SHOWNORMAL);
         SelectVolume(nVolume);
-        SetRadioCheck(m_pRadioSpeakerOff, FALSE);
     } else if (nVolume == NotUsed(kSpeakerVolume)) {
         HideVolumeSegments();
-        SetRadioCheck(m_pRadioSpeakerOff, TRUE);
     }
 }
 
@@ -193,31 +206,27 @@ void CDlgTab1::SelectVolume(int nLevel)
     for (int i = 0; i < kVolumeSegments; ++i) SetRadioCheck(m_pRadioVolume[i], i < nLevel);
 }
 
-void CDlgTab1::OnResolutionClicked(UINT nID)
-{
-    Setting(kResolution) = static_cast<int>(nID - IDC_RADIO_RES_1600);
-}
-
-void CDlgTab1::OnVolumeClicked(UINT nID) { SelectVolume(static_cast<int>(nID - IDC_RADIO_VOLUME1) + 1); }
-
 // The click has already checked the toggle.
-void CDlgTab1::OnDrivingOffClicked()
+void CDlgTab1::ClickSliderToggle(const SliderToggle& toggle)
 {
-    int& nDriving = Setting(kDrivingModeAccelerator);
-    if (IsLevel(kDrivingModeAccelerator, nDriving)) {
-        m_nLastDrivingSens = ShownLevel(m_pSliderDrivingSens, kDrivingModeAccelerator);
-        nDriving = NotUsed(kDrivingModeAccelerator);
-        m_pSliderDrivingSens->EnableWindow(FALSE);
-        m_bDrivingSensOn = FALSE;
-    } else if (nDriving == NotUsed(kDrivingModeAccelerator)) {
-        nDriving = m_nLastDrivingSens;
-        SetRadioCheck(m_pRadioDrivingOff, FALSE);
-        m_pSliderDrivingSens->EnableWindow(TRUE);
-        m_bDrivingSensOn = TRUE;
-    } else {
+    int& nValue = Setting(toggle.setting);
+    CThemeSlider* pSlider = this->*toggle.slider;
+    if (IsLevel(toggle.setting, nValue)) {
+        this->*toggle.lastLevel = ShownLevel(pSlider, toggle.setting);
+        nValue = NotUsed(toggle.setting);
+        pSlider->EnableWindow(FALSE);
+        this->*toggle.inUse = FALSE;
+    } else if (nValue == NotUsed(toggle.setting) &&
+               (!toggle.needsAutoParking || Setting(kAutoParking) == 1)) {
+        nValue = this->*toggle.lastLevel;
+        SetRadioCheck(this->*toggle.toggle, FALSE);
+        pSlider->EnableWindow(TRUE);
+        this->*toggle.inUse = TRUE;
+    } else if (nValue != NotUsed(toggle.setting)) {
         // A foreign value from the card stays as it is; the toggle must not claim "not used".
-        SetRadioCheck(m_pRadioDrivingOff, FALSE);
+        SetRadioCheck(this->*toggle.toggle, FALSE);
     }
+    // With automatic parking off, motion detection stays off and its toggle checked.
 }
 
 CThemeSlider* CDlgTab1::SliderOf(int nIndex) const
@@ -250,31 +259,18 @@ void CDlgTab1::OnAutoParkOnClicked()
     if (IsLevel(kParkingMotion, nMotion)) ShowOnSlider(m_pSliderMotionSens, kParkingMotion, nMotion);
 }
 
+void CDlgTab1::SwitchParking(int nAutoParking)
+{
+    if (nAutoParking == 1)
+        OnAutoParkOnClicked();
+    else
+        OnAutoParkOffClicked();
+}
+
 void CDlgTab1::OnAutoParkOffClicked()
 {
     SwitchGovernor(m_record, kAutoParking, 0, ShownDefaults);
     ShowParkingOff();
-}
-
-// The click has already checked the toggle.
-void CDlgTab1::OnMotionOffClicked()
-{
-    int& nMotion = Setting(kParkingMotion);
-    if (IsLevel(kParkingMotion, nMotion)) {
-        m_nLastMotionSens = ShownLevel(m_pSliderMotionSens, kParkingMotion);
-        nMotion = NotUsed(kParkingMotion);
-        m_pSliderMotionSens->EnableWindow(FALSE);
-        m_bMotionSensOn = FALSE;
-    } else if (nMotion == NotUsed(kParkingMotion) && Setting(kAutoParking) == 1) {
-        nMotion = m_nLastMotionSens;
-        SetRadioCheck(m_pRadioMotionOff, FALSE);
-        m_pSliderMotionSens->EnableWindow(TRUE);
-        m_bMotionSensOn = TRUE;
-    } else if (nMotion != NotUsed(kParkingMotion)) {
-        // A foreign value from the card stays as it is; the toggle must not claim "not used".
-        SetRadioCheck(m_pRadioMotionOff, FALSE);
-    }
-    // With automatic parking off, motion detection stays off and the toggle checked.
 }
 
 // The click has already checked the toggle.

@@ -7,6 +7,7 @@
 
 class CThemeRadio;
 class CThemeSlider;
+struct SliderToggle;
 
 class CDlgTab1 : public CSettingsPage {
 public:
@@ -43,21 +44,19 @@ public:
 protected:
     BOOL OnInitDialog() override;
 
-    void OnDrivingOffClicked();
+private:
+    void CreateSliders();
+    CThemeSlider* SliderOf(int nIndex) const;
+    // What the toggles and the automatic parking radios do beyond storing their value.
+    void ClickSliderToggle(const SliderToggle& toggle);
+    void SwitchParking(int nAutoParking);
     void OnAutoParkOnClicked();
     void OnAutoParkOffClicked();
-    void OnMotionOffClicked();
     void OnSpeakerOffClicked();
-    void OnResolutionClicked(UINT nID);
-    void OnVolumeClicked(UINT nID);
-    DECLARE_MESSAGE_MAP()
-
-private:
-    void CreateControls();
-    CThemeSlider* SliderOf(int nIndex) const;
-    void ShowParking();
+    void ShowSliderToggle(const SliderToggle& toggle, int nValue);
+    void ShowParking(int nAutoParking);
     void ShowParkingOff();
-    void ShowSpeaker();
+    void ShowVolume(int nVolume);
     void ShowVolumeSegments(int nCmdShow);
     void HideVolumeSegments();
 };

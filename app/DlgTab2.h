@@ -28,14 +28,4 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-
-    void OnDrivingFpsClicked(UINT nID);
-    void OnParkingFpsClicked(UINT nID);
-    void OnMicOnClicked();
-    void OnMicOffClicked();
-    void OnSpeedUnitClicked(UINT nID);
-    DECLARE_MESSAGE_MAP()
-
-private:
-    void CreateControls();
 };

@@ -1,7 +1,5 @@
 #include "DlgTab3.h"
 
-#include <array>
-
 #include "DateTimePanel.h"
 #include "PageControls.h"
 #include "SettingMeanings.h"
@@ -16,49 +14,7 @@ namespace {
 // Where a release over the slider lands, by its distance from the slider's left edge.
 const std::vector<int> kTerritoryJumps = {29, 65, 105, 145, 185, 215, 255, 295};
 
-// The radio rows: control, layout rectangle (x counted from the page's right edge), face.
-struct RadioPlace {
-    UINT id;
-    RECT layout;
-    UINT bitmap;
-};
-const RadioPlace kMountRadios[] = {
-    {IDC_RADIO_MOUNT_AUTO, {-294, 20, -238, 70}, IDB_MOUNT_AUTO},
-    {IDC_RADIO_MOUNT_WINDSHIELD, {-186, 20, -130, 70}, IDB_MOUNT_WINDSHIELD},
-    {IDC_RADIO_MOUNT_DASHBOARD, {-78, 20, -22, 70}, IDB_MOUNT_DASHBOARD},
-};
-const RadioPlace kMirrorRadios[] = {
-    {IDC_RADIO_MIRROR_OFF, {-283, 105, -177, 155}, IDB_MIRROR_OFF},
-    {IDC_RADIO_MIRROR_ON, {-175, 105, -69, 155}, IDB_MIRROR_ON},
-};
-const RadioPlace kVideoStdRadios[] = {
-    {IDC_RADIO_VIDEO_NTSC, {-283, 186, -177, 220}, IDB_VIDEO_NTSC},
-    {IDC_RADIO_VIDEO_PAL, {-175, 186, -69, 220}, IDB_VIDEO_PAL},
-};
-const RadioPlace kMemDefaultRadio = {IDC_RADIO_MEM_DEFAULT, {-283, 285, -177, 319}, IDB_MEM_DEFAULT};
-const RadioPlace kMemUserRadio = {IDC_RADIO_MEM_USER, {-175, 285, -69, 319}, IDB_MEM_USER};
 const RECT kTerritoryLayout = {-394, 379, -71, 391};
-
-// A row of radios whose checked one's index is the value of its setting.
-struct ChoiceRow {
-    CThemeRadio** radios;
-    const RadioPlace* places;
-    int count;
-    int setting;
-};
-
-template <std::size_t N>
-ChoiceRow Row(CThemeRadio* (&radios)[N], const RadioPlace (&places)[N], int setting)
-{
-    return {radios, places, static_cast<int>(N), setting};
-}
-
-std::array<ChoiceRow, 3> ChoiceRows(CDlgTab3& page)
-{
-    return {Row(page.m_pRadioMount, kMountRadios, kReverse),
-            Row(page.m_pRadioMirror, kMirrorRadios, kVideoOut),
-            Row(page.m_pRadioVideoStd, kVideoStdRadios, kVideoOutStandard)};
-}
 
 const RECT kSystemTimeButtonPlace = {144, 505, 182, 539};
 const RECT kWorldTimeButtonPlace = {412, 505, 452, 539};
@@ -76,19 +32,38 @@ ClockTime (*CDlgTab3::s_pfnReadTime)() = LocalClockTime;
 BEGIN_MESSAGE_MAP(CDlgTab3, CSettingsPage)
     ON_WM_TIMER()
     ON_WM_PAINT()
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_RADIO_MOUNT_AUTO, IDC_RADIO_MOUNT_DASHBOARD, OnChoiceClicked)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_RADIO_MIRROR_OFF, IDC_RADIO_MIRROR_ON, OnChoiceClicked)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_RADIO_VIDEO_NTSC, IDC_RADIO_VIDEO_PAL, OnChoiceClicked)
-    ON_BN_CLICKED(IDC_RADIO_MEM_DEFAULT, OnMemoryDefault)
-    ON_BN_CLICKED(IDC_RADIO_MEM_USER, OnMemoryUser)
     ON_BN_CLICKED(IDC_BTN_SYSTEM_TIME, OnSystemTimeButton)
     ON_BN_CLICKED(IDC_BTN_WORLD_TIME, OnWorldTimeButton)
-    ON_NOTIFY(NM_RELEASEDCAPTURE, IDC_SLIDER_TERRITORY, OnSliderReleased)
 END_MESSAGE_MAP()
 
 CDlgTab3::CDlgTab3(SettingsRecord& record)
     : CSettingsPage(IDD_TAB3, record), m_pLauncher(&SystemProgramLauncher())
 {
+    // Layout rectangles count x from the page's right edge.
+    m_radioRows = {
+        {kReverse,
+         {{IDC_RADIO_MOUNT_AUTO, {-294, 20, -238, 70}, IDB_MOUNT_AUTO, "automatic", &m_pRadioMount[0]},
+          {IDC_RADIO_MOUNT_WINDSHIELD,
+           {-186, 20, -130, 70},
+           IDB_MOUNT_WINDSHIELD,
+           "windshield",
+           &m_pRadioMount[1]},
+          {IDC_RADIO_MOUNT_DASHBOARD,
+           {-78, 20, -22, 70},
+           IDB_MOUNT_DASHBOARD,
+           "dashboard",
+           &m_pRadioMount[2]}}},
+        {kVideoOut,
+         {{IDC_RADIO_MIRROR_OFF, {-283, 105, -177, 155}, IDB_MIRROR_OFF, "default", &m_pRadioMirror[0]},
+          {IDC_RADIO_MIRROR_ON, {-175, 105, -69, 155}, IDB_MIRROR_ON, "mirrored", &m_pRadioMirror[1]}}},
+        {kVideoOutStandard,
+         {{IDC_RADIO_VIDEO_NTSC, {-283, 186, -177, 220}, IDB_VIDEO_NTSC, "NTSC", &m_pRadioVideoStd[0]},
+          {IDC_RADIO_VIDEO_PAL, {-175, 186, -69, 220}, IDB_VIDEO_PAL, "PAL", &m_pRadioVideoStd[1]}}},
+        {kMemoryPartition,
+         {{IDC_RADIO_MEM_DEFAULT, {-283, 285, -177, 319}, IDB_MEM_DEFAULT, "default", &m_pRadioMemDefault},
+          {IDC_RADIO_MEM_USER, {-175, 285, -69, 319}, IDB_MEM_USER, "user-defined", &m_pRadioMemUser}},
+         [this](int partition) { partition == 0 ? OnMemoryDefault() : OnMemoryUser(); }},
+    };
 }
 
 CDlgTab3::~CDlgTab3() = default;
@@ -98,12 +73,7 @@ BOOL CDlgTab3::OnInitDialog()
     CThemeDialog::OnInitDialog();
     LoadBackground(IDB_TAB3_BACK);
 
-    for (const ChoiceRow& row : ChoiceRows(*this)) {
-        for (int i = 0; i < row.count; ++i)
-            row.radios[i] = SkinRadio(row.places[i].id, row.places[i].layout, row.places[i].bitmap);
-    }
-    m_pRadioMemDefault = SkinRadio(kMemDefaultRadio.id, kMemDefaultRadio.layout, kMemDefaultRadio.bitmap);
-    m_pRadioMemUser = SkinRadio(kMemUserRadio.id, kMemUserRadio.layout, kMemUserRadio.bitmap);
+    CreateRadioRows();
     SkinTerritorySlider();
     m_sliders = {{m_pSliderTerritory, kPartitionTerritory, kTerritoryJumps, &m_bTerritoryOn}};
     ReplaceButton(m_btnSystemTime, IDC_BTN_SYSTEM_TIME, kSystemTimeButtonPlace, IDB_BTN_SYSTEM_TIME);
@@ -144,13 +114,8 @@ void CDlgTab3::ShowTerritory(int value) { ShowOnSlider(m_pSliderTerritory, kPart
 
 void CDlgTab3::ShowRecordOnPage3()
 {
-    for (const ChoiceRow& row : ChoiceRows(*this)) {
-        const int value = Setting(row.setting);
-        if (IsSettingValue(row.setting, value) && value < row.count) SetRadioCheck(row.radios[value], TRUE);
-    }
+    ShowRadioRows();
     const int partition = Setting(kMemoryPartition);
-    if (partition == 0) SetRadioCheck(m_pRadioMemDefault, TRUE);
-    if (partition == 1) SetRadioCheck(m_pRadioMemUser, TRUE);
 
     const int territory = Setting(kPartitionTerritory);
     if (!IsSettingValue(kPartitionTerritory, territory) || !m_pSliderTerritory) return;
@@ -238,15 +203,6 @@ BOOL CDlgTab3::PreTranslateMessage(MSG* pMsg)
         m_bButtonUp = FALSE;
     }
     return CThemeDialog::PreTranslateMessage(pMsg);
-}
-
-void CDlgTab3::OnChoiceClicked(UINT nID)
-{
-    for (const ChoiceRow& row : ChoiceRows(*this)) {
-        for (int i = 0; i < row.count; ++i) {
-            if (row.places[i].id == nID) Setting(row.setting) = i;
-        }
-    }
 }
 
 // True when the record holds this split already (as shown). A split read from the card that

@@ -67,7 +67,6 @@ protected:
     BOOL OnInitDialog() override;
     void OnTimer(UINT_PTR nIDEvent);
     void OnPaint();
-    void OnChoiceClicked(UINT nID);
     void OnMemoryDefault();
     void OnMemoryUser();
     void OnSystemTimeButton();

@@ -1,6 +1,7 @@
 #include "SettingsPage.h"
 
 #include "PageControls.h"
+#include "SettingMeanings.h"
 #include "ThemeSlider.h"
 
 CSettingsPage::CSettingsPage(UINT nIDTemplate, SettingsRecord& record)
@@ -10,11 +11,53 @@ CSettingsPage::CSettingsPage(UINT nIDTemplate, SettingsRecord& record)
 
 CSettingsPage::~CSettingsPage() = default;
 
-CThemeRadio* CSettingsPage::SkinRadio(UINT nID, const RECT& rcLayout, UINT nIDFace)
+void CSettingsPage::CreateRadioRows()
 {
-    CThemeRadio* pRadio = SkinControl<CThemeRadio>(*this, nID, rcLayout);
-    LoadRadioFace(pRadio, nIDFace);
-    return pRadio;
+    for (RadioRow& row : m_radioRows) {
+        for (RowRadio& radio : row.radios) {
+            if (!ParseSettingValue(row.setting, radio.meaning, radio.value)) radio.value = kNoValue;
+            radio.pRadio = SkinControl<CThemeRadio>(*this, radio.id, radio.layout);
+            LoadRadioFace(radio.pRadio, radio.face);
+            if (radio.ppMember) *radio.ppMember = radio.pRadio;
+        }
+    }
+}
+
+void CSettingsPage::ShowRadioRows()
+{
+    for (const RadioRow& row : m_radioRows) {
+        const int value = Setting(row.setting);
+        if (row.show) {
+            row.show(value);
+            continue;
+        }
+        bool bShown = false;
+        for (const RowRadio& radio : row.radios) {
+            if (radio.value == kNoValue || radio.value != value) continue;
+            SetRadioCheck(radio.pRadio, TRUE); // its group partners clear themselves
+            bShown = true;
+        }
+        if (bShown || !IsSettingValue(row.setting, value)) continue;
+        for (const RowRadio& radio : row.radios) SetRadioCheck(radio.pRadio, FALSE);
+    }
+}
+
+BOOL CSettingsPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (CThemeDialog::OnCommand(wParam, lParam)) return TRUE;
+    if (HIWORD(wParam) != BN_CLICKED) return FALSE;
+    for (const RadioRow& row : m_radioRows) {
+        for (const RowRadio& radio : row.radios) {
+            if (radio.id != LOWORD(wParam)) continue;
+            if (radio.value == kNoValue) return TRUE;
+            if (row.choose)
+                row.choose(radio.value);
+            else
+                Setting(row.setting) = radio.value;
+            return TRUE;
+        }
+    }
+    return FALSE;
 }
 
 CThemeSlider* CSettingsPage::SkinSlider(UINT nID, const RECT& rcLayout, UINT nIDTrack, int nPos)
@@ -42,12 +85,19 @@ void CSettingsPage::SnapToReleaseStop(const PageSlider& slider)
     Setting(slider.setting) = stop.value;
 }
 
-void CSettingsPage::OnSliderReleased(NMHDR* pNMHDR, LRESULT* pResult)
+// A slider that reports a release comes to rest on the stop of its reading.
+BOOL CSettingsPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    if (CThemeDialog::OnNotify(wParam, lParam, pResult)) return TRUE;
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (!header || header->code != static_cast<UINT>(NM_RELEASEDCAPTURE)) return FALSE;
     for (const PageSlider& slider : m_sliders) {
-        if (slider.pSlider && slider.pSlider->m_hWnd == pNMHDR->hwndFrom) SnapToReleaseStop(slider);
+        if (!slider.pSlider || slider.pSlider->m_hWnd != header->hwndFrom) continue;
+        SnapToReleaseStop(slider);
+        *pResult = 0;
+        return TRUE;
     }
-    *pResult = 0;
+    return FALSE;
 }
 
 void CSettingsPage::JumpToStopAt(POINT ptScreen)
