@@ -143,7 +143,7 @@ void CThemeDialog::OnCancel()
 
 BOOL CThemeDialog::LoadBackground(UINT nIDBitmap)
 {
-    const BOOL loaded = themeclass::LoadPictureSection(m_bmpBack, nIDBitmap);
+    const BOOL loaded = themeclass::LoadPictureSection(m_bmpBack, nIDBitmap, m_scale);
     m_nBackMode = loaded ? THEME_FILL_BITMAP : THEME_FILL_COLOR_BOX;
     return loaded;
 }

@@ -6,6 +6,7 @@
 // Cancel to its parent.
 #include "DisplayScale.h"
 #include "Framework.h"
+#include "HostScale.h"
 #include "ThemeLayout.h"
 #include "ThemeMessages.h"
 #include "ThemeToolTip.h"
@@ -70,12 +71,6 @@ int ResolveLayoutCoord(int v, int extent, themeclass::DisplayScale scale = {});
 CRect ResolveLayoutRect(const RECT& rcLayout, int width, int height, themeclass::DisplayScale scale = {});
 // Cursor of a border hit code (ResizeHit).
 LPCWSTR ThemeBorderCursor(int nHit);
-
-namespace themeclass {
-// The scale a window is drawn at: that of the nearest skin host it is (or is in), else its
-// display's.
-DisplayScale HostScaleOf(HWND hWnd);
-} // namespace themeclass
 
 class CThemeDialog : public CDialog {
 public:

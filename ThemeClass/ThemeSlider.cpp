@@ -1,5 +1,8 @@
 #include "ThemeSlider.h"
 
+#include "HostScale.h"
+#include "ScaledPicture.h"
+
 #include <windowsx.h>
 
 BEGIN_MESSAGE_MAP(CThemeSlider, CWnd)
@@ -40,7 +43,9 @@ BOOL CThemeSlider::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UIN
 void CThemeSlider::SetTrackBitmap(UINT nIDResource)
 {
     if (m_nBackKind == SLIDER_BACK_TRACK) m_bmpTrack.DeleteObject();
-    m_nBackKind = m_bmpTrack.LoadBitmap(nIDResource) ? SLIDER_BACK_TRACK : SLIDER_BACK_COLOR_BOX;
+    const bool loaded =
+        themeclass::LoadBitmapForScale(m_bmpTrack, nIDResource, themeclass::HostScaleOf(m_hWnd));
+    m_nBackKind = loaded ? SLIDER_BACK_TRACK : SLIDER_BACK_COLOR_BOX;
 }
 
 void CThemeSlider::SetSplitBitmaps(UINT nIDLower, UINT nIDUpper)
@@ -49,7 +54,9 @@ void CThemeSlider::SetSplitBitmaps(UINT nIDLower, UINT nIDUpper)
         m_bmpTrack.DeleteObject();
         m_bmpUpper.DeleteObject();
     }
-    const bool loaded = m_bmpTrack.LoadBitmap(nIDLower) && m_bmpUpper.LoadBitmap(nIDUpper);
+    const themeclass::DisplayScale scale = themeclass::HostScaleOf(m_hWnd);
+    const bool loaded = themeclass::LoadBitmapForScale(m_bmpTrack, nIDLower, scale) &&
+                        themeclass::LoadBitmapForScale(m_bmpUpper, nIDUpper, scale);
     m_nBackKind = loaded ? SLIDER_BACK_SPLIT : SLIDER_BACK_COLOR_BOX;
 }
 
@@ -73,7 +80,8 @@ void CThemeSlider::MeasureThumb()
     CBitmap bitmap;
     BOOL loaded = FALSE;
     if (m_nThumbBitmapId != 0)
-        loaded = bitmap.LoadBitmap(static_cast<UINT>(m_nThumbBitmapId));
+        loaded = themeclass::LoadBitmapForScale(bitmap, static_cast<UINT>(m_nThumbBitmapId),
+                                                themeclass::HostScaleOf(m_hWnd), m_nThumbFrames);
     else if (m_strThumbFile.size() >= 4)
         loaded = LoadPictureFile(m_strThumbFile.c_str(), &bitmap);
     // A frame count of 0 would divide by zero; such a thumb keeps its size.
