@@ -50,6 +50,8 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // A new scale (another screen): buttons, pages, header and pictures for it.
+    void OnDisplayScaleChanged() override;
 
     void OnSysCommand(UINT nID, LPARAM lParam);
     void OnPaint();
@@ -66,7 +68,12 @@ protected:
 
 private:
     void AddAboutCommand();
+    // Where the display's scale would make the window larger than the work area, the largest
+    // scale that fits, said on standard output.
+    void TakeScaleThatFits();
     void PlaceButtons();
+    // The faces of the window's own buttons, for its scale.
+    void LoadButtonFaces();
     void CreatePages();
     void EnsurePage(CThemeDialog& page, UINT nIDTemplate);
     void SkinButtons();
