@@ -100,6 +100,25 @@ protected:
     FakeDisplay display;
 };
 
+// With the system's own answers: at 96 DPI the window as always; in a session at another DPI
+// (WINE_SESSION_DPI=144 tools/wine-ctest.sh ...) the window at that scale.
+TEST_F(MainDialog, OpensAtTheScaleOfTheSystemsDisplay)
+{
+    Card card;
+    const HDC screen = GetDC(nullptr);
+    const DisplayScale system(GetDeviceCaps(screen, LOGPIXELSX));
+    ReleaseDC(nullptr, screen);
+    CR7OdozevozaDlg dlg(nullptr, &release);
+    Places places;
+    Run(dlg, {Step(200ms, [&] {
+            places = PlacesOf(dlg);
+            testkit::SaveScreenshot(dlg, testkit::ScreenshotFolder(),
+                                    L"main_window_" + std::to_wstring(system.dpi()) + L"dpi");
+            dlg.EndDialog(IDCANCEL);
+        })});
+    ExpectPlacesAt(places, system);
+}
+
 TEST_F(MainDialogScale, EveryPartSitsAtItsScaledPlace)
 {
     Card card;
