@@ -3,6 +3,8 @@
 #include "ThemeDialog.h"
 
 #include "DisplayFacts.h"
+#include "ThemeSlider.h"
+#include "ThemeStateButton.h"
 
 namespace {
 
@@ -18,13 +20,20 @@ CThemeDialog* NearestHost(HWND hWnd)
     return nullptr;
 }
 
-BOOL CALLBACK RescaleChildHost(HWND hChild, LPARAM lParam)
+// For each window inside the host lParam whose nearest host that is: a host takes the new scale
+// (and passes it on inside itself), a skin control loads its pictures again. Other windows are
+// not sent anything: a private message number means something else to a common control.
+BOOL CALLBACK RescaleHeldWindow(HWND hWnd, LPARAM lParam)
 {
-    CThemeDialog* child = HostOf(hChild);
-    if (child && ::GetParent(hChild) == reinterpret_cast<HWND>(lParam)) {
-        CThemeDialog* parent = HostOf(reinterpret_cast<HWND>(lParam));
-        if (parent) child->SetDisplayScale(parent->Scale());
-    }
+    const HWND hHost = reinterpret_cast<HWND>(lParam);
+    CThemeDialog* host = HostOf(hHost);
+    if (!host || NearestHost(::GetParent(hWnd)) != host) return TRUE;
+    if (CThemeDialog* inner = HostOf(hWnd))
+        inner->SetDisplayScale(host->Scale());
+    else if (auto* button = dynamic_cast<CThemeStateButton*>(CWnd::FromHandlePermanent(hWnd)))
+        button->ReloadForScale();
+    else if (auto* slider = dynamic_cast<CThemeSlider*>(CWnd::FromHandlePermanent(hWnd)))
+        slider->ReloadForScale();
     return TRUE;
 }
 
@@ -44,7 +53,7 @@ void CThemeDialog::SetDisplayScale(themeclass::DisplayScale scale)
 {
     if (scale == m_scale) return;
     m_scale = scale;
-    ::EnumChildWindows(m_hWnd, RescaleChildHost, reinterpret_cast<LPARAM>(m_hWnd));
+    ::EnumChildWindows(m_hWnd, RescaleHeldWindow, reinterpret_cast<LPARAM>(m_hWnd));
     OnDisplayScaleChanged();
     LayoutSkinControls();
     Invalidate(TRUE);

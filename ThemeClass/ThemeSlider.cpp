@@ -46,6 +46,8 @@ void CThemeSlider::SetTrackBitmap(UINT nIDResource)
     const bool loaded =
         themeclass::LoadBitmapForScale(m_bmpTrack, nIDResource, themeclass::HostScaleOf(m_hWnd));
     m_nBackKind = loaded ? SLIDER_BACK_TRACK : SLIDER_BACK_COLOR_BOX;
+    m_nTrackBitmapId = loaded ? nIDResource : 0;
+    m_nUpperBitmapId = 0;
 }
 
 void CThemeSlider::SetSplitBitmaps(UINT nIDLower, UINT nIDUpper)
@@ -58,6 +60,19 @@ void CThemeSlider::SetSplitBitmaps(UINT nIDLower, UINT nIDUpper)
     const bool loaded = themeclass::LoadBitmapForScale(m_bmpTrack, nIDLower, scale) &&
                         themeclass::LoadBitmapForScale(m_bmpUpper, nIDUpper, scale);
     m_nBackKind = loaded ? SLIDER_BACK_SPLIT : SLIDER_BACK_COLOR_BOX;
+    m_nTrackBitmapId = loaded ? nIDLower : 0;
+    m_nUpperBitmapId = loaded ? nIDUpper : 0;
+}
+
+void CThemeSlider::ReloadForScale()
+{
+    if (m_nBackKind == SLIDER_BACK_TRACK && m_nTrackBitmapId != 0) SetTrackBitmap(m_nTrackBitmapId);
+    if (m_nBackKind == SLIDER_BACK_SPLIT && m_nUpperBitmapId != 0)
+        SetSplitBitmaps(m_nTrackBitmapId, m_nUpperBitmapId);
+    // The thumb window loads its own face again; its size follows from the picture.
+    if (m_nThumbBitmapId != 0) MeasureThumb();
+    UpdateThumb();
+    Invalidate(TRUE);
 }
 
 BOOL CThemeSlider::SetThumbBitmap(UINT nIDResource)

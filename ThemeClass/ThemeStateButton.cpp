@@ -94,7 +94,15 @@ BOOL CThemeStateButton::SetFaceBitmap(UINT nIDBitmap)
     const BOOL loaded =
         themeclass::LoadBitmapForScale(m_bmpSkin, nIDBitmap, themeclass::HostScaleOf(m_hWnd), m_nFrameCount);
     m_nFillMode = loaded ? THEME_FILL_BITMAP : THEME_FILL_NONE;
+    m_nFaceBitmapId = loaded ? nIDBitmap : 0;
     return loaded;
+}
+
+void CThemeStateButton::ReloadForScale()
+{
+    if (m_nFaceBitmapId == 0 || m_nFillMode != THEME_FILL_BITMAP) return;
+    SetFaceBitmap(m_nFaceBitmapId);
+    RedrawSkin();
 }
 
 void CThemeStateButton::RedrawSkin()

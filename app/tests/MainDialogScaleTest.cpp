@@ -6,6 +6,9 @@
 
 #include "DisplayFacts.h"
 #include "R7OdozevozaDlg.h"
+#include "ScaledPicture.h"
+#include "ThemeRadio.h"
+#include "ThemeSlider.h"
 #include "ThemeDialog.h"
 #include "resource.h"
 #include "testkit/TestKit.h"
@@ -33,6 +36,8 @@ struct Places {
     CRect page;
     CRect resolutionRadio; // in the page
     SIZE background{};
+    SIZE resolutionFace{}; // the page's radio face strip
+    SIZE drivingTrack{};   // a page slider's track
 };
 
 CRect PlaceIn(HWND hParent, HWND hChild)
@@ -52,6 +57,12 @@ Places PlacesOf(CR7OdozevozaDlg& dlg)
     places.page = PlaceIn(dlg, dlg.m_dlgTab1);
     places.resolutionRadio = PlaceIn(dlg.m_dlgTab1, ::GetDlgItem(dlg.m_dlgTab1, IDC_RADIO_RES_1600));
     places.background = dlg.m_bmpBack.GetSize();
+    if (auto* radio = dynamic_cast<CThemeRadio*>(
+            CWnd::FromHandlePermanent(::GetDlgItem(dlg.m_dlgTab1, IDC_RADIO_RES_1600))))
+        places.resolutionFace = radio->m_bmpSkin.GetSize();
+    // The slider's template stays beside it under the same ID: the page's own pointer, then.
+    if (CThemeSlider* slider = dlg.m_dlgTab1.m_pSliderDrivingSens)
+        places.drivingTrack = slider->m_bmpTrack.GetSize();
     return places;
 }
 
@@ -70,6 +81,18 @@ void ExpectPlacesAt(const Places& places, DisplayScale scale)
               places.resolutionRadio);
     EXPECT_EQ(scale.Px(520), places.background.cx) << "the background picture for the scale";
     EXPECT_EQ(scale.Px(680), places.background.cy);
+    // Page pictures in the size of their set (drawn for it or stretched to it).
+    const auto sizeAtSet = [&](UINT id, int frames) {
+        CBitmap original;
+        EXPECT_TRUE(original.LoadBitmap(id));
+        return themeclass::ScaledPictureSize(original.GetSize(), frames, scale.PictureSetPercent());
+    };
+    const SIZE face = sizeAtSet(IDB_RES_1600, 4);
+    EXPECT_EQ(face.cx, places.resolutionFace.cx);
+    EXPECT_EQ(face.cy, places.resolutionFace.cy);
+    const SIZE track = sizeAtSet(IDB_TRACK_FIVE_STOPS, 1);
+    EXPECT_EQ(track.cx, places.drivingTrack.cx);
+    EXPECT_EQ(track.cy, places.drivingTrack.cy);
 }
 
 class MainDialogScale : public MainDialog {
