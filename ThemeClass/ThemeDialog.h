@@ -177,7 +177,7 @@ protected:
     // After the scale changed: an owner loads its pictures for the new scale here.
     virtual void OnDisplayScaleChanged() {}
     // WM_DPICHANGED: the new scale, at the rectangle the system suggests.
-    void OnDpiChanged(UINT dpi, const RECT& rcSuggested);
+    virtual void OnDpiChanged(UINT dpi, const RECT& rcSuggested);
 
     BOOL PreCreateWindow(CREATESTRUCTW& cs) override;
     void DoDataExchange(CDataExchange* pDX) override;

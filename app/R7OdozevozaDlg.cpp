@@ -139,7 +139,7 @@ BOOL CR7OdozevozaDlg::OnInitDialog()
 
     // Sized and centred while still hidden: the template's visible style shows the window
     // once initialisation is done, so it is painted once, complete and in its place.
-    TakeScaleThatFits();
+    TakeScaleThatFits(Scale());
     SetWindowPos(nullptr, 0, 0, Scale().Px(kWindowWidth), Scale().Px(kWindowHeight),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     PlaceButtons();
@@ -174,17 +174,26 @@ void CR7OdozevozaDlg::AddAboutCommand()
     ::AppendMenuW(hSysMenu, MF_STRING, IDM_ABOUTBOX, text);
 }
 
-void CR7OdozevozaDlg::TakeScaleThatFits()
+void CR7OdozevozaDlg::TakeScaleThatFits(themeclass::DisplayScale display)
 {
     const RECT area = themeclass::CurrentDisplayFacts().WorkArea(m_hWnd);
     const themeclass::DisplayScale fitting = themeclass::FittingScale(
-        Scale(), kWindowWidth, kWindowHeight, area.right - area.left, area.bottom - area.top);
-    if (fitting == Scale()) return;
-    std::printf(
-        "The display's scale of %d %% would make the window larger than the screen: it is shown at %d %%.\n",
-        Scale().dpi() * 100 / themeclass::kBaseDpi, fitting.dpi() * 100 / themeclass::kBaseDpi);
-    std::fflush(stdout);
+        display, kWindowWidth, kWindowHeight, area.right - area.left, area.bottom - area.top);
+    if (fitting != display) {
+        std::printf(
+            "The display's scale of %d %% would make the window larger than the screen: it is shown at %d "
+            "%%.\n",
+            display.dpi() * 100 / themeclass::kBaseDpi, fitting.dpi() * 100 / themeclass::kBaseDpi);
+        std::fflush(stdout);
+    }
     SetDisplayScale(fitting);
+}
+
+void CR7OdozevozaDlg::OnDpiChanged(UINT dpi, const RECT& rcSuggested)
+{
+    TakeScaleThatFits(themeclass::DisplayScale(static_cast<int>(dpi)));
+    SetWindowPos(nullptr, rcSuggested.left, rcSuggested.top, Scale().Px(kWindowWidth),
+                 Scale().Px(kWindowHeight), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CR7OdozevozaDlg::PlaceButtons()

@@ -175,4 +175,21 @@ TEST_F(MainDialogScale, ADpiChangeTakesTheNewScaleAtTheSuggestedPlace)
     EXPECT_EQ(suggested, places.window);
 }
 
+TEST_F(MainDialogScale, OnAScreenItDoesNotFitItTakesTheScaleThatFits)
+{
+    Card card;
+    display.dpi = 144;
+    display.workArea = RECT{0, 0, 1920, 1008};
+    // Opened at 125 % (650 x 850) on a 150 % screen, then moved to a 200 % screen of 1080 lines:
+    // the system suggests 650 x 850 times 200 / 150, the window fits at 150 %.
+    CRect suggested(40, 30, 40 + 867, 30 + 1133);
+    const Places places = OpenAndMeasure([&](CR7OdozevozaDlg& dlg) {
+        display.dpi = 192;
+        display.workArea = RECT{0, 0, 1920, 1040};
+        dlg.SendMessage(WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    });
+    ExpectPlacesAt(places, DisplayScale(144));
+    EXPECT_EQ(suggested.TopLeft(), places.window.TopLeft());
+}
+
 } // namespace
