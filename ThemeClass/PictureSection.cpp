@@ -1,6 +1,7 @@
 #include "PictureSection.h"
 
 #include "GdiScope.h"
+#include "ScaledPicture.h"
 
 namespace {
 
@@ -34,6 +35,15 @@ BOOL LoadPictureSection(CBitmap& bitmap, UINT nIDPicture)
     // The resource's own format first (24-bit here), then converted once.
     const ScopedBitmap loaded(static_cast<HBITMAP>(LoadImageW(
         AfxGetResourceHandle(), MAKEINTRESOURCEW(nIDPicture), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    if (!loaded) return FALSE;
+    const HBITMAP section = CopyAs32Bit(loaded.get());
+    return section && bitmap.Attach(section);
+}
+
+BOOL LoadPictureSection(CBitmap& bitmap, UINT nIDPicture, DisplayScale scale)
+{
+    if (scale.PictureSetPercent() == 100) return LoadPictureSection(bitmap, nIDPicture);
+    const ScopedBitmap loaded(LoadPictureSectionForScale(nIDPicture, scale));
     if (!loaded) return FALSE;
     const HBITMAP section = CopyAs32Bit(loaded.get());
     return section && bitmap.Attach(section);

@@ -42,4 +42,9 @@ SetLayeredWindowAttributesFn LayeredWindowAttributesFunction()
         reinterpret_cast<void*>(User32Proc("SetLayeredWindowAttributes")));
 }
 
+GetDpiForWindowFn DpiForWindowFunction()
+{
+    return reinterpret_cast<GetDpiForWindowFn>(reinterpret_cast<void*>(User32Proc("GetDpiForWindow")));
+}
+
 } // namespace themeclass

@@ -28,4 +28,8 @@ FARPROC User32Proc(const char* name);
 using SetLayeredWindowAttributesFn = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
 SetLayeredWindowAttributesFn LayeredWindowAttributesFunction();
 
+// GetDpiForWindow, or null before Windows 10 (1607).
+using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+GetDpiForWindowFn DpiForWindowFunction();
+
 } // namespace themeclass

@@ -2,6 +2,7 @@
 // Controls, layout, background and mouse handling live in the ThemeDialog*.cpp files beside it.
 #include "ThemeDialog.h"
 
+#include "DisplayFacts.h"
 #include "DlgResizeWnd.h"
 #include "PictureSection.h"
 #include "SystemLibrary.h"
@@ -48,10 +49,14 @@ int CThemeDialog::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CDialog::OnCreate(lpCreateStruct) == -1) return -1;
     ModifyStyle(WS_SYSMENU, 0);
+    // A host inside or owned by another takes that one's scale (which may be less than the
+    // display's, where the window did not fit); a window of its own takes its display's.
+    const HWND hAbove = lpCreateStruct->hwndParent;
+    m_scale = hAbove ? themeclass::HostScaleOf(hAbove) : themeclass::DisplayScaleOf(m_hWnd);
 
     CRect rcClient;
     GetClientRect(&rcClient);
-    m_rcTitle.right = rcClient.right - m_rcTitle.left; // equal margins left and right
+    m_rcTitle.right = m_scale.ToBase(rcClient.right) - m_rcTitle.left; // equal margins left and right
 
     SetTimer(THEMEDIALOG_SETTLE_TIMER, 10);
 
@@ -117,6 +122,10 @@ LRESULT CThemeDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // Mouse moves and button presses and releases; double clicks are not relayed.
     m_tip.RelayMouse(m_hWnd, message, wParam, lParam);
+    if (message == WM_DPICHANGED && lParam) {
+        OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    }
     return CDialog::WindowProc(message, wParam, lParam);
 }
 
@@ -134,7 +143,7 @@ void CThemeDialog::OnCancel()
 
 BOOL CThemeDialog::LoadBackground(UINT nIDBitmap)
 {
-    const BOOL loaded = themeclass::LoadPictureSection(m_bmpBack, nIDBitmap);
+    const BOOL loaded = themeclass::LoadPictureSection(m_bmpBack, nIDBitmap, m_scale);
     m_nBackMode = loaded ? THEME_FILL_BITMAP : THEME_FILL_COLOR_BOX;
     return loaded;
 }

@@ -4,7 +4,9 @@
 // title, moves its skin controls from their layout rectangles whenever its size changes, and
 // can be layered, moved by dragging anywhere, resized through a rubber band, and report OK and
 // Cancel to its parent.
+#include "DisplayScale.h"
 #include "Framework.h"
+#include "HostScale.h"
 #include "ThemeLayout.h"
 #include "ThemeMessages.h"
 #include "ThemeToolTip.h"
@@ -62,10 +64,11 @@ ThemeCtrlKind ClassifyThemeControl(const std::wstring& strClassName, DWORD dwSty
 bool IsStaticLayoutRect(int l, int t, int r, int b);
 // One layout value against a client extent: below 10000 in magnitude a plain offset (from the
 // right or bottom edge when negative); otherwise per-mille x 10000 plus an offset, the offset
-// negated for a negative value.
-int ResolveLayoutCoord(int v, int extent);
-// The four values against a client size.
-CRect ResolveLayoutRect(const RECT& rcLayout, int width, int height);
+// negated for a negative value. At a display scale the offset is a 96-DPI length, scaled; the
+// per-mille part counts in the client's real pixels.
+int ResolveLayoutCoord(int v, int extent, themeclass::DisplayScale scale = {});
+// The four values against a client size, each edge alone (neighbours meet at every scale).
+CRect ResolveLayoutRect(const RECT& rcLayout, int width, int height, themeclass::DisplayScale scale = {});
 // Cursor of a border hit code (ResizeHit).
 LPCWSTR ThemeBorderCursor(int nHit);
 
@@ -158,11 +161,24 @@ public:
     // section) and fills the background with it; without it, the colour box. FALSE when missing.
     BOOL LoadBackground(UINT nIDBitmap);
 
+    // The scale the host and its controls are drawn at. A top-level host takes its display's at
+    // creation, a host inside or owned by another host that host's. Owners keep giving 96-DPI
+    // numbers (layout rectangles, title, border); the host scales them.
+    themeclass::DisplayScale Scale() const { return m_scale; }
+    // Takes another scale: the host and the hosts inside it lay their controls out again and
+    // call OnDisplayScaleChanged. The window's own size is the caller's.
+    void SetDisplayScale(themeclass::DisplayScale scale);
+
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnOK() override;
     void OnCancel() override;
 
 protected:
+    // After the scale changed: an owner loads its pictures for the new scale here.
+    virtual void OnDisplayScaleChanged() {}
+    // WM_DPICHANGED: the new scale, at the rectangle the system suggests.
+    virtual void OnDpiChanged(UINT dpi, const RECT& rcSuggested);
+
     BOOL PreCreateWindow(CREATESTRUCTW& cs) override;
     void DoDataExchange(CDataExchange* pDX) override;
 
@@ -193,6 +209,10 @@ private:
     int BorderHitAt(CPoint point) const;
     CPoint ScreenPointOf(CPoint point) const;
     bool ResizeInProgress() const;
+    CSize ScaledMinSize() const;
+    CSize ScaledMaxSize() const;
 
     void DeleteOwnedWrappers();
+
+    themeclass::DisplayScale m_scale;
 };

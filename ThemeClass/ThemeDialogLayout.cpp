@@ -30,7 +30,8 @@ void PlaceByLayout(CWnd& wnd, const RECT& rcLayout, const CRect& rcClient)
 {
     if (IsStaticLayoutRect(rcLayout.left, rcLayout.top, rcLayout.right, rcLayout.bottom)) return;
     if (!wnd.IsWindow()) return;
-    wnd.MoveWindow(ResolveLayoutRect(rcLayout, rcClient.Width(), rcClient.Height()), TRUE);
+    const themeclass::DisplayScale scale = themeclass::HostScaleOf(::GetParent(wnd.m_hWnd));
+    wnd.MoveWindow(ResolveLayoutRect(rcLayout, rcClient.Width(), rcClient.Height(), scale), TRUE);
 }
 
 template <class T>
@@ -48,21 +49,23 @@ bool IsStaticLayoutRect(int l, int t, int r, int b)
     return l == -1 && t == -1 && r == -1 && b == -1;
 }
 
-int ResolveLayoutCoord(int v, int extent)
+int ResolveLayoutCoord(int v, int extent, themeclass::DisplayScale scale)
 {
     // 64 bits: the magnitude of INT_MIN does not fit an int.
     const long long magnitude = v < 0 ? -static_cast<long long>(v) : v;
-    if (magnitude < kPerMilleUnit) return v >= 0 ? v : extent + v;
+    if (magnitude < kPerMilleUnit) return v >= 0 ? scale.Px(v) : extent + scale.Px(v);
     const long long perMille = magnitude / kPerMilleUnit;
     long long offset = magnitude - perMille * kPerMilleUnit;
     if (v < 0) offset = -offset;
-    return static_cast<int>(static_cast<int>(extent / 1000.0 * static_cast<double>(perMille)) + offset);
+    const long long scaledOffset = scale.Px(static_cast<int>(offset));
+    return static_cast<int>(static_cast<int>(extent / 1000.0 * static_cast<double>(perMille)) + scaledOffset);
 }
 
-CRect ResolveLayoutRect(const RECT& rcLayout, int width, int height)
+CRect ResolveLayoutRect(const RECT& rcLayout, int width, int height, themeclass::DisplayScale scale)
 {
-    return CRect(ResolveLayoutCoord(rcLayout.left, width), ResolveLayoutCoord(rcLayout.top, height),
-                 ResolveLayoutCoord(rcLayout.right, width), ResolveLayoutCoord(rcLayout.bottom, height));
+    return CRect(
+        ResolveLayoutCoord(rcLayout.left, width, scale), ResolveLayoutCoord(rcLayout.top, height, scale),
+        ResolveLayoutCoord(rcLayout.right, width, scale), ResolveLayoutCoord(rcLayout.bottom, height, scale));
 }
 
 void CThemeDialog::LayoutSkinControls()
@@ -97,7 +100,7 @@ void CThemeDialog::MoveFloatingDialogs()
         const CRect& rcLayout = dialog->m_rcLayout;
         if (IsStaticLayoutRect(rcLayout.left, rcLayout.top, rcLayout.right, rcLayout.bottom)) continue;
         // A floating dialog is a pop-up: its place is in screen coordinates.
-        CRect rc = ResolveLayoutRect(rcLayout, rcClient.Width(), rcClient.Height());
+        CRect rc = ResolveLayoutRect(rcLayout, rcClient.Width(), rcClient.Height(), Scale());
         ClientToScreen(&rc);
         dialog->MoveWindow(rc, TRUE);
     }

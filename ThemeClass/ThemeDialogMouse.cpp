@@ -29,7 +29,7 @@ int CThemeDialog::BorderHitAt(CPoint point) const
 {
     CRect rcClient;
     GetClientRect(&rcClient);
-    return ResizeHitTest(rcClient, point.x, point.y, m_nBorderWidth);
+    return ResizeHitTest(rcClient, point.x, point.y, m_scale.Px(m_nBorderWidth));
 }
 
 CPoint CThemeDialog::ScreenPointOf(CPoint point) const
@@ -37,6 +37,16 @@ CPoint CThemeDialog::ScreenPointOf(CPoint point) const
     CRect rcWindow;
     GetWindowRect(&rcWindow);
     return point + rcWindow.TopLeft();
+}
+
+CSize CThemeDialog::ScaledMinSize() const
+{
+    return CSize(m_scale.Px(m_sizeMin.cx), m_scale.Px(m_sizeMin.cy));
+}
+
+CSize CThemeDialog::ScaledMaxSize() const
+{
+    return CSize(m_scale.Px(m_sizeMax.cx), m_scale.Px(m_sizeMax.cy));
 }
 
 bool CThemeDialog::ResizeInProgress() const
@@ -79,7 +89,7 @@ void CThemeDialog::OnMouseMove(UINT nFlags, CPoint point)
         }
     } else if (m_bResizable && ResizeInProgress() && !IsZoomed()) {
         const CPoint ptScreen = ScreenPointOf(point);
-        m_pResizeWnd->TrackResize(this, ptScreen.x, ptScreen.y, m_sizeMin, m_sizeMax);
+        m_pResizeWnd->TrackResize(this, ptScreen.x, ptScreen.y, ScaledMinSize(), ScaledMaxSize());
     }
     CDialog::OnMouseMove(nFlags, point);
 }
@@ -91,11 +101,13 @@ void CThemeDialog::OnLButtonUp(UINT nFlags, CPoint point)
         ::ReleaseCapture();
         ShowBorderCursor(RESIZE_HIT_NONE);
         const CPoint ptScreen = ScreenPointOf(point);
-        CRect rc = m_pResizeWnd->EndResize(this, ptScreen.x, ptScreen.y, m_sizeMin, m_sizeMax);
-        if (rc.Width() < m_sizeMin.cx) rc.right = rc.left + m_sizeMin.cx;
-        if (rc.Height() < m_sizeMin.cy) rc.bottom = rc.top + m_sizeMin.cy;
-        if (rc.Width() > m_sizeMax.cx) rc.right = rc.left + m_sizeMax.cx;
-        if (rc.Height() > m_sizeMax.cy) rc.bottom = rc.top + m_sizeMax.cy;
+        const CSize sizeMin = ScaledMinSize();
+        const CSize sizeMax = ScaledMaxSize();
+        CRect rc = m_pResizeWnd->EndResize(this, ptScreen.x, ptScreen.y, sizeMin, sizeMax);
+        if (rc.Width() < sizeMin.cx) rc.right = rc.left + sizeMin.cx;
+        if (rc.Height() < sizeMin.cy) rc.bottom = rc.top + sizeMin.cy;
+        if (rc.Width() > sizeMax.cx) rc.right = rc.left + sizeMax.cx;
+        if (rc.Height() > sizeMax.cy) rc.bottom = rc.top + sizeMax.cy;
         MoveWindow(rc, TRUE);
     }
     CDialog::OnLButtonUp(nFlags, point);

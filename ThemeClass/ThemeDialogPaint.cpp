@@ -156,16 +156,16 @@ void CThemeDialog::DrawBackground(CDC& dc, const CRect& rcClient)
 
 void CThemeDialog::DrawTitle(CDC& dc)
 {
-    const RECT rcTitle = ResolveClientRect(m_hWnd, m_rcTitle);
+    const RECT rcTitle = ResolveClientRect(m_hWnd, m_scale.Edges(m_rcTitle));
     const UINT nFormat = m_nTitleFormat | DT_SINGLELINE;
-    DrawSkinTextShadowed(dc, m_strTitle, m_nTitleFontHeight, m_clrTitle, m_clrTitleShadow, nFormat,
-                         THEME_SKIN_FACE, rcTitle, m_bTitleBold);
+    DrawSkinTextShadowed(dc, m_strTitle, m_scale.Px(m_nTitleFontHeight), m_clrTitle, m_clrTitleShadow,
+                         nFormat, THEME_SKIN_FACE, rcTitle, m_bTitleBold);
 }
 
 void CThemeDialog::InvalidateTitleStrip()
 {
     CRect rc;
     GetClientRect(&rc);
-    rc.bottom = rc.top + THEMEDIALOG_TITLE_STRIP;
+    rc.bottom = rc.top + m_scale.Px(THEMEDIALOG_TITLE_STRIP);
     InvalidateRect(&rc, TRUE);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Looks the static text, group box, progress bar, edit, list box and combo box share: their
 // background box, bevel rings and the font of the edit, list and combo.
+#include "HostScale.h"
+#include "ScaledPicture.h"
 #include "ThemeDraw.h"
 
 // nRings one-pixel outlines from rc's edge inward, light on the left and top, dark on the right
@@ -38,7 +40,9 @@ template <class TControl>
 BOOL LoadControlSkin(TControl& control, UINT nIDResource)
 {
     if (control.m_nFillMode == THEME_FILL_BITMAP) control.m_bmpSkin.DeleteObject();
-    if (!control.m_bmpSkin.LoadBitmap(nIDResource)) return FALSE;
+    if (!themeclass::LoadBitmapForScale(control.m_bmpSkin, nIDResource,
+                                        themeclass::HostScaleOf(control.m_hWnd)))
+        return FALSE;
     control.m_nFillMode = THEME_FILL_BITMAP;
     return TRUE;
 }

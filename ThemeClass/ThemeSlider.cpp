@@ -1,5 +1,8 @@
 #include "ThemeSlider.h"
 
+#include "HostScale.h"
+#include "ScaledPicture.h"
+
 #include <windowsx.h>
 
 BEGIN_MESSAGE_MAP(CThemeSlider, CWnd)
@@ -40,7 +43,11 @@ BOOL CThemeSlider::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UIN
 void CThemeSlider::SetTrackBitmap(UINT nIDResource)
 {
     if (m_nBackKind == SLIDER_BACK_TRACK) m_bmpTrack.DeleteObject();
-    m_nBackKind = m_bmpTrack.LoadBitmap(nIDResource) ? SLIDER_BACK_TRACK : SLIDER_BACK_COLOR_BOX;
+    const bool loaded =
+        themeclass::LoadBitmapForScale(m_bmpTrack, nIDResource, themeclass::HostScaleOf(m_hWnd));
+    m_nBackKind = loaded ? SLIDER_BACK_TRACK : SLIDER_BACK_COLOR_BOX;
+    m_nTrackBitmapId = loaded ? nIDResource : 0;
+    m_nUpperBitmapId = 0;
 }
 
 void CThemeSlider::SetSplitBitmaps(UINT nIDLower, UINT nIDUpper)
@@ -49,8 +56,23 @@ void CThemeSlider::SetSplitBitmaps(UINT nIDLower, UINT nIDUpper)
         m_bmpTrack.DeleteObject();
         m_bmpUpper.DeleteObject();
     }
-    const bool loaded = m_bmpTrack.LoadBitmap(nIDLower) && m_bmpUpper.LoadBitmap(nIDUpper);
+    const themeclass::DisplayScale scale = themeclass::HostScaleOf(m_hWnd);
+    const bool loaded = themeclass::LoadBitmapForScale(m_bmpTrack, nIDLower, scale) &&
+                        themeclass::LoadBitmapForScale(m_bmpUpper, nIDUpper, scale);
     m_nBackKind = loaded ? SLIDER_BACK_SPLIT : SLIDER_BACK_COLOR_BOX;
+    m_nTrackBitmapId = loaded ? nIDLower : 0;
+    m_nUpperBitmapId = loaded ? nIDUpper : 0;
+}
+
+void CThemeSlider::ReloadForScale()
+{
+    if (m_nBackKind == SLIDER_BACK_TRACK && m_nTrackBitmapId != 0) SetTrackBitmap(m_nTrackBitmapId);
+    if (m_nBackKind == SLIDER_BACK_SPLIT && m_nUpperBitmapId != 0)
+        SetSplitBitmaps(m_nTrackBitmapId, m_nUpperBitmapId);
+    // The thumb window loads its own face again; its size follows from the picture.
+    if (m_nThumbBitmapId != 0) MeasureThumb();
+    UpdateThumb();
+    Invalidate(TRUE);
 }
 
 BOOL CThemeSlider::SetThumbBitmap(UINT nIDResource)
@@ -73,7 +95,8 @@ void CThemeSlider::MeasureThumb()
     CBitmap bitmap;
     BOOL loaded = FALSE;
     if (m_nThumbBitmapId != 0)
-        loaded = bitmap.LoadBitmap(static_cast<UINT>(m_nThumbBitmapId));
+        loaded = themeclass::LoadBitmapForScale(bitmap, static_cast<UINT>(m_nThumbBitmapId),
+                                                themeclass::HostScaleOf(m_hWnd), m_nThumbFrames);
     else if (m_strThumbFile.size() >= 4)
         loaded = LoadPictureFile(m_strThumbFile.c_str(), &bitmap);
     // A frame count of 0 would divide by zero; such a thumb keeps its size.

@@ -71,6 +71,9 @@ public:
     void UpdateThumb();
     // Sizes the thumb from its bitmap's frames.
     void MeasureThumb();
+    // After the host's scale changed: the track pictures again for the new scale, and the thumb
+    // measured from its face (which the thumb loads again itself).
+    void ReloadForScale();
 
     int CentreFromPos(int nPos) const;
     int PosFromPoint(int v) const;
@@ -104,6 +107,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The resources the track came from (0: none).
+    UINT m_nTrackBitmapId = 0;
+    UINT m_nUpperBitmapId = 0;
+
     SliderTrack AlongTrack() const;
     SliderTrack HorizontalTrack() const;
     CRect ThumbRectAt(int nAlongStart) const;

@@ -1,6 +1,9 @@
 // The shared part of the skin push button, check box and radio button.
 #include "ThemeStateButton.h"
 
+#include "HostScale.h"
+#include "ScaledPicture.h"
+
 #include "ThemeDraw.h"
 #include "ThemeLooks.h"
 #include "ThemeMessages.h"
@@ -88,9 +91,18 @@ void CThemeStateButton::ResetFace(const ThemeFaceDefaults& defaults)
 BOOL CThemeStateButton::SetFaceBitmap(UINT nIDBitmap)
 {
     if (m_nFillMode == THEME_FILL_BITMAP) m_bmpSkin.DeleteObject();
-    const BOOL loaded = m_bmpSkin.LoadBitmap(nIDBitmap);
+    const BOOL loaded =
+        themeclass::LoadBitmapForScale(m_bmpSkin, nIDBitmap, themeclass::HostScaleOf(m_hWnd), m_nFrameCount);
     m_nFillMode = loaded ? THEME_FILL_BITMAP : THEME_FILL_NONE;
+    m_nFaceBitmapId = loaded ? nIDBitmap : 0;
     return loaded;
+}
+
+void CThemeStateButton::ReloadForScale()
+{
+    if (m_nFaceBitmapId == 0 || m_nFillMode != THEME_FILL_BITMAP) return;
+    SetFaceBitmap(m_nFaceBitmapId);
+    RedrawSkin();
 }
 
 void CThemeStateButton::RedrawSkin()

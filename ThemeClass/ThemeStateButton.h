@@ -42,6 +42,8 @@ public:
     // Loads the resource bitmap as the face strip: bitmap mode when it loads, no face when it
     // does not. The strip loaded before is deleted. Does not repaint.
     BOOL SetFaceBitmap(UINT nIDBitmap);
+    // After the host's scale changed: the strip SetFaceBitmap loaded, again for the new scale.
+    void ReloadForScale();
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 
     std::wstring m_strText;
@@ -89,6 +91,9 @@ protected:
 
     void PreSubclassWindow() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // The resource the face strip came from (SetFaceBitmap); 0 when none.
+    UINT m_nFaceBitmapId = 0;
 
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnSize(UINT nType, int cx, int cy);

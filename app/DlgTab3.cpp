@@ -99,7 +99,7 @@ void CDlgTab3::SkinTerritorySlider()
 void CDlgTab3::ReplaceButton(CSkinButton& button, UINT nID, const RECT& rcPlace, UINT nIDBitmap)
 {
     if (HWND templateButton = ::GetDlgItem(m_hWnd, nID)) ::DestroyWindow(templateButton);
-    button.Create(L"", kClockButtonStyle, rcPlace, this, nID);
+    button.Create(L"", kClockButtonStyle, Scale().Edges(CRect(rcPlace)), this, nID);
     button.LoadFace(nIDBitmap);
 }
 
@@ -157,7 +157,8 @@ BOOL CDlgTab3::UpdateClock()
 void CDlgTab3::FormatClock()
 {
     s_strClock = FormatClockText(s_clockShown);
-    InvalidateRect(&kClockField, TRUE);
+    const CRect field = Scale().Edges(CRect(kClockField));
+    InvalidateRect(&field, TRUE);
 }
 
 void CDlgTab3::OnPaint()
@@ -165,11 +166,11 @@ void CDlgTab3::OnPaint()
     {
         CPaintDC dc(this);
         CFont font;
-        font.CreateFont(13, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FF_SWISS, L"굴림");
+        font.CreateFont(Scale().Px(13), 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FF_SWISS, L"굴림");
         const HGDIOBJ previousFont = dc.SelectObject(&font);
         dc.SetBkMode(TRANSPARENT);
         dc.SetTextColor(kClockTextColour);
-        RECT field = kClockField;
+        RECT field = Scale().Edges(CRect(kClockField));
         ::DrawTextW(dc, s_strClock.c_str(), static_cast<int>(s_strClock.size()), &field,
                     DT_SINGLELINE | DT_VCENTER);
         dc.SelectObject(previousFont);

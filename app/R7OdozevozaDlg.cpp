@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "AboutDlg.h"
 #include "CardRelease.h"
 #include "CardSave.h"
+#include "DisplayFacts.h"
 #include "MessageDialogs.h"
 #include "Platform.h"
 #include "ThemeButton.h"
@@ -21,8 +23,13 @@ constexpr int kWindowHeight = 680;
 
 struct ButtonPlace {
     UINT id;
-    RECT rect; // left, top, width, height
+    RECT rect; // left, top, width, height (96-DPI pixels)
 };
+// The face of each skinned button of the window.
+const std::pair<UINT, UINT> kButtonFaces[] = {{IDC_BTN_CLOSE, IDB_BTN_CLOSE}, {IDC_BTN_RESET, IDB_BTN_RESET},
+                                              {IDOK, IDB_BTN_APPLY},          {IDC_TAB1, IDB_TAB1},
+                                              {IDC_TAB2, IDB_TAB2},           {IDC_TAB3, IDB_TAB3}};
+
 const ButtonPlace kButtonPlaces[] = {
     {IDC_BTN_CLOSE, {484, 8, 31, 31}},    {IDC_BTN_RESET, {5, 637, 165, 38}},
     {IDOK, {350, 637, 165, 38}},          {IDC_TAB1, {476, 57, 38, 142}},
@@ -132,7 +139,9 @@ BOOL CR7OdozevozaDlg::OnInitDialog()
 
     // Sized and centred while still hidden: the template's visible style shows the window
     // once initialisation is done, so it is painted once, complete and in its place.
-    SetWindowPos(nullptr, 0, 0, kWindowWidth, kWindowHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    TakeScaleThatFits(Scale());
+    SetWindowPos(nullptr, 0, 0, Scale().Px(kWindowWidth), Scale().Px(kWindowHeight),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     PlaceButtons();
     CenterWindow();
 
@@ -165,12 +174,56 @@ void CR7OdozevozaDlg::AddAboutCommand()
     ::AppendMenuW(hSysMenu, MF_STRING, IDM_ABOUTBOX, text);
 }
 
+void CR7OdozevozaDlg::TakeScaleThatFits(themeclass::DisplayScale display)
+{
+    const RECT area = themeclass::CurrentDisplayFacts().WorkArea(m_hWnd);
+    const themeclass::DisplayScale fitting = themeclass::FittingScale(
+        display, kWindowWidth, kWindowHeight, area.right - area.left, area.bottom - area.top);
+    if (fitting != display) {
+        std::printf(
+            "The display's scale of %d %% would make the window larger than the screen: it is shown at %d "
+            "%%.\n",
+            display.dpi() * 100 / themeclass::kBaseDpi, fitting.dpi() * 100 / themeclass::kBaseDpi);
+        std::fflush(stdout);
+    }
+    SetDisplayScale(fitting);
+}
+
+void CR7OdozevozaDlg::OnDpiChanged(UINT dpi, const RECT& rcSuggested)
+{
+    TakeScaleThatFits(themeclass::DisplayScale(static_cast<int>(dpi)));
+    SetWindowPos(nullptr, rcSuggested.left, rcSuggested.top, Scale().Px(kWindowWidth),
+                 Scale().Px(kWindowHeight), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void CR7OdozevozaDlg::PlaceButtons()
 {
     for (const ButtonPlace& place : kButtonPlaces) {
-        if (CWnd* pButton = GetDlgItem(place.id))
-            pButton->MoveWindow(place.rect.left, place.rect.top, place.rect.right, place.rect.bottom, TRUE);
+        // Edge by edge: the page buttons stacked on each other still meet at every scale.
+        const RECT edges = {place.rect.left, place.rect.top, place.rect.left + place.rect.right,
+                            place.rect.top + place.rect.bottom};
+        if (CWnd* pButton = GetDlgItem(place.id)) pButton->MoveWindow(Scale().Edges(CRect(edges)), TRUE);
     }
+}
+
+void CR7OdozevozaDlg::LoadButtonFaces()
+{
+    for (const auto& [id, bitmap] : kButtonFaces) {
+        if (auto* button = dynamic_cast<CThemeStateButton*>(GetDlgItem(id))) {
+            button->SetFaceBitmap(bitmap);
+            button->Invalidate(TRUE);
+        }
+    }
+}
+
+void CR7OdozevozaDlg::OnDisplayScaleChanged()
+{
+    PlaceButtons();
+    for (CThemeDialog* page : {static_cast<CThemeDialog*>(&m_dlgTab1), static_cast<CThemeDialog*>(&m_dlgTab2),
+                               static_cast<CThemeDialog*>(&m_dlgTab3)})
+        if (page->IsWindow()) page->MoveWindow(Scale().Edges(CRect(kSettingsPageRect)));
+    LoadBackground(IDB_MAIN_BACK);
+    LoadButtonFaces();
 }
 
 void CR7OdozevozaDlg::CreatePages()
@@ -183,39 +236,27 @@ void CR7OdozevozaDlg::CreatePages()
 void CR7OdozevozaDlg::EnsurePage(CThemeDialog& page, UINT nIDTemplate)
 {
     if (page.IsWindow()) return;
-    if (page.Create(nIDTemplate, this)) page.MoveWindow(&kSettingsPageRect);
+    if (page.Create(nIDTemplate, this)) page.MoveWindow(Scale().Edges(CRect(kSettingsPageRect)));
 }
 
 void CR7OdozevozaDlg::SkinButtons()
 {
-    struct Skin {
-        UINT id;
-        UINT bitmap;
-    };
-    const Skin pushButtons[] = {
-        {IDC_BTN_CLOSE, IDB_BTN_CLOSE}, {IDC_BTN_RESET, IDB_BTN_RESET}, {IDOK, IDB_BTN_APPLY}};
-    const Skin pageButtons[] = {{IDC_TAB1, IDB_TAB1}, {IDC_TAB2, IDB_TAB2}, {IDC_TAB3, IDB_TAB3}};
-
-    for (const Skin& skin : pushButtons) {
+    for (const UINT id : {IDC_BTN_CLOSE, IDC_BTN_RESET, IDOK}) {
         int kind = THEME_CTRL_NONE;
-        auto* button =
-            dynamic_cast<CThemeButton*>(SubclassThemeControl(skin.id, &kind, L"", THEME_SKIN_FACE));
+        auto* button = dynamic_cast<CThemeButton*>(SubclassThemeControl(id, &kind, L"", THEME_SKIN_FACE));
         if (button == nullptr) continue;
         button->m_strText = L" ";
-        button->SetFaceBitmap(skin.bitmap);
         // The close cross is drawn at its own size, centred.
-        if (skin.id == IDC_BTN_CLOSE) button->m_nDrawMode = THEME_DRAW_ALIGNED;
-        button->Invalidate(TRUE);
+        if (id == IDC_BTN_CLOSE) button->m_nDrawMode = THEME_DRAW_ALIGNED;
     }
-    for (const Skin& skin : pageButtons) {
+    for (const UINT id : {IDC_TAB1, IDC_TAB2, IDC_TAB3}) {
         int kind = THEME_CTRL_NONE;
-        auto* radio = dynamic_cast<CThemeRadio*>(SubclassThemeControl(skin.id, &kind, L"", THEME_SKIN_FACE));
+        auto* radio = dynamic_cast<CThemeRadio*>(SubclassThemeControl(id, &kind, L"", THEME_SKIN_FACE));
         if (radio == nullptr) continue;
         radio->m_strText = L" ";
-        radio->SetFaceBitmap(skin.bitmap);
-        if (skin.id == IDC_TAB1) radio->SetCheck(BST_CHECKED);
-        radio->Invalidate(TRUE);
+        if (id == IDC_TAB1) radio->SetCheck(BST_CHECKED);
     }
+    LoadButtonFaces();
 }
 
 void CR7OdozevozaDlg::ShowOnlyPage(CWnd& page)
@@ -376,17 +417,17 @@ void CR7OdozevozaDlg::PaintMinimisedIcon(CDC& dc)
 void CR7OdozevozaDlg::DrawHeaderTexts(CDC& dc)
 {
     CFont font;
-    if (!font.CreateFont(16, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, kHeaderFace))
+    if (!font.CreateFont(Scale().Px(16), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                         OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, kHeaderFace))
         return;
     const HGDIOBJ previousFont = dc.SelectObject(&font);
     const int previousMode = dc.SetBkMode(TRANSPARENT);
     const COLORREF previousColour = dc.SetTextColor(kHeaderTextColour);
 
     const UINT format = DT_SINGLELINE | DT_VCENTER | DT_LEFT;
-    CRect model(kModelTextRect);
+    CRect model(Scale().Edges(kModelTextRect));
     dc.DrawText(FromAnsi(m_versionInfo.modelText), &model, format);
-    CRect version(kVersionTextRect);
+    CRect version(Scale().Edges(kVersionTextRect));
     dc.DrawText(FromAnsi(m_versionInfo.versionText), &version, format);
 
     dc.SetTextColor(previousColour);

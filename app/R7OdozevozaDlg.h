@@ -50,6 +50,12 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // A new scale (another screen): buttons, pages, header and pictures for it.
+    void OnDisplayScaleChanged() override;
+    // On another screen: the scale that fits it, at the place the system suggests. The system
+    // sizes its suggestion by the screens' ratio, which misses where the window took a smaller
+    // scale to fit.
+    void OnDpiChanged(UINT dpi, const RECT& rcSuggested) override;
 
     void OnSysCommand(UINT nID, LPARAM lParam);
     void OnPaint();
@@ -66,7 +72,12 @@ protected:
 
 private:
     void AddAboutCommand();
+    // Where the display's scale would make the window larger than the work area, the largest
+    // scale that fits, said on standard output.
+    void TakeScaleThatFits(themeclass::DisplayScale display);
     void PlaceButtons();
+    // The faces of the window's own buttons, for its scale.
+    void LoadButtonFaces();
     void CreatePages();
     void EnsurePage(CThemeDialog& page, UINT nIDTemplate);
     void SkinButtons();

@@ -107,7 +107,8 @@ void CSettingsPage::JumpToStopAt(POINT ptScreen)
         RECT rcSlider{};
         slider.pSlider->GetWindowRect(&rcSlider);
         if (!ContainsStrictly(rcSlider, ptScreen)) continue;
-        const int distance = ptScreen.x - rcSlider.left;
+        // The limits are 96-DPI pixels.
+        const int distance = Scale().ToBase(ptScreen.x - rcSlider.left);
         std::size_t stopIndex = 0;
         while (stopIndex < slider.jumpLimits.size() && distance >= slider.jumpLimits[stopIndex]) ++stopIndex;
         const StopList stops = StopsOf(ScaleOf(slider.setting));

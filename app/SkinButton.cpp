@@ -1,5 +1,8 @@
 #include "SkinButton.h"
 
+#include "HostScale.h"
+#include "ScaledPicture.h"
+
 #include <commctrl.h>
 
 namespace {
@@ -24,7 +27,8 @@ void CSkinButton::PreSubclassWindow()
 BOOL CSkinButton::LoadFace(UINT nIDBitmap)
 {
     if (m_bmpSkin.GetSafeHandle()) m_bmpSkin.DeleteObject();
-    const BOOL loaded = m_bmpSkin.LoadBitmap(nIDBitmap);
+    const BOOL loaded =
+        themeclass::LoadBitmapForScale(m_bmpSkin, nIDBitmap, themeclass::HostScaleOf(m_hWnd), kStateCount);
     if (loaded) Invalidate(TRUE);
     return loaded;
 }

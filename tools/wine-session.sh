@@ -5,6 +5,8 @@
 #   wine_session_stop                             ends both again
 # With WINE_SESSION_KEEP_DISPLAY=1 and DISPLAY set, the session uses that display (the user's
 # screen) instead of starting its own Xvfb.
+# With WINE_SESSION_DPI=<dpi> (120, 144, 192, ...) the display runs at that scale: LogPixels in
+# the prefix (give such a session a prefix of its own) and a 2560 x 1600 screen.
 # The session exports WINEPREFIX, WINEDEBUG, DISPLAY and ZENTARO_CARD_DRIVES (the removable
 # drive letters whose folders lie in <cards-dir>). Wine's output always goes to files:
 # its helper processes keep any pipe they inherit open.
@@ -21,7 +23,7 @@ _wine_start_display() {
   local n
   for n in $(seq 91 140); do
     [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$WINEPREFIX.xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "$(_wine_screen_size)x24" -nolisten tcp >"$WINEPREFIX.xvfb.log" 2>&1 &
     _wine_xvfb_pid=$!
     local i
     for i in $(seq 1 100); do
@@ -42,6 +44,11 @@ _wine_start_display() {
   return 1
 }
 
+_wine_dpi() { echo "${WINE_SESSION_DPI:-96}"; }
+
+# A scaled display needs room for the scaled windows (the main window is 1360 high at 200 %).
+_wine_screen_size() { [[ $(_wine_dpi) == 96 ]] && echo 1024x768 || echo 2560x1600; }
+
 _wine_registry_text() {
   local letter
   {
@@ -53,6 +60,9 @@ _wine_registry_text() {
     printf '\r\n'
     # Without a window manager, Wine waits two seconds for every hidden managed window.
     printf '[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n\r\n'
+    if [[ $(_wine_dpi) != 96 ]]; then
+      printf '[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n"LogPixels"=dword:%08x\r\n\r\n' "$(_wine_dpi)"
+    fi
   }
 }
 

@@ -11,8 +11,16 @@ CARD_ROOT=$ZENTARO_CARDS_DIR/r            # drive R:
 PARAM=$CARD_ROOT/ZENTARO_Parameter
 PROGRAM_ON_CARD='R:\ZENTARO_Parameter\ZENTARO_Settings.exe'
 
-# Where the picture messages sit on a 1024 x 768 screen, and their OK button.
-MESSAGE_X=292 MESSAGE_Y=273
+# The display's scale (tools/wine-session.sh's WINE_SESSION_DPI): the main window and its parts
+# are given in 96-DPI pixels and scaled by px; the picture messages keep their size.
+E2E_DPI=${WINE_SESSION_DPI:-96}
+px() { echo $((($1 * E2E_DPI + 48) / 96)); }
+MAIN_SIZE="$(px 520)x$(px 680)"
+
+# Where the picture messages sit (centred on the screen: 292, 273 on 1024 x 768), and their OK
+# button.
+read -r SCREEN_W SCREEN_H < <(xdotool getdisplaygeometry)
+MESSAGE_X=$(((SCREEN_W - 440) / 2)) MESSAGE_Y=$(((SCREEN_H - 222) / 2))
 MESSAGE_OK_X=$((MESSAGE_X + 327 + 54)) MESSAGE_OK_Y=$((MESSAGE_Y + 184 + 17))
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -63,9 +71,9 @@ read_main_window() {
 wait_for_main_window() {
   local i x y
   for i in $(seq 1 100); do
-    if read_main_window && [[ $WW == 520 && $WH == 680 ]]; then
+    if read_main_window && [[ "${WW}x$WH" == "$MAIN_SIZE" ]]; then
       x=$WX y=$WY
-      wait_until_settled "520x680+$x+$y"
+      wait_until_settled "$MAIN_SIZE+$x+$y"
       if read_main_window && [[ $WX == "$x" && $WY == "$y" ]]; then
         MAIN_WINDOW=$WID
         return 0
@@ -99,9 +107,10 @@ main_window_present() {
   [[ -n $(xdotool search --onlyvisible --name '^ZENTARO$' 2>/dev/null || true) ]]
 }
 
-# Clicks at a point of the settings window's client area (x, y relative to the window).
+# Clicks at a point of the settings window's client area (x, y relative to the window, in 96-DPI
+# pixels).
 click_window() {
-  xdotool mousemove --sync $((WX + $1)) $((WY + $2)) click 1
+  xdotool mousemove --sync $((WX + $(px "$1"))) $((WY + $(px "$2"))) click 1
   sleep 0.4
 }
 
@@ -127,7 +136,7 @@ screenshot() {
   note "screenshot $SHOTS/$name.png"
 }
 
-screenshot_main() { screenshot "$1" "520x680+$WX+$WY"; }
+screenshot_main() { screenshot "$1" "$MAIN_SIZE+$WX+$WY"; }
 
 # How many pixels of a screen area differ from the same area of a picture file.
 differing_pixels() {

@@ -61,16 +61,23 @@ save_all_pages() {
   sleep 0.5
   screenshot_main save_5_page3
 
-  note "world time"
-  click_page 432 522     # the globe button: the world time dialog in the middle of the screen
-  expect_message_picture "$here/../res/223.bmp" "world time" 10 100x70+15+55   # its globe
-  click_screen $((MESSAGE_X + 250)) $((MESSAGE_Y + 121))        # its zone list drops down
-  sleep 0.5
-  screenshot save_6_zone_list
-  click_screen $((MESSAGE_X + 190)) $((MESSAGE_Y + 139 + 13 * 7))   # the eighth zone, UTC-05:00
-  sleep 0.3
-  screenshot save_7_world_time "440x222+$MESSAGE_X+$MESSAGE_Y"
-  click_screen $((MESSAGE_X + 209 + 54)) $((MESSAGE_Y + 184 + 17))  # apply
+  # The world time dialog keeps its 100 % size at other scales for now: its step runs at 96 DPI.
+  local zone=21
+  if (( E2E_DPI == 96 )); then
+    note "world time"
+    click_page 432 522     # the globe button: the world time dialog in the middle of the screen
+    expect_message_picture "$here/../res/223.bmp" "world time" 10 100x70+15+55   # its globe
+    click_screen $((MESSAGE_X + 250)) $((MESSAGE_Y + 121))        # its zone list drops down
+    sleep 0.5
+    screenshot save_6_zone_list
+    click_screen $((MESSAGE_X + 190)) $((MESSAGE_Y + 139 + 13 * 7))   # the eighth zone, UTC-05:00
+    sleep 0.3
+    screenshot save_7_world_time "440x222+$MESSAGE_X+$MESSAGE_Y"
+    click_screen $((MESSAGE_X + 209 + 54)) $((MESSAGE_Y + 184 + 17))  # apply
+    zone=7
+  else
+    note "world time skipped at $E2E_DPI DPI"
+  fi
 
   note "apply"
   local before after
@@ -91,7 +98,7 @@ save_all_pages() {
     "Night Bright=0" "Speaker Volume=2" "Encoding Profile=0" "Bit rate=2" "Sharpness=0" \
     "Driving Mode Frame=2" "Parking Mode Frame=3" "MIC Volume=0" "GPS Speed Display=2" \
     "Reverse=2" "Video OUT=1" "Video Out Standard=1" "Memory Partition=1" \
-    "Partition Territory=6" "Time zone=7"
+    "Partition Territory=6" "Time zone=$zone"
   cmp "$expected" "$PARAM/config.txt" || { diff <(tr -d '\r' <"$expected") <(tr -d '\r' <"$PARAM/config.txt") || true; fail "config.txt differs"; }
 
   local clock stamp seconds

@@ -130,6 +130,16 @@ TEST(ProgramResources, ManifestNamesWindows7To11AsSupported)
             << "Windows " << name;
 }
 
+TEST(ProgramResources, ManifestDeclaresTheProgramAwareOfTheDisplayScale)
+{
+    const std::string manifest = ResourceText(MAKEINTRESOURCEW(24), 1);
+    ASSERT_FALSE(manifest.empty());
+    EXPECT_NE(manifest.find(">true/pm</dpiAware>"), std::string::npos);
+    EXPECT_NE(manifest.find(">PerMonitorV2,PerMonitor</dpiAwareness>"), std::string::npos);
+    // This test program carries the same manifest: Windows (and Wine) then draw it unstretched.
+    EXPECT_TRUE(IsProcessDPIAware());
+}
+
 TEST(ProgramResources, ManifestRedirectsCommonControlsToVersionSix)
 {
     // This test program carries the same manifest: its activation context must send

@@ -53,6 +53,30 @@ TEST(ResolveLayoutRect, RightHandRadioOfATabPage)
     EXPECT_EQ(CRect(234, 13, 492, 43), ResolveLayoutRect(layout, 520, 565));
 }
 
+TEST(ResolveLayoutCoord, OffsetsScaleWithTheDisplayPerMilleDoesNot)
+{
+    struct ScaledCase {
+        int value, extent, dpi, expected;
+    };
+    const ScaledCase cases[] = {
+        {13, 848, 144, 20},        {-28, 780, 144, 738},     // 780 - 42
+        {-286, 780, 144, 351},                               // 780 - 429
+        {5000020, 300, 144, 180},                            // half of 300, plus 30
+        {-5000020, 300, 144, 120},                           // ... minus 30
+        {10000000, 780, 192, 780}, {2500001, 520, 120, 131}, // per mille alone; 1 at 125 % stays 1
+        {-1, 300, 144, 298},       {9999, 300, 192, 19998},
+    };
+    for (const ScaledCase& c : cases)
+        EXPECT_EQ(c.expected, ResolveLayoutCoord(c.value, c.extent, themeclass::DisplayScale(c.dpi)))
+            << "value " << c.value << " extent " << c.extent << " at " << c.dpi;
+}
+
+TEST(ResolveLayoutRect, RightHandRadioOfATabPageAt150Percent)
+{
+    const RECT layout = {-286, 13, -28, 43};
+    EXPECT_EQ(CRect(351, 20, 738, 65), ResolveLayoutRect(layout, 780, 848, themeclass::DisplayScale(144)));
+}
+
 struct StaticCase {
     int l, t, r, b;
     bool isStatic;
