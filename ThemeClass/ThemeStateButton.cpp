@@ -1,6 +1,7 @@
 // The shared part of the skin push button, check box and radio button.
 #include "ThemeStateButton.h"
 
+#include "MouseTracking.h"
 #include "ThemeDraw.h"
 #include "ThemeLooks.h"
 #include "ThemeMessages.h"
@@ -167,13 +168,7 @@ void CThemeStateButton::OnDestroy()
 
 // ---- mouse ----
 
-void CThemeStateButton::TrackMouse()
-{
-    // One request for both: Wine keeps only the latest request, so a separate leave request
-    // would cancel the hover one.
-    TRACKMOUSEEVENT track = {sizeof(track), TME_HOVER | TME_LEAVE, m_hWnd, 10};
-    _TrackMouseEvent(&track);
-}
+void CThemeStateButton::TrackMouse() { themeclass::TrackHoverAndLeave(m_hWnd); }
 
 void CThemeStateButton::OnMouseMove(UINT nFlags, CPoint point)
 {
@@ -184,6 +179,7 @@ void CThemeStateButton::OnMouseMove(UINT nFlags, CPoint point)
 
 void CThemeStateButton::OnMouseHover(UINT /*nFlags*/, CPoint /*point*/)
 {
+    themeclass::TrackLeaveOnly(m_hWnd);
     m_bHover = TRUE;
     if (m_bLButtonDown) {
         m_nState = THEME_STATE_PRESSED;
