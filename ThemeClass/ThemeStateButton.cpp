@@ -4,6 +4,7 @@
 #include "HostScale.h"
 #include "ScaledPicture.h"
 
+#include "MouseTracking.h"
 #include "ThemeDraw.h"
 #include "ThemeLooks.h"
 #include "ThemeMessages.h"
@@ -179,13 +180,7 @@ void CThemeStateButton::OnDestroy()
 
 // ---- mouse ----
 
-void CThemeStateButton::TrackMouse()
-{
-    // One request for both: Wine keeps only the latest request, so a separate leave request
-    // would cancel the hover one.
-    TRACKMOUSEEVENT track = {sizeof(track), TME_HOVER | TME_LEAVE, m_hWnd, 10};
-    _TrackMouseEvent(&track);
-}
+void CThemeStateButton::TrackMouse() { themeclass::TrackHoverAndLeave(m_hWnd); }
 
 void CThemeStateButton::OnMouseMove(UINT nFlags, CPoint point)
 {
@@ -196,6 +191,7 @@ void CThemeStateButton::OnMouseMove(UINT nFlags, CPoint point)
 
 void CThemeStateButton::OnMouseHover(UINT /*nFlags*/, CPoint /*point*/)
 {
+    themeclass::TrackLeaveOnly(m_hWnd);
     m_bHover = TRUE;
     if (m_bLButtonDown) {
         m_nState = THEME_STATE_PRESSED;

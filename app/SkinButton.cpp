@@ -1,12 +1,12 @@
 #include "SkinButton.h"
 
 #include "HostScale.h"
+#include "MouseTracking.h"
 #include "ScaledPicture.h"
 
 #include <commctrl.h>
 
 namespace {
-constexpr DWORD kHoverDelayMs = 10;
 constexpr int kStateCount = 4;
 } // namespace
 
@@ -84,15 +84,13 @@ void CSkinButton::OnLButtonUp(UINT nFlags, CPoint point)
 
 void CSkinButton::OnMouseMove(UINT nFlags, CPoint point)
 {
-    if (IsWindowEnabled()) {
-        TRACKMOUSEEVENT track{sizeof track, TME_HOVER | TME_LEAVE, m_hWnd, kHoverDelayMs};
-        _TrackMouseEvent(&track);
-    }
+    if (IsWindowEnabled()) themeclass::TrackHoverAndLeave(m_hWnd);
     CButton::OnMouseMove(nFlags, point);
 }
 
 void CSkinButton::OnMouseHover(UINT, CPoint)
 {
+    themeclass::TrackLeaveOnly(m_hWnd);
     m_bHover = 1;
     Invalidate(FALSE);
 }

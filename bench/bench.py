@@ -7,7 +7,10 @@ the baseline measured in the same run.
 - from outside (X server only): start-up to the window's final content, a page click to the
   page area's final content, resident memory and CPU time after start and after the page
   switches, the settings program (x86_64 and i686 builds) against two bare programs (plain,
-  and with the common controls), in rotating order.
+  and with the common controls), in rotating order;
+- idle CPU (program and wineserver, in % of a core) of a program left alone on each page,
+  before and after page 3 (whose clock ticks every second) was shown, against the bare
+  programs left alone.
 """
 import argparse
 import json
@@ -166,6 +169,61 @@ def outside_run(args, launcher, exe, clicks, area, out_dir, name):
     return result
 
 
+def page_button(page):
+    """Client point of the settings window's button for page 1, 2 or 3."""
+    return (476 + 19, 57 + 142 * (page - 1) + 71)
+
+
+# The OK button of the notice that the first opening of page 3 shows, in the settings window.
+NOTICE_OK = (40 + 327 + 54, 229 + 184 + 17)
+# What the settings program is left alone on, in this order: the clicks that get it there (client
+# points) and where the pointer then rests (the page button just used, as after a user's click;
+# None: off the window).
+IDLE_PHASES = [
+    ("page 1 at start", [], page_button(1)),
+    ("page 2, page 3 not shown yet", [page_button(2)], page_button(2)),
+    ("page 3 shown (its clock ticking)", [page_button(3), NOTICE_OK], page_button(3)),
+    ("page 1 after page 3", [page_button(1)], page_button(1)),
+    ("page 2 after page 3", [page_button(2)], page_button(2)),
+    ("page 2 after page 3, pointer off the window", [], None),
+]
+BARE_IDLE_PHASES = [("left alone", [], (260, 340))]
+# Where the pointer rests when it is off the window: a corner of the 1024 x 768 screen.
+POINTER_AWAY = (1020, 764)
+
+
+def idle_run(args, launcher, exe, phases, out_dir, name):
+    """Starts a program and leaves it alone for args.idle_seconds in each phase (after its
+    clicks, the pointer put to rest and a settling pause); returns per phase the CPU of the program and of the
+    wineserver in % of a core."""
+    server = session_wineserver()
+    report = start_and_watch(args, launcher, exe, out_dir, f"idle-{name}")
+    pid = report.get("pid")
+    if not report.get("found"):
+        if pid:
+            end_program(pid)
+        raise RuntimeError(f"{name}: no 520 x 680 window appeared")
+    x, y = report["x"], report["y"]
+    result = []
+    for _, clicks, rest in phases:
+        for cx, cy in clicks:
+            click_many([(x + cx, y + cy)], 1, 0)
+            time.sleep(args.idle_settle)
+        rx, ry = (x + rest[0], y + rest[1]) if rest else POINTER_AWAY
+        subprocess.run(["xdotool", "mousemove", str(rx), str(ry)], stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, check=False)
+        time.sleep(args.idle_settle)
+        program_before = cpu_seconds(pid)
+        server_before = cpu_seconds(server) if server else 0.0
+        time.sleep(args.idle_seconds)
+        program = cpu_seconds(pid) - program_before
+        served = (cpu_seconds(server) - server_before) if server else 0.0
+        result.append({"program": 100 * program / args.idle_seconds, "server": 100 * served / args.idle_seconds})
+    end_program(pid)
+    time.sleep(args.gap)
+    return result
+
+
 ARCH_NAMES = {"win64": "x86_64", "win32": "i686"}
 BASELINES = [("bare", "the bare program", "bench/ZENTARO_Bare.exe"),
              ("bare_cc", "the bare program with common controls", "bench/ZENTARO_BareCommonControls.exe")]
@@ -176,7 +234,7 @@ def outside_figures(args, out_dir, arch):
     label = ARCH_NAMES.get(arch, arch)
     # Page buttons 2 and 1 of the settings window; the bare programs repaint on any click.
     # A click is timed to the last change inside the page area; on the bare programs, the window.
-    settings_clicks = [(476 + 19, 199 + 71), (476 + 19, 57 + 71)]
+    settings_clicks = [page_button(2), page_button(1)]
     page_area = (6, 57, 470, 565)
     bare_clicks = [(260, 340)]
     bare_area = (0, 0, 520, 680)
@@ -221,6 +279,33 @@ def outside_figures(args, out_dir, arch):
     return figures, snapshots
 
 
+def idle_figures(args, out_dir, arch):
+    build = args.build
+    label = ARCH_NAMES.get(arch, arch)
+    programs = [(key, os.path.join(build, arch, path), BARE_IDLE_PHASES) for key, _, path in BASELINES]
+    programs.append(("settings", os.path.join(build, arch, "app/ZENTARO_Settings.exe"), IDLE_PHASES))
+    if args.compare_build:
+        programs.append(("other", os.path.join(args.compare_build, arch, "app/ZENTARO_Settings.exe"), IDLE_PHASES))
+    runs = {key: [] for key, _, _ in programs}
+    for i in range(args.idle_rounds):
+        shift = i % len(programs)
+        for key, exe, phases in programs[shift:] + programs[:shift]:
+            runs[key].append(idle_run(args, LAUNCHERS[arch], exe, phases, out_dir, f"{arch}-{key}"))
+            shown = ", ".join(f"{p['program']:.2f}/{p['server']:.2f}" for p in runs[key][-1])
+            print(f"  {label} idle round {i + 1}/{args.idle_rounds} {key} (program/wineserver %): {shown}",
+                  flush=True)
+
+    figures = []
+    measured = [("settings", "")] + ([("other", " (build compared)")] if args.compare_build else [])
+    for who_key, title in [("program", "idle CPU of the program"), ("server", "idle CPU of the wineserver")]:
+        baselines = [(name, [r[0][who_key] for r in runs[key]]) for key, name, _ in BASELINES]
+        for index, (phase, _, _) in enumerate(IDLE_PHASES):
+            for who, suffix in measured:
+                values = [r[index][who_key] for r in runs[who]]
+                figures.append(figure(f"idle {label}", f"{title}, {phase}, {label}{suffix}", "%", values, baselines))
+    return figures
+
+
 def inprocess_figures(args, out_dir):
     lines = os.path.join(out_dir, "inprocess.jsonl")
     scratch = os.path.join(out_dir, "scratch")
@@ -261,7 +346,10 @@ def main():
     parser.add_argument("--click-quiet-ms", type=int, default=400)
     parser.add_argument("--quiet-ms", type=int, default=1000)
     parser.add_argument("--gap", type=float, default=1.5)
-    parser.add_argument("--only", choices=["inprocess", "outside"])
+    parser.add_argument("--idle-rounds", type=int, default=3, help="starts of each program left idle")
+    parser.add_argument("--idle-seconds", type=float, default=10.0, help="length of each idle measurement")
+    parser.add_argument("--idle-settle", type=float, default=1.5, help="pause after a click before an idle measurement")
+    parser.add_argument("--only", choices=["inprocess", "outside", "idle"])
     parser.add_argument("--archs", nargs="+", default=["win64"], help="build trees measured from outside")
     parser.add_argument("--compare-build", help="another build root whose settings programs are measured alongside")
     args = parser.parse_args()
@@ -269,10 +357,15 @@ def main():
     os.makedirs(out_dir, exist_ok=True)
 
     figures, snapshots = [], {}
-    if args.only != "outside":
+    if args.only in (None, "inprocess"):
         print("== in-process figures (ZENTARO_Bench.exe)", flush=True)
         figures += inprocess_figures(args, out_dir)
-    if args.only != "inprocess":
+    if args.only in (None, "idle"):
+        for arch in args.archs:
+            print(f"== idle CPU ({ARCH_NAMES.get(arch, arch)}): each page, before and after page 3, "
+                  "against the bare programs", flush=True)
+            figures += idle_figures(args, out_dir, arch)
+    if args.only in (None, "outside"):
         for arch in args.archs:
             print(f"== from outside ({ARCH_NAMES.get(arch, arch)}): the settings program against the bare programs",
                   flush=True)
@@ -281,7 +374,8 @@ def main():
             snapshots.update(arch_snapshots)
     results = {"figures": figures, "final_snapshots": snapshots,
                "settings": {"samples": args.samples, "pairs": args.pairs, "switches": args.switches,
-                            "archs": args.archs, "compare_build": args.compare_build}}
+                            "archs": args.archs, "compare_build": args.compare_build,
+                            "idle_rounds": args.idle_rounds, "idle_seconds": args.idle_seconds}}
     with open(os.path.join(out_dir, "results.json"), "w") as f:
         json.dump(results, f, indent=1)
     print_table(figures)

@@ -43,6 +43,42 @@ TEST_F(StripButton, HoverShowsFrame1)
     EXPECT_EQ(1, Frame()) << "hover draws the source rectangle (40, 0, 80, 30)";
 }
 
+// Wine watches a standing leave request by polling the pointer at the request's hover time:
+// were the 10 ms hover request left standing, a pointer resting on the button would wake the
+// program and the wineserver a hundred times a second.
+TEST_F(StripButton, OnceHoveringOnlyTheLeaveIsWatchedAtTheSystemHoverTime)
+{
+    ASSERT_TRUE(HoverOver(button));
+    // The hover notice of the last move has come and been handled.
+    ASSERT_TRUE(testkit::PumpUntil(
+        [&] { return (testkit::StandingMouseTracking(button.m_hWnd).dwFlags & TME_HOVER) == 0; }));
+    testkit::PumpPending();
+    const TRACKMOUSEEVENT standing = testkit::StandingMouseTracking(button.m_hWnd);
+    EXPECT_EQ(button.m_hWnd, standing.hwndTrack);
+    EXPECT_EQ(static_cast<DWORD>(TME_LEAVE), standing.dwFlags & (TME_HOVER | TME_LEAVE));
+    UINT systemHoverMs = 0;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETMOUSEHOVERTIME, 0, &systemHoverMs, 0));
+    EXPECT_EQ(systemHoverMs, standing.dwHoverTime);
+    testkit::PumpFor(50ms);
+    EXPECT_EQ(THEME_STATE_HOVER, button.m_nState) << "asking for the leave again sends none";
+}
+
+// A hover notice that comes after the pointer went on to another button leaves that button's
+// request standing.
+TEST_F(StripButton, ALateHoverNoticeKeepsTheNextButtonsRequest)
+{
+    CThemeButton next;
+    ASSERT_TRUE(next.Create(0x50010000, CRect(100, 20, 100 + kFrameWidth, 20 + kFrameHeight), &dialog,
+                            kButtonId + 1));
+    UseStrip(next);
+    ASSERT_TRUE(HoverOver(next));
+    button.SendMessage(WM_MOUSEHOVER, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(next.m_hWnd, testkit::StandingMouseTracking(next.m_hWnd).hwndTrack);
+    ParkMouse();
+    EXPECT_TRUE(testkit::PumpUntil([&] { return next.m_bHover == FALSE; }))
+        << "the next button still hears the leave";
+}
+
 TEST_F(StripButton, PressShowsFrame2AndReleaseBackToHover)
 {
     ASSERT_TRUE(HoverOver(button));

@@ -167,6 +167,40 @@ TEST_P(MessageDialogs, ButtonShowsItsFourStates)
     EXPECT_EQ(result, IDOK);
 }
 
+// Wine polls the pointer at a standing request's hover time: the button's 10 ms hover request
+// must not stay standing while the pointer rests on it (one button stands for all: the buttons
+// of the messages, page 3 and the world time dialog are the same class).
+TEST(SkinButtonTracking, OnceHoveringOnlyTheLeaveIsWatchedAtTheSystemHoverTime)
+{
+    testkit::InitControls();
+    CNoticeMessageDlg dialog;
+    UINT systemHoverMs = 0;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETMOUSEHOVERTIME, 0, &systemHoverMs, 0));
+    HWND button = nullptr;
+    TRACKMOUSEEVENT standing = {};
+    testkit::RunModal(dialog,
+                      {
+                          {100ms,
+                           [&] {
+                               button = dialog.m_btnOk;
+                               testkit::MoveMouse({5, 5});
+                               testkit::MoveMouse(testkit::WindowCenter(button));
+                               EXPECT_TRUE(ButtonShows(button, CSkinButton::kHover));
+                               EXPECT_TRUE(testkit::PumpUntil([&] {
+                                   return (testkit::StandingMouseTracking(button).dwFlags & TME_HOVER) == 0;
+                               }));
+                               testkit::PumpPending();
+                               standing = testkit::StandingMouseTracking(button);
+                               EXPECT_TRUE(ButtonShows(button, CSkinButton::kHover));
+                           }},
+                          {10ms, [&] { testkit::ClickWindow(dialog.m_btnOk); }},
+                      },
+                      3000ms);
+    EXPECT_EQ(button, standing.hwndTrack);
+    EXPECT_EQ(static_cast<DWORD>(TME_LEAVE), standing.dwFlags & (TME_HOVER | TME_LEAVE));
+    EXPECT_EQ(systemHoverMs, standing.dwHoverTime);
+}
+
 TEST_P(MessageDialogs, DraggingThePictureMovesIt)
 {
     auto dialog = GetParam().make();

@@ -88,4 +88,11 @@ void PressKeyWith(WORD modifierKey, WORD virtualKey)
     Key(modifierKey, true);
 }
 
+TRACKMOUSEEVENT StandingMouseTracking(HWND hWnd)
+{
+    TRACKMOUSEEVENT standing = {sizeof(standing), TME_QUERY, hWnd, 0};
+    if (!::TrackMouseEvent(&standing)) standing.hwndTrack = nullptr;
+    return standing;
+}
+
 } // namespace testkit

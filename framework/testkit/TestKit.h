@@ -46,6 +46,9 @@ void Click(POINT screenPoint, bool right = false);
 void ClickWindow(HWND hWnd);
 void PressKey(WORD virtualKey);                       // down and up
 void PressKeyWith(WORD modifierKey, WORD virtualKey); // e.g. VK_MENU + VK_F4
+// The hover and leave request that stands for the thread (TrackMouseEvent's query), asked
+// about hWnd; hwndTrack is null when none stands.
+TRACKMOUSEEVENT StandingMouseTracking(HWND hWnd);
 // Centre of a window in screen coordinates.
 POINT WindowCenter(HWND hWnd);
 // Screen point of a client point of hWnd.
