@@ -191,6 +191,45 @@ TEST(SubclassThemeControl, FifthUnnamedButtonIsBtn4)
     EXPECT_EQ(L"Apply", sixth->m_strName);
 }
 
+// Each kind the host makes is moved by the layout pass and released with the window.
+TEST(SubclassThemeControl, EveryKindIsLaidOutAndReleased)
+{
+    auto dialog = OpenTestDialog(IDD_ALL_KINDS, kPlace);
+    ASSERT_TRUE(dialog);
+    const UINT ids[] = {IDC_PUSH, IDC_CHECK, IDC_GROUP, IDC_RADIO,    IDC_TEXT,   IDC_FRAME,
+                        IDC_EDIT, IDC_LIST,  IDC_COMBO, IDC_PROGRESS, IDC_SLIDER, IDC_LISTVIEW};
+    std::vector<HWND> made;
+    int step = 0;
+    for (UINT nID : ids) {
+        int kind = 0;
+        CWnd* wrapper = dialog->SubclassThemeControl(nID, &kind, L"", L"\uB3CB\uC6C0");
+        ASSERT_NE(nullptr, wrapper) << nID;
+        auto* item = dynamic_cast<CThemeLayoutItem*>(wrapper);
+        ASSERT_NE(nullptr, item) << nID;
+        item->m_rcLayout = CRect(-300 + step, 20 + step, -200 + step, 40 + step); // from the right edge
+        made.push_back(wrapper->m_hWnd);
+        step += 10;
+    }
+    dialog->MoveWindow(kPlace.left, kPlace.top, 500, 320, TRUE);
+    CRect rcClient;
+    dialog->GetClientRect(&rcClient);
+    for (size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "control " << ids[i]);
+        const CRect rc = ClientRectOfChild(*dialog, made[i]);
+        const int offset = static_cast<int>(i) * 10;
+        EXPECT_EQ(CPoint(rcClient.right - 300 + offset, 20 + offset), rc.TopLeft());
+    }
+
+    dialog->DestroyWindow();
+    for (size_t i = 0; i < made.size(); ++i) EXPECT_FALSE(::IsWindow(made[i])) << ids[i];
+    const size_t sizes[] = {
+        dialog->m_arrStatic.size(),   dialog->m_arrGroup.size(),  dialog->m_arrButton.size(),
+        dialog->m_arrCheck.size(),    dialog->m_arrRadio.size(),  dialog->m_arrEdit.size(),
+        dialog->m_arrListBox.size(),  dialog->m_arrCombo.size(),  dialog->m_arrProgress.size(),
+        dialog->m_arrListCtrl.size(), dialog->m_arrSlider.size(), dialog->m_arrPicture.size()};
+    for (size_t size : sizes) EXPECT_EQ(0u, size);
+}
+
 class LayoutPass : public testing::Test {
 protected:
     void SetUp() override
