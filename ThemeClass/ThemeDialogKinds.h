@@ -2,7 +2,7 @@
 // The one table of the skin dialog host's kinds: for each array of wrappers it keeps, the kind
 // code, how a template control of that kind is recognised, the creator that makes it, and
 // whether the host releases the array's wrappers. Recognition, creation, the layout pass and the
-// release all walk this table; adding a kind is one row (see docs/architecture.md).
+// release all walk this table (adding a kind: the checklist in docs/architecture.md).
 #include "ThemeDialog.h"
 
 #include <functional>
