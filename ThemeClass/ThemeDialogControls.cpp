@@ -1,6 +1,7 @@
-// The skin dialog host: which skin control replaces a template control, the creators that make
-// it, and the release of the wrappers the host owns.
-#include "ThemeDialog.h"
+// The skin dialog host: the replacement of a template control, the creators that make the skin
+// controls, and the release of the wrappers the host owns. Which kinds there are, and how a
+// template control is recognised, is the table in ThemeDialogKinds.cpp.
+#include "ThemeDialogKinds.h"
 
 #include "ThemeButton.h"
 #include "ThemeCheck.h"
@@ -126,46 +127,7 @@ void CopyComboItems(HWND hTemplate, CThemeCombo& combo)
 const auto kTakeText = [](auto& control, const TemplateControl& tpl) { control.m_strText = tpl.text; };
 const auto kTakeNothing = [](auto&, const TemplateControl&) {};
 
-template <class T>
-void DestroyAndDelete(std::vector<T*>& arr)
-{
-    for (T*& wrapper : arr) {
-        if (!wrapper) continue;
-        wrapper->DestroyWindow();
-        delete wrapper;
-        wrapper = nullptr;
-    }
-    arr.clear();
-}
-
-bool Contains(const std::wstring& text, const wchar_t* part) { return text.find(part) != std::wstring::npos; }
-
-// A template style counts as a kind when it has all of the kind's style bits, so a style with
-// more bits set (an owner-draw button, 11, has those of the check box) may count as another.
-bool HasStyleBits(DWORD dwStyle, DWORD dwBits) { return (dwStyle & dwBits) == dwBits; }
-
 } // namespace
-
-ThemeCtrlKind ClassifyThemeControl(const std::wstring& strClassName, DWORD dwStyle)
-{
-    if (strClassName == L"Button") {
-        // In this order: an owner-draw button (11) counts as a check box.
-        if (HasStyleBits(dwStyle, BS_GROUPBOX)) return THEME_CTRL_GROUP;
-        if (HasStyleBits(dwStyle, BS_AUTOCHECKBOX)) return THEME_CTRL_CHECK;
-        if (HasStyleBits(dwStyle, BS_AUTORADIOBUTTON)) return THEME_CTRL_RADIO;
-        return THEME_CTRL_BUTTON;
-    }
-    // A picture control's frame (SS_BLACKFRAME, 7) becomes a skin picture.
-    if (strClassName == L"Static")
-        return HasStyleBits(dwStyle, SS_BLACKFRAME) ? THEME_CTRL_PICTURE : THEME_CTRL_STATIC;
-    if (strClassName == L"Edit") return THEME_CTRL_EDIT;
-    if (strClassName == L"ListBox") return THEME_CTRL_LISTBOX;
-    if (strClassName == L"ComboBox") return THEME_CTRL_COMBO;
-    if (Contains(strClassName, L"_progress")) return THEME_CTRL_PROGRESS;
-    if (Contains(strClassName, L"_trackbar")) return THEME_CTRL_SLIDER;
-    if (Contains(strClassName, L"SysListView32")) return THEME_CTRL_LISTCTRL;
-    return THEME_CTRL_NONE;
-}
 
 CWnd* CThemeDialog::SubclassThemeControl(UINT nID, int* pKind, std::wstring strName,
                                          const wchar_t* lpszFontFace)
@@ -180,26 +142,10 @@ CWnd* CThemeDialog::SubclassThemeControl(UINT nID, int* pKind, std::wstring strN
         ::GetClassNameW(hItem, className, 260);
         dwStyle = static_cast<DWORD>(::GetWindowLongW(hItem, GWL_STYLE));
     }
-    const ThemeCtrlKind found = ClassifyThemeControl(className, dwStyle);
-
-    CWnd* wrapper = nullptr;
-    switch (found) {
-    case THEME_CTRL_GROUP: wrapper = CreateThemeGroup(nID, strName); break;
-    case THEME_CTRL_CHECK: wrapper = CreateThemeCheck(nID, strName); break;
-    case THEME_CTRL_RADIO: wrapper = CreateThemeRadio(nID, strName); break;
-    case THEME_CTRL_BUTTON: wrapper = CreateThemeButton(nID, strName); break;
-    case THEME_CTRL_PICTURE: wrapper = CreateThemePicture(nID, strName); break;
-    case THEME_CTRL_STATIC: wrapper = CreateThemeStatic(nID, strName, lpszFontFace); break;
-    case THEME_CTRL_EDIT: wrapper = CreateThemeEdit(nID, strName); break;
-    case THEME_CTRL_LISTBOX: wrapper = CreateThemeListBox(nID, strName); break;
-    case THEME_CTRL_COMBO: wrapper = CreateThemeCombo(nID, strName); break;
-    case THEME_CTRL_PROGRESS: wrapper = CreateThemeProgress(nID, strName); break;
-    case THEME_CTRL_SLIDER: wrapper = CreateThemeSlider(nID, strName); break;
-    case THEME_CTRL_LISTCTRL: wrapper = CreateThemeListCtrl(nID, strName); break;
-    default: break;
-    }
+    const ThemeKindRow* row = FindThemeKind(className, dwStyle);
+    CWnd* wrapper = row ? row->create(*this, nID, std::move(strName), lpszFontFace) : nullptr;
     // Null always comes with kind 0: a skin control that could not be made is no kind at all.
-    kind = wrapper ? found : THEME_CTRL_NONE;
+    kind = wrapper ? row->kind : THEME_CTRL_NONE;
     return wrapper;
 }
 
@@ -277,17 +223,6 @@ CThemeListCtrl* CThemeDialog::CreateThemeListCtrl(UINT nID, std::wstring strName
 
 void CThemeDialog::DeleteOwnedWrappers()
 {
-    DestroyAndDelete(m_arrStatic);
-    DestroyAndDelete(m_arrGroup);
-    DestroyAndDelete(m_arrButton);
-    DestroyAndDelete(m_arrCheck);
-    DestroyAndDelete(m_arrEdit);
-    DestroyAndDelete(m_arrListBox);
-    DestroyAndDelete(m_arrCombo);
-    // The host made these too; they are released after the seven kinds above.
-    DestroyAndDelete(m_arrRadio);
-    DestroyAndDelete(m_arrProgress);
-    DestroyAndDelete(m_arrListCtrl);
-    DestroyAndDelete(m_arrSlider);
-    DestroyAndDelete(m_arrPicture);
+    for (const ThemeKindRow& row : ThemeKinds())
+        if (row.release) row.release(*this);
 }

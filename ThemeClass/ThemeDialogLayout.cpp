@@ -1,22 +1,6 @@
 // The skin dialog host's layout: layout rectangles turned into places in the client area, and
 // the passes that move the skin controls, the floating dialogs and the unskinned controls.
-#include "ThemeDialog.h"
-
-#include "ThemeButton.h"
-#include "ThemeCheck.h"
-#include "ThemeCombo.h"
-#include "ThemeEdit.h"
-#include "ThemeGrid.h"
-#include "ThemeGroup.h"
-#include "ThemeListBox.h"
-#include "ThemeListCtrl.h"
-#include "ThemeMenu.h"
-#include "ThemePicture.h"
-#include "ThemeProgress.h"
-#include "ThemeRadio.h"
-#include "ThemeScroll.h"
-#include "ThemeSlider.h"
-#include "ThemeStatic.h"
+#include "ThemeDialogKinds.h"
 
 namespace {
 
@@ -32,13 +16,6 @@ void PlaceByLayout(CWnd& wnd, const RECT& rcLayout, const CRect& rcClient)
     if (!wnd.IsWindow()) return;
     const themeclass::DisplayScale scale = themeclass::HostScaleOf(::GetParent(wnd.m_hWnd));
     wnd.MoveWindow(ResolveLayoutRect(rcLayout, rcClient.Width(), rcClient.Height(), scale), TRUE);
-}
-
-template <class T>
-void LayOut(const std::vector<T*>& arr, const CRect& rcClient)
-{
-    for (T* wrapper : arr)
-        if (wrapper) PlaceByLayout(*wrapper, wrapper->m_rcLayout, rcClient);
 }
 
 } // namespace
@@ -72,25 +49,16 @@ void CThemeDialog::LayoutSkinControls()
 {
     CRect rcClient;
     GetClientRect(&rcClient);
-    LayOut(m_arrStatic, rcClient);
-    LayOut(m_arrGroup, rcClient);
-    LayOut(m_arrButton, rcClient);
-    LayOut(m_arrCheck, rcClient);
-    LayOut(m_arrRadio, rcClient);
-    LayOut(m_arrEdit, rcClient);
-    LayOut(m_arrListBox, rcClient);
-    LayOut(m_arrCombo, rcClient);
-    LayOut(m_arrProgress, rcClient);
-    LayOut(m_arrListCtrl, rcClient);
-    LayOut(m_arrSlider, rcClient);
-    LayOut(m_arrScroll, rcClient);
-    LayOut(m_arrPicture, rcClient);
-    LayOut(m_arrGrid, rcClient);
-    LayOut(m_arrMenu, rcClient);
+    for (const ThemeKindRow& row : ThemeKinds())
+        row.forEachWrapper(*this, [&rcClient](CWnd& wrapper, const CRect& rcLayout) {
+            PlaceByLayout(wrapper, rcLayout, rcClient);
+        });
     MoveFloatingDialogs();
     MoveNoneThemeControls();
 }
 
+// Nothing in the settings program adds to m_arrDialog, but the library's users may: the host
+// keeps the array and this pass as part of its public members (covered by the host's tests).
 void CThemeDialog::MoveFloatingDialogs()
 {
     CRect rcClient;

@@ -1,8 +1,10 @@
 #pragma once
 // Drawing routines shared by every skin control and the skin dialog host.
 //
-// None of them keeps state: each makes its own GDI objects, uses them on the given DC and frees
-// them before returning, with every selection undone. Rectangles are left, top, right, bottom.
+// Each leaves the given DC as it found it, every selection undone, and frees the GDI objects it
+// makes for one draw. The transparent routines are not free of state: they draw through the
+// process-wide cache of prepared pictures (PreparedPictures.h), made from a bitmap on its first
+// draw and kept until the bitmap changes or is let go. Rectangles are left, top, right, bottom.
 // Pixels of the colour key (magenta) in a source bitmap are left out by the transparent routines.
 #include <windows.h>
 

@@ -42,7 +42,7 @@ const char kShowHelp[] =
     "that the camera's format does not let the reader take (a byte-order mark, a key that is\n"
     "none of the 25, lone CR line ends, lines after a blank line) are listed as 'unread' with\n"
     "the reason; their settings show the defaults.\n"
-    "  --json    one JSON document instead (its format is described in the README)\n";
+    "  --json    one JSON document instead (its format is described in docs/card-tool.md)\n";
 
 const char kSetHelp[] =
     "Usage: zentaro-card [--card DIR] set [--rewrite] KEY=VALUE ...\n"

@@ -1,5 +1,5 @@
-// Message tables: lookup along the class chain, reflection to child objects, and the
-// unpacking of each handler signature.
+// Message tables: lookup along the class chain and reflection to child objects (each entry's
+// handler unpacks the message itself, MessageInvoke.h).
 #include "DC.h"
 #include "Wnd.h"
 
@@ -23,7 +23,7 @@ bool Matches(const MessageEntry& e, UINT message, UINT code, UINT id)
 const MessageEntry* FindMessageEntry(const MessageMap* map, UINT message, UINT code, UINT id)
 {
     for (; map != nullptr; map = map->baseMap ? map->baseMap() : nullptr) {
-        for (const MessageEntry* e = map->entries; e->sig != Sig::End; ++e) {
+        for (const MessageEntry* e = map->entries; e->handler != nullptr; ++e) {
             if (Matches(*e, message, code, id)) return e;
         }
     }
@@ -32,11 +32,9 @@ const MessageEntry* FindMessageEntry(const MessageMap* map, UINT message, UINT c
 
 } // namespace fw
 
-using fw::Sig;
-
 const fw::MessageMap* CWnd::GetThisMessageMap()
 {
-    static const fw::MessageEntry entries[] = {{0, 0, 0, 0, Sig::End, nullptr}};
+    static const fw::MessageEntry entries[] = {{0, 0, 0, 0, nullptr}};
     static const fw::MessageMap map = {nullptr, entries};
     return &map;
 }
@@ -139,127 +137,11 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     return entry != nullptr && Dispatch(entry, message, wParam, lParam, pResult);
 }
 
-namespace {
-
-// A borrowed DC for the duration of one handler call.
-class BorrowedDC {
-public:
-    explicit BorrowedDC(WPARAM wParam) { m_dc.Attach(reinterpret_cast<HDC>(wParam)); }
-    ~BorrowedDC() { m_dc.Detach(); }
-    CDC* get() { return &m_dc; }
-
-private:
-    CDC m_dc;
-};
-
-template <class Fn>
-Fn As(fw::AnyHandler handler)
-{
-    return fw::FromAnyHandler<Fn>(handler);
-}
-
-int LowSigned(LPARAM lParam) { return static_cast<short>(LOWORD(lParam)); }
-int HighSigned(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
-
-} // namespace
-
 BOOL CWnd::Dispatch(const fw::MessageEntry* entry, UINT message, WPARAM wParam, LPARAM lParam,
                     LRESULT* pResult)
 {
-    fw::AnyHandler h = entry->handler;
     LRESULT result = 0;
-    switch (entry->sig) {
-    case Sig::End: return FALSE;
-    case Sig::v_v: (this->*h)(); break;
-    case Sig::b_v:
-        if (!(this->*As<BOOL (CWnd::*)()>(h))())
-            return FALSE; // _EX reflection: not taken, the parent gets it
-        break;
-    case Sig::b_D: {
-        BorrowedDC dc(wParam);
-        result = (this->*As<BOOL (CWnd::*)(CDC*)>(h))(dc.get());
-        break;
-    }
-    case Sig::i_cs:
-        result = (this->*As<int (CWnd::*)(LPCREATESTRUCT)>(h))(reinterpret_cast<LPCREATESTRUCT>(lParam));
-        break;
-    case Sig::b_cs:
-        result = (this->*As<BOOL (CWnd::*)(LPCREATESTRUCT)>(h))(reinterpret_cast<LPCREATESTRUCT>(lParam));
-        break;
-    case Sig::v_uii:
-        (this->*As<void (CWnd::*)(UINT, int, int)>(h))(static_cast<UINT>(wParam), LowSigned(lParam),
-                                                       HighSigned(lParam));
-        break;
-    case Sig::v_ii: (this->*As<void (CWnd::*)(int, int)>(h))(LowSigned(lParam), HighSigned(lParam)); break;
-    case Sig::v_tm: (this->*As<void (CWnd::*)(UINT_PTR)>(h))(static_cast<UINT_PTR>(wParam)); break;
-    case Sig::v_up:
-        (this->*As<void (CWnd::*)(UINT, CPoint)>(h))(static_cast<UINT>(wParam), CPoint(lParam));
-        break;
-    case Sig::b_usp:
-        result = (this->*As<BOOL (CWnd::*)(UINT, short, CPoint)>(h))(
-            GET_KEYSTATE_WPARAM(wParam), GET_WHEEL_DELTA_WPARAM(wParam), CPoint(lParam));
-        break;
-    case Sig::v_uWb:
-        (this->*As<void (CWnd::*)(UINT, CWnd*, BOOL)>(h))(
-            LOWORD(wParam), FromHandle(reinterpret_cast<HWND>(lParam)), HIWORD(wParam) != 0);
-        break;
-    case Sig::h_DWu: {
-        BorrowedDC dc(wParam);
-        result = reinterpret_cast<LRESULT>((this->*As<HBRUSH (CWnd::*)(CDC*, CWnd*, UINT)>(h))(
-            dc.get(), FromHandle(reinterpret_cast<HWND>(lParam)), message - WM_CTLCOLORMSGBOX));
-        break;
-    }
-    case Sig::h_Du: {
-        BorrowedDC dc(wParam);
-        HBRUSH brush = (this->*As<HBRUSH (CWnd::*)(CDC*, UINT)>(h))(dc.get(), message - WM_CTLCOLORMSGBOX);
-        if (brush == nullptr) return FALSE; // the control left the colours to its parent
-        result = reinterpret_cast<LRESULT>(brush);
-        break;
-    }
-    case Sig::v_ul: (this->*As<void (CWnd::*)(UINT, LPARAM)>(h))(static_cast<UINT>(wParam), lParam); break;
-    case Sig::hc_v: result = reinterpret_cast<LRESULT>((this->*As<HCURSOR (CWnd::*)()>(h))()); break;
-    case Sig::v_W: {
-        // WM_CAPTURECHANGED names the new capture window in lParam, focus messages in wParam.
-        HWND other = reinterpret_cast<HWND>(message == WM_CAPTURECHANGED ? lParam : wParam);
-        (this->*As<void (CWnd::*)(CWnd*)>(h))(FromHandle(other));
-        break;
-    }
-    case Sig::v_uuu:
-        (this->*As<void (CWnd::*)(UINT, UINT, UINT)>(h))(static_cast<UINT>(wParam), LOWORD(lParam),
-                                                         HIWORD(lParam));
-        break;
-    case Sig::v_uuW:
-        (this->*As<void (CWnd::*)(UINT, UINT, CWnd*)>(h))(LOWORD(wParam), HIWORD(wParam),
-                                                          FromHandle(reinterpret_cast<HWND>(lParam)));
-        break;
-    case Sig::v_iDIS:
-        (this->*As<void (CWnd::*)(int, LPDRAWITEMSTRUCT)>(h))(static_cast<int>(wParam),
-                                                              reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-        result = TRUE;
-        break;
-    case Sig::v_iMIS:
-        (this->*As<void (CWnd::*)(int, LPMEASUREITEMSTRUCT)>(h))(
-            static_cast<int>(wParam), reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
-        result = TRUE;
-        break;
-    case Sig::u_v: result = (this->*As<UINT (CWnd::*)()>(h))(); break;
-    case Sig::v_b: (this->*As<void (CWnd::*)(BOOL)>(h))(static_cast<BOOL>(wParam)); break;
-    case Sig::l_wl: result = (this->*As<LRESULT (CWnd::*)(WPARAM, LPARAM)>(h))(wParam, lParam); break;
-    case Sig::v_id: (this->*As<void (CWnd::*)(UINT)>(h))(LOWORD(wParam)); break;
-    case Sig::v_nm:
-        (this->*As<void (CWnd::*)(NMHDR*, LRESULT*)>(h))(reinterpret_cast<NMHDR*>(lParam), &result);
-        break;
-    case Sig::v_idnm: {
-        auto* header = reinterpret_cast<NMHDR*>(lParam);
-        (this->*As<void (CWnd::*)(UINT, NMHDR*, LRESULT*)>(h))(static_cast<UINT>(header->idFrom), header,
-                                                               &result);
-        break;
-    }
-    case Sig::b_nm:
-        if (!(this->*As<BOOL (CWnd::*)(NMHDR*, LRESULT*)>(h))(reinterpret_cast<NMHDR*>(lParam), &result))
-            return FALSE;
-        break;
-    }
+    if (!entry->handler(*this, message, wParam, lParam, result)) return FALSE;
     *pResult = result;
     return TRUE;
 }

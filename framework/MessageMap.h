@@ -25,7 +25,6 @@ namespace fw {
 
 // Shapes of handler member functions; the dispatcher unpacks wParam/lParam accordingly.
 enum class Sig : unsigned char {
-    End,
     v_v,    // void ()
     b_v,    // BOOL ()                                   reflected command, _EX form
     b_D,    // BOOL (CDC*)                               OnEraseBkgnd
@@ -55,20 +54,21 @@ enum class Sig : unsigned char {
     b_nm,   // BOOL (NMHDR*, LRESULT*)                   ON_NOTIFY_REFLECT_EX
 };
 
-using AnyHandler = void (CWnd::*)();
+// An entry's handler (fw::Invoke, made per entry): calls the member function with wParam and
+// lParam unpacked; FALSE when it passed the message on.
+using Handler = BOOL (*)(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 struct MessageEntry {
     UINT message; // window message, or ReflectBase + message for reflected entries
     UINT code;    // notification code (WM_COMMAND, WM_NOTIFY and their reflections)
     UINT idFirst; // control ID range (WM_COMMAND and WM_NOTIFY)
     UINT idLast;
-    Sig sig;
-    AnyHandler handler;
+    Handler handler; // null in the entry that ends a table
 };
 
 struct MessageMap {
     const MessageMap* (*baseMap)(); // null for the root table
-    const MessageEntry* entries;    // ends with an entry whose sig is Sig::End
+    const MessageEntry* entries;    // ends with an entry whose handler is null
 };
 
 // Reflected messages are looked up in the child's own table under this offset.
@@ -76,27 +76,17 @@ constexpr UINT ReflectBase = 0xBC00;
 // Pseudo message matching every WM_CTLCOLOR* request (the handler receives CTLCOLOR_*).
 constexpr UINT CtlColorAny = 0x0019;
 
-// Converts a derived-class member function to the table's handler type; the signature is
-// checked by the macros before the conversion.
-// Pointer to a member function of T with the function type Fn, e.g. MemberFn<CMyDlg, void()>.
-template <class T, class Fn>
-using MemberFn = Fn T::*;
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wcast-function-type"
-template <class Fn, class T>
-AnyHandler ToAnyHandler(Fn T::*f)
+// The member function of the function type Fn among those of a name, as a pointer into the
+// class that declares it (a handler of another type does not compile), e.g.
+// HandlerOfType<void()>(&CMyDlg::OnPaint).
+template <class Fn, class C>
+constexpr Fn C::*HandlerOfType(Fn C::*handler)
 {
-    return reinterpret_cast<AnyHandler>(static_cast<Fn CWnd::*>(f));
+    return handler;
 }
 
-// The inverse, used by the dispatcher once it knows the signature.
-template <class Member>
-Member FromAnyHandler(AnyHandler handler)
-{
-    return reinterpret_cast<Member>(handler);
-}
-#pragma GCC diagnostic pop
+template <Sig S, class T, auto F>
+BOOL Invoke(CWnd& wnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result); // MessageInvoke.h
 
 const MessageEntry* FindMessageEntry(const MessageMap* map, UINT message, UINT code, UINT id);
 
@@ -116,7 +106,7 @@ protected:                                              \
         static const ::fw::MessageEntry entries[] = {
 #define END_MESSAGE_MAP()                                                            \
     {                                                                                \
-        0, 0, 0, 0, ::fw::Sig::End, nullptr                                          \
+        0, 0, 0, 0, nullptr                                                          \
     }                                                                                \
     }                                                                                \
     ;                                                                                \
@@ -125,10 +115,9 @@ protected:                                              \
     }
 
 // One entry: message, code, ID range, signature kind, member (checked against the signature).
-#define FW_ENTRY(msg, code, idFirst, idLast, sig, type, member) \
-    {(UINT)(msg),     (UINT)(code),                             \
-     (UINT)(idFirst), (UINT)(idLast),                           \
-     ::fw::Sig::sig,  ::fw::ToAnyHandler(static_cast<::fw::MemberFn<ThisClass, type>>(&ThisClass::member))},
+#define FW_ENTRY(msg, code, idFirst, idLast, sig, type, member)  \
+    {(UINT)(msg), (UINT)(code), (UINT)(idFirst), (UINT)(idLast), \
+     &::fw::Invoke<::fw::Sig::sig, ThisClass, ::fw::HandlerOfType<type>(&ThisClass::member)>},
 
 // Window messages with fixed handler names.
 #define ON_WM_CREATE()         FW_ENTRY(WM_CREATE, 0, 0, 0, i_cs, int(LPCREATESTRUCT), OnCreate)

@@ -13,7 +13,7 @@ struct FwWindowBinding {
         HHOOK hook;
         Pending* outer;
     };
-    static thread_local Pending* t_pending;
+    static Pending* s_pending; // innermost creation under way
 
     // Compares class names without letter case and without the version prefix that
     // side-by-side common controls put in front ("6.0.0.0!Button").
@@ -37,7 +37,7 @@ struct FwWindowBinding {
 
     static LRESULT CALLBACK CbtProc(int code, WPARAM wParam, LPARAM lParam)
     {
-        Pending* pending = t_pending;
+        Pending* pending = s_pending;
         if (code == HCBT_CREATEWND && pending != nullptr && pending->wnd != nullptr) {
             HWND hWnd = reinterpret_cast<HWND>(wParam);
             const CREATESTRUCTW* cs = reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs;
@@ -50,20 +50,20 @@ struct FwWindowBinding {
         return CallNextHookEx(pending ? pending->hook : nullptr, code, wParam, lParam);
     }
 
-    // Arms the hook for the next window of className created on this thread.
+    // Arms the hook for the next window of className created on this (the user-interface) thread.
     class Scope {
     public:
         Scope(CWnd* wnd, const wchar_t* className)
         {
             m_pending.wnd = wnd;
             m_pending.className = className;
-            m_pending.outer = t_pending;
+            m_pending.outer = s_pending;
             m_pending.hook = SetWindowsHookExW(WH_CBT, CbtProc, nullptr, GetCurrentThreadId());
-            t_pending = &m_pending;
+            s_pending = &m_pending;
         }
         ~Scope()
         {
-            t_pending = m_pending.outer;
+            s_pending = m_pending.outer;
             if (m_pending.hook) UnhookWindowsHookEx(m_pending.hook);
         }
         Scope(const Scope&) = delete;

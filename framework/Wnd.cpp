@@ -14,9 +14,10 @@
 
 namespace {
 
-// Objects bound to windows. One map for the process: window handles are unique, and a lookup
-// from another thread (rare) still finds the object. Never destroyed, so that window objects
-// with static storage can still unbind at program exit.
+// The framework serves one user-interface thread: every window, temporary wrapper and message
+// below belongs to it. Only the bindings are guarded, as FromHandlePermanent may be asked from
+// another thread (a test's watcher tells our dialogs from the system's message boxes that way).
+// Never destroyed, so that window objects with static storage can still unbind at program exit.
 std::mutex& BindingMutex()
 {
     static auto* mutex = new std::mutex;
@@ -29,16 +30,16 @@ std::unordered_map<HWND, CWnd*>& Bindings()
     return *map;
 }
 
-// Temporary wrappers of windows without an object, per thread.
+// Temporary wrappers of windows without an object.
 using TempKey = std::pair<HWND, std::type_index>;
-thread_local std::map<TempKey, std::unique_ptr<CWnd>> t_tempWrappers;
+std::map<TempKey, std::unique_ptr<CWnd>> s_tempWrappers;
 
-// The message being handled on this thread (for Default()).
-thread_local MSG t_currentMsg{};
+// The message being handled (for Default()).
+MSG s_currentMsg{};
 
 } // namespace
 
-thread_local FwWindowBinding::Pending* FwWindowBinding::t_pending = nullptr;
+FwWindowBinding::Pending* FwWindowBinding::s_pending = nullptr;
 
 const CWnd CWnd::wndTop(HWND_TOP);
 const CWnd CWnd::wndBottom(HWND_BOTTOM);
@@ -71,7 +72,7 @@ CWnd* CWnd::FromHandleTyped(HWND hWnd, const std::type_info& type, CWnd* (*make)
 {
     if (hWnd == nullptr) return nullptr;
     if (CWnd* bound = FromHandlePermanent(hWnd)) return bound;
-    auto& slot = t_tempWrappers[TempKey(hWnd, std::type_index(type))];
+    auto& slot = s_tempWrappers[TempKey(hWnd, std::type_index(type))];
     if (!slot) {
         slot.reset(make());
         slot->m_hWnd = hWnd;
@@ -82,10 +83,10 @@ CWnd* CWnd::FromHandleTyped(HWND hWnd, const std::type_info& type, CWnd* (*make)
 
 void CWnd::DeleteTempMap()
 {
-    for (auto it = t_tempWrappers.begin(); it != t_tempWrappers.end();) {
+    for (auto it = s_tempWrappers.begin(); it != s_tempWrappers.end();) {
         if (!::IsWindow(it->first.first)) {
             it->second->m_hWnd = nullptr;
-            it = t_tempWrappers.erase(it);
+            it = s_tempWrappers.erase(it);
         } else {
             ++it;
         }
@@ -268,13 +269,13 @@ LRESULT CALLBACK CWnd::StandardWndProc(HWND hWnd, UINT message, WPARAM wParam, L
 {
     CWnd* wnd = FromHandlePermanent(hWnd);
     if (wnd == nullptr) return ::DefWindowProcW(hWnd, message, wParam, lParam);
-    MSG saved = t_currentMsg;
-    t_currentMsg.hwnd = hWnd;
-    t_currentMsg.message = message;
-    t_currentMsg.wParam = wParam;
-    t_currentMsg.lParam = lParam;
+    MSG saved = s_currentMsg;
+    s_currentMsg.hwnd = hWnd;
+    s_currentMsg.message = message;
+    s_currentMsg.wParam = wParam;
+    s_currentMsg.lParam = lParam;
     LRESULT result = wnd->WindowProc(message, wParam, lParam);
-    t_currentMsg = saved;
+    s_currentMsg = saved;
     if (message == WM_NCDESTROY && wnd->m_hWnd == hWnd) {
         wnd->EndBinding();
         wnd->PostNcDestroy();
@@ -282,7 +283,7 @@ LRESULT CALLBACK CWnd::StandardWndProc(HWND hWnd, UINT message, WPARAM wParam, L
     return result;
 }
 
-const MSG* CWnd::GetCurrentMessage() { return &t_currentMsg; }
+const MSG* CWnd::GetCurrentMessage() { return &s_currentMsg; }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -299,7 +300,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CWnd::Default()
 {
-    const MSG& msg = t_currentMsg;
+    const MSG& msg = s_currentMsg;
     return DefWindowProc(msg.message, msg.wParam, msg.lParam);
 }
 

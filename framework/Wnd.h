@@ -269,3 +269,5 @@ public:
 
 // Binds rControl to the dialog item nIDC (once).
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
+
+#include "MessageInvoke.h" // the message tables' handlers, which need CWnd complete

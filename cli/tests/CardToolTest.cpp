@@ -802,6 +802,21 @@ TEST(CardTool, DocumentsShowTheHelpAsPrinted)
     }
 }
 
+// The help of show names the document that describes its JSON output, and that document does.
+TEST(CardTool, ShowHelpNamesTheDocumentOfTheJsonFormat)
+{
+    TestCard card;
+    const std::string help = RunTool(card, {"show", "--help"}).out;
+    const std::string lead = "its format is described in ";
+    const std::size_t start = help.find(lead);
+    ASSERT_NE(start, std::string::npos) << help;
+    const std::size_t end = help.find(')', start);
+    const std::string document = help.substr(start + lead.size(), end - start - lead.size());
+    std::ifstream in(std::string(SOURCE_DIR) + "/" + document, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("`show --json` prints one document"), std::string::npos) << document;
+}
+
 // A card whose ZENTARO_Parameter is a link to a folder elsewhere (a Desktop copy of the program
 // beside the user's own files): every command finds the card, none reads or writes through the
 // link, and each says so with exit 3.

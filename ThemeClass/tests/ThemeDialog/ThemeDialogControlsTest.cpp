@@ -8,9 +8,45 @@
 #include "ThemeRadio.h"
 #include "ThemeSlider.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 const RECT kPlace = {40, 40, 560, 340}; // 520 x 300
+
+// The windows among `watched` that receive `message`, in the order they receive it.
+class MessageOrder {
+public:
+    MessageOrder(UINT message, std::vector<HWND> watched) : m_message(message), m_watched(std::move(watched))
+    {
+        s_active = this;
+        m_hook = ::SetWindowsHookExW(WH_CALLWNDPROC, &MessageOrder::Hook, nullptr, ::GetCurrentThreadId());
+    }
+    ~MessageOrder()
+    {
+        ::UnhookWindowsHookEx(m_hook);
+        s_active = nullptr;
+    }
+    std::vector<HWND> m_seen;
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        MessageOrder* self = s_active;
+        if (code == HC_ACTION && self && call->message == self->m_message &&
+            std::find(self->m_watched.begin(), self->m_watched.end(), call->hwnd) != self->m_watched.end() &&
+            std::find(self->m_seen.begin(), self->m_seen.end(), call->hwnd) == self->m_seen.end())
+            self->m_seen.push_back(call->hwnd);
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static MessageOrder* s_active;
+    UINT m_message;
+    std::vector<HWND> m_watched;
+    HHOOK m_hook;
+};
+MessageOrder* MessageOrder::s_active = nullptr;
 
 // The dialog itself stays hidden, so visibility is the control's own style bit.
 bool IsVisibleStyle(HWND hWnd) { return (::GetWindowLongW(hWnd, GWL_STYLE) & WS_VISIBLE) != 0; }
@@ -189,6 +225,62 @@ TEST(SubclassThemeControl, FifthUnnamedButtonIsBtn4)
     EXPECT_EQ(L"B5", dialog->m_arrButton[4]->m_strText);
     EXPECT_EQ(dialog->m_arrButton[5], sixth);
     EXPECT_EQ(L"Apply", sixth->m_strName);
+}
+
+// Each kind the host makes is moved by the layout pass and released with the window.
+TEST(SubclassThemeControl, EveryKindIsLaidOutAndReleased)
+{
+    auto dialog = OpenTestDialog(IDD_ALL_KINDS, kPlace);
+    ASSERT_TRUE(dialog);
+    const UINT ids[] = {IDC_PUSH, IDC_CHECK, IDC_GROUP, IDC_RADIO,    IDC_TEXT,   IDC_FRAME,
+                        IDC_EDIT, IDC_LIST,  IDC_COMBO, IDC_PROGRESS, IDC_SLIDER, IDC_LISTVIEW};
+    std::vector<HWND> made;
+    int step = 0;
+    for (UINT nID : ids) {
+        int kind = 0;
+        CWnd* wrapper = dialog->SubclassThemeControl(nID, &kind, L"", L"\uB3CB\uC6C0");
+        ASSERT_NE(nullptr, wrapper) << nID;
+        auto* item = dynamic_cast<CThemeLayoutItem*>(wrapper);
+        ASSERT_NE(nullptr, item) << nID;
+        item->m_rcLayout = CRect(-300 + step, 20 + step, -200 + step, 40 + step); // from the right edge
+        made.push_back(wrapper->m_hWnd);
+        step += 10;
+    }
+    // The layout pass and the release walk the host's arrays in their order: static, group,
+    // button, check, radio, edit, list box, combo, progress, list control, slider, picture.
+    const auto inArrayOrder = [&] {
+        const UINT order[] = {IDC_TEXT, IDC_GROUP, IDC_PUSH,     IDC_CHECK,    IDC_RADIO,  IDC_EDIT,
+                              IDC_LIST, IDC_COMBO, IDC_PROGRESS, IDC_LISTVIEW, IDC_SLIDER, IDC_FRAME};
+        std::vector<HWND> windows;
+        for (UINT nID : order) windows.push_back(made[std::find(std::begin(ids), std::end(ids), nID) - ids]);
+        return windows;
+    }();
+    {
+        const MessageOrder moves(WM_WINDOWPOSCHANGING, made);
+        dialog->MoveWindow(kPlace.left, kPlace.top, 500, 320, TRUE);
+        EXPECT_EQ(inArrayOrder, moves.m_seen);
+    }
+    CRect rcClient;
+    dialog->GetClientRect(&rcClient);
+    for (size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "control " << ids[i]);
+        const CRect rc = ClientRectOfChild(*dialog, made[i]);
+        const int offset = static_cast<int>(i) * 10;
+        EXPECT_EQ(CPoint(rcClient.right - 300 + offset, 20 + offset), rc.TopLeft());
+    }
+
+    {
+        const MessageOrder releases(WM_DESTROY, made);
+        dialog->DestroyWindow();
+        EXPECT_EQ(inArrayOrder, releases.m_seen);
+    }
+    for (size_t i = 0; i < made.size(); ++i) EXPECT_FALSE(::IsWindow(made[i])) << ids[i];
+    const size_t sizes[] = {
+        dialog->m_arrStatic.size(),   dialog->m_arrGroup.size(),  dialog->m_arrButton.size(),
+        dialog->m_arrCheck.size(),    dialog->m_arrRadio.size(),  dialog->m_arrEdit.size(),
+        dialog->m_arrListBox.size(),  dialog->m_arrCombo.size(),  dialog->m_arrProgress.size(),
+        dialog->m_arrListCtrl.size(), dialog->m_arrSlider.size(), dialog->m_arrPicture.size()};
+    for (size_t size : sizes) EXPECT_EQ(0u, size);
 }
 
 class LayoutPass : public testing::Test {
