@@ -169,7 +169,7 @@ TEST_F(ScaledHost, TooltipMarginFollowsTheScale)
     text.m_tip.DestroyWindow();
 }
 
-TEST_F(ScaledHost, ResizeBandHitsItsEdgeBandAtTheScale)
+TEST_F(ScaledHost, ResizeBandHitsAndDrawsItsEdgeAtTheScale)
 {
     CDlgResizeWnd band;
     ASSERT_TRUE(band.Create(WS_POPUP, CRect(0, 0, 10, 10), &m_host, 0));
@@ -178,6 +178,16 @@ TEST_F(ScaledHost, ResizeBandHitsItsEdgeBandAtTheScale)
     // 9 pixels in from the right edge: outside a band of 7, inside one of 11 (7 at 1.5).
     band.BeginResize(&m_host, rc.right - 9, rc.CenterPoint().y);
     EXPECT_EQ(RESIZE_HIT_RIGHT, band.m_nHit);
+    // Its outline is two pixels thick (one at 1.5): white, with the dots on it.
+    band.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    band.UpdateWindow();
+    testkit::PumpFor(100ms);
+    const auto outline = [](COLORREF c) { return c == RGB(255, 255, 255) || c == RGB(0x32, 0x32, 0x32); };
+    for (int y = rc.top + 40; y < rc.bottom - 40; y += 37) {
+        EXPECT_TRUE(outline(testkit::PixelOnScreen(POINT{rc.left, y}))) << y;
+        EXPECT_TRUE(outline(testkit::PixelOnScreen(POINT{rc.left + 1, y}))) << y;
+        EXPECT_EQ(kHostBack, testkit::PixelOnScreen(POINT{rc.left + 2, y})) << y;
+    }
     band.EndResize(&m_host, rc.right - 9, rc.CenterPoint().y, CSize(10, 10), CSize(4000, 4000));
     band.DestroyWindow();
 }
