@@ -111,7 +111,7 @@ CSize CBaseMenu::MenuSize()
             std::max(widest, EstimateTextWidth(menu->GetMenuString(static_cast<UINT>(i), MF_BYPOSITION)));
         height += ItemHeight(i);
     }
-    return CSize(MenuWidthFor(widest, m_nMargin, m_nEdgeWidth), height);
+    return CSize(MenuWidthFor(widest, m_nMargin, m_nEdgeWidth, m_scale), height);
 }
 
 void CBaseMenu::FitToItems()
@@ -157,8 +157,9 @@ void CBaseMenu::DrawItemAt(CDC& dc, int nIndex)
             DrawRectNineGrid(dc, *m_pbmpSeparator, RECT{0, 0, size.cx, size.cy}, rc);
         } else {
             const int m = (rc.top + rc.bottom) / 2;
-            DrawLine2(dc, m_clrSeparator1, POINT{rc.left + 2, m - 1}, POINT{rc.right - 2, m - 1});
-            DrawLine2(dc, m_clrSeparator2, POINT{rc.left + 2, m}, POINT{rc.right - 2, m});
+            const int inset = m_scale.Px(2);
+            DrawLine2(dc, m_clrSeparator1, POINT{rc.left + inset, m - 1}, POINT{rc.right - inset, m - 1});
+            DrawLine2(dc, m_clrSeparator2, POINT{rc.left + inset, m}, POINT{rc.right - inset, m});
         }
         return;
     }
@@ -186,14 +187,14 @@ void CBaseMenu::DrawItemAt(CDC& dc, int nIndex)
                  DT_LEFT | DT_VCENTER, THEME_SKIN_FACE, rcText);
     if (id == static_cast<UINT>(-1)) {
         CRect rcArrow(rc.right - m_nArrowWidth, rc.top, rc.right, rc.bottom);
-        DrawSkinText(dc, kSubMenuMark, m_nFontHeight - 2, text, DT_CENTER | DT_VCENTER, THEME_SKIN_FACE,
-                     rcArrow);
+        DrawSkinText(dc, kSubMenuMark, m_nFontHeight - m_scale.Px(2), text, DT_CENTER | DT_VCENTER,
+                     THEME_SKIN_FACE, rcArrow);
     } else if (itemState & MF_CHECKED) {
         CRect rcMark(rc.left, rc.top, rc.left + m_nMarkWidth, rc.bottom);
         const int entry = m_pOwner ? m_pOwner->FindItemEntry(id) : -1;
         if (entry >= 0 && m_pOwner->m_arrItems[static_cast<size_t>(entry)].nKind == MENU_ENTRY_RADIO)
-            DrawSkinText(dc, kRadioMark, m_nFontHeight - 4, text, DT_CENTER | DT_VCENTER, THEME_SKIN_FACE,
-                         rcMark);
+            DrawSkinText(dc, kRadioMark, m_nFontHeight - m_scale.Px(4), text, DT_CENTER | DT_VCENTER,
+                         THEME_SKIN_FACE, rcMark);
         else
             DrawSkinText(dc, kCheckMark, m_nFontHeight, text, DT_CENTER | DT_VCENTER, THEME_SKIN_FACE, rcMark,
                          TRUE);

@@ -3,6 +3,7 @@
 // mouse, opens the next level after a hover delay and sends a clicked command to the window
 // that owns the skin menu.
 #include "Framework.h"
+#include "HostScale.h"
 #include "MenuAppearance.h"
 
 #include <string>
@@ -25,6 +26,7 @@ public:
     int m_nStateFrames = 3;
     CMenu* m_pSubMenu = nullptr; // found once, then kept
     CThemeMenu* m_pOwner;
+    themeclass::DisplayScale m_scale; // the scale the appearance was taken at
 
     CMenu* GetShownMenu();
     int GetItemCount();

@@ -1,5 +1,6 @@
 #include "DlgResizeWnd.h"
 
+#include "HostScale.h"
 #include "SystemLibrary.h"
 #include "ThemeDraw.h"
 
@@ -8,9 +9,9 @@ namespace {
 bool Within(int v, int lo, int hi) { return lo <= v && v <= hi; }
 
 // The band's outline, one pixel wide, in the order the skin draws outlines.
-void DrawOutline(CDC& dc, const CRect& rc, int nPenStyle, COLORREF clr)
+void DrawOutline(CDC& dc, const CRect& rc, int nPenStyle, int nWidth, COLORREF clr)
 {
-    CPen pen(nPenStyle, 1, clr);
+    CPen pen(nPenStyle, nWidth, clr);
     const HGDIOBJ hOld = dc.SelectObject(&pen);
     dc.MoveTo(rc.left, rc.bottom);
     dc.LineTo(rc.left, rc.top);
@@ -109,9 +110,10 @@ void CDlgResizeWnd::OnSize(UINT nType, int cx, int cy)
     // Without layered windows the colour key does nothing: cut the window down to its
     // one-pixel outline so the dialog stays visible through it.
     if (GetExStyle() & WS_EX_LAYERED) return;
+    const int line = LineWidth();
     CRgn outline, inner;
     outline.CreateRectRgn(0, 0, cx, cy);
-    inner.CreateRectRgn(1, 1, cx - 1, cy - 1);
+    inner.CreateRectRgn(line, line, cx - line, cy - line);
     outline.CombineRgn(&outline, &inner, RGN_DIFF);
     SetWindowRgn(static_cast<HRGN>(outline.Detach()), TRUE);
 }
@@ -121,10 +123,14 @@ void CDlgResizeWnd::OnPaint()
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    const CRect rc(client.left, client.top, client.right - 1, client.bottom - 1);
-    dc.FillSolidRect(&rc, THEME_COLOR_KEY);
-    DrawOutline(dc, rc, PS_SOLID, RGB(255, 255, 255));
-    DrawOutline(dc, rc, PS_DOT, RGB(0x32, 0x32, 0x32));
+    dc.FillSolidRect(&client, THEME_COLOR_KEY);
+    // A wide pen is centred on its path: the path runs half a line inside the edge.
+    const int line = LineWidth();
+    CRect rc(client.left, client.top, client.right - 1, client.bottom - 1);
+    rc.DeflateRect(line / 2, line / 2);
+    DrawOutline(dc, rc, PS_SOLID, line, RGB(255, 255, 255));
+    // A pen wider than one pixel is always solid: the dots stay one pixel on the white line.
+    DrawOutline(dc, rc, PS_DOT, 1, RGB(0x32, 0x32, 0x32));
 }
 
 CRect CDlgResizeWnd::NewRect(CWnd* pDialog, int x, int y, SIZE sizeMin, SIZE sizeMax) const
@@ -140,7 +146,7 @@ void CDlgResizeWnd::BeginResize(CWnd* pDialog, int x, int y)
     m_ptStart = CPoint(x, y);
     CRect rcDialog;
     pDialog->GetWindowRect(&rcDialog);
-    m_nHit = ResizeHitTest(rcDialog, x, y, m_nBandWidth);
+    m_nHit = ResizeHitTest(rcDialog, x, y, themeclass::HostScaleOf(pDialog->GetSafeHwnd()).Px(m_nBandWidth));
     // Shown without activation, so the dialog keeps its active look during the drag.
     ShowWindow(SW_SHOWNA);
     MoveWindow(&rcDialog, TRUE);
@@ -162,3 +168,5 @@ CRect CDlgResizeWnd::EndResize(CWnd* pDialog, int x, int y, SIZE sizeMin, SIZE s
     if (IsWindow()) ShowWindow(SW_HIDE);
     return rc;
 }
+
+int CDlgResizeWnd::LineWidth() const { return themeclass::HostScaleOf(m_hWnd).Px(1); }

@@ -29,7 +29,7 @@ public:
 
     CPoint m_ptStart;     // screen point where the drag began
     int m_nHit = 0;       // ResizeHit of the drag
-    int m_nBandWidth = 7; // width of the edge band for the hit test
+    int m_nBandWidth = 7; // width of the edge band for the hit test, 96-DPI pixels
 
     // Always a pop-up (owned by pParentWnd); the control ID is not used.
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
@@ -48,5 +48,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The outline's thickness at the scale of the dialog the band belongs to.
+    int LineWidth() const;
     CRect NewRect(CWnd* pDialog, int x, int y, SIZE sizeMin, SIZE sizeMax) const;
 };

@@ -7,6 +7,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// The check-all box from the box's left (m_nCheckAllLeft) and the header's top, 96-DPI pixels.
+constexpr RECT kHeadCheckAllPlace = {0, 3, 12, 14};
+
+} // namespace
+
 BEGIN_MESSAGE_MAP(CHeadCtrl, CHeaderCtrl)
     ON_WM_PAINT()
     ON_MESSAGE(HDM_LAYOUT, OnLayout)
@@ -53,7 +60,7 @@ void CHeadCtrl::OnPaint()
     CBrush fill(m_clrFill);
     CBrush frame(m_clrFrame);
     CFont font;
-    CreateSkinFont(font, m_nFontHeight, 100);
+    CreateSkinFont(font, themeclass::HostScaleOf(m_hWnd).Px(m_nFontHeight), 100);
     dc.SelectObject(&font);
     dc.SetBkMode(TRANSPARENT);
     TEXTMETRICW tm{};
@@ -114,8 +121,9 @@ void CHeadCtrl::DrawCell(CDC& dc, const CRect& rc, const std::wstring& text, CBr
 
 void CHeadCtrl::DrawCheckAll(CDC& dc, const CRect& rcClient)
 {
-    m_rcCheckAll.SetRect(m_nCheckAllLeft, rcClient.top + 3, m_nCheckAllLeft + 12, rcClient.top + 14);
-    DrawListCheckBox(dc, m_rcCheckAll, m_bAllChecked, m_bCheckBitmap ? m_pbmpCheck : nullptr);
+    const themeclass::DisplayScale scale = themeclass::HostScaleOf(m_hWnd);
+    m_rcCheckAll = ListCheckBoxRect(kHeadCheckAllPlace, scale.Px(m_nCheckAllLeft), rcClient.top, scale);
+    DrawListCheckBox(dc, m_rcCheckAll, m_bAllChecked, m_bCheckBitmap ? m_pbmpCheck : nullptr, scale);
 }
 
 LRESULT CHeadCtrl::OnLayout(WPARAM, LPARAM lParam)

@@ -8,9 +8,17 @@ int MenuStateFrame(int nState, int nFrames)
     return nState;
 }
 
-int MenuWidthFor(int nWidestText, int nMargin, int nEdgeWidth)
+void ScaleMenuAppearance(CMenuAppearance& appearance, themeclass::DisplayScale scale)
 {
-    const int text = nWidestText < 70 ? 80 : nWidestText + 10;
+    for (int* length : {&appearance.m_nItemHeight, &appearance.m_nMarkWidth, &appearance.m_nArrowWidth,
+                        &appearance.m_nSeparatorHeight, &appearance.m_nMargin, &appearance.m_nEdgeWidth,
+                        &appearance.m_nFontHeight})
+        *length = scale.Px(*length);
+}
+
+int MenuWidthFor(int nWidestText, int nMargin, int nEdgeWidth, themeclass::DisplayScale scale)
+{
+    const int text = nWidestText < scale.Px(70) ? scale.Px(80) : nWidestText + scale.Px(10);
     return text + 2 * (nMargin + nEdgeWidth);
 }
 

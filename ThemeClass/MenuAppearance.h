@@ -3,8 +3,11 @@
 // and the rules of that look that need no window.
 #include <windows.h>
 
+#include "DisplayScale.h"
+
 #include <string>
 
+// Lengths and the font height are 96-DPI pixels; a pop-up takes them at its scale.
 class CMenuAppearance {
 public:
     COLORREF m_clrItemArea = 0xDCDCDC;
@@ -31,9 +34,12 @@ enum ThemeMenuItemState { MENU_ITEM_NORMAL = 0, MENU_ITEM_HOT = 1, MENU_ITEM_PRE
 // The frame of a state bitmap with nFrames frames that shows an item state; a frame count
 // below 1 counts as one frame.
 int MenuStateFrame(int nState, int nFrames);
+// The appearance's lengths and font height at the scale.
+void ScaleMenuAppearance(CMenuAppearance& appearance, themeclass::DisplayScale scale);
 // Pop-up width for the widest item text: 80, or the text width + 10 from 70 pixels on, plus
-// margin and border on both sides.
-int MenuWidthFor(int nWidestText, int nMargin, int nEdgeWidth);
+// margin and border on both sides. Text, margin and border come at the scale; the three rule
+// lengths are 96-DPI pixels.
+int MenuWidthFor(int nWidestText, int nMargin, int nEdgeWidth, themeclass::DisplayScale scale = {});
 // A character's share of the text width estimate: outside ASCII the font height + 3, else its
 // glyph width; 2 more pixels each.
 int MenuCharWidth(wchar_t ch, int nGlyphWidth, int nFontHeight);

@@ -59,9 +59,10 @@ void CThemeButton::PaintFace(HDC hDC)
 
 void CThemeButton::DrawCaption(HDC hDC, const CRect& rcClient)
 {
-    CRect rcText = ResolveClientRect(this, m_rcText);
-    if (rcText.left < 0 || rcText.top < -1) rcText = rcClient;
-    if (m_nState == THEME_STATE_PRESSED) rcText.OffsetRect(1, 1);
+    const themeclass::DisplayScale scale = Scale();
+    CRect rcText = ResolveScaledClientRect(m_hWnd, m_rcText);
+    if (m_rcText.left < 0 || m_rcText.top < -1) rcText = rcClient;
+    if (m_nState == THEME_STATE_PRESSED) rcText.OffsetRect(scale.Px(1), scale.Px(1));
 
     // Only real line breaks split the caption here; each line still expands the escape itself.
     std::vector<std::wstring> lines;
@@ -78,7 +79,7 @@ void CThemeButton::DrawCaption(HDC hDC, const CRect& rcClient)
     for (size_t i = 0; i < lines.size(); ++i) {
         const int top = rcText.top + static_cast<int>(std::trunc(static_cast<double>(i) * lineHeight));
         CRect rcLine(rcText.left, top, rcText.right, top + static_cast<int>(std::trunc(lineHeight)));
-        DrawSkinTextShadowed(hDC, lines[i], m_nFontHeight, m_clrText[m_nState], shadow, format,
+        DrawSkinTextShadowed(hDC, lines[i], scale.Px(m_nFontHeight), m_clrText[m_nState], shadow, format,
                              THEME_SKIN_FACE, rcLine, m_bBold);
     }
 }

@@ -35,7 +35,7 @@ RECT CaptionLineRect(const RECT& rcArea, int nLine, int nLines)
 
 RECT CaptionArea(HWND hWnd, const RECT& rcText)
 {
-    RECT area = ResolveClientRect(hWnd, rcText);
+    RECT area = ResolveScaledClientRect(hWnd, rcText);
     if (area.right <= 0 || area.bottom <= 0) GetClientRect(hWnd, &area);
     return area;
 }
@@ -45,15 +45,16 @@ void DrawCaptionLines(HDC hDC, const std::wstring& strText, const RECT& rcArea, 
     const std::vector<std::wstring> lines = SplitCaptionLines(strText);
     const int count = static_cast<int>(lines.size());
     const UINT format = look.nFormat | DT_SINGLELINE;
+    const int fontHeight = look.scale.Px(look.nFontHeight);
+    const int shadowOffset = look.scale.Px(1);
     for (int i = 0; i < count; ++i) {
         const RECT rcLine = CaptionLineRect(rcArea, i, count);
         if (look.clrShadow != THEME_COLOR_KEY) {
             RECT rcShadow = rcLine;
-            OffsetRect(&rcShadow, 1, 1);
-            DrawSkinText(hDC, lines[i], look.nFontHeight, look.clrShadow, format, THEME_SKIN_FACE, rcShadow,
+            OffsetRect(&rcShadow, shadowOffset, shadowOffset);
+            DrawSkinText(hDC, lines[i], fontHeight, look.clrShadow, format, THEME_SKIN_FACE, rcShadow,
                          look.bBold);
         }
-        DrawSkinText(hDC, lines[i], look.nFontHeight, look.clrText, format, look.lpszFace, rcLine,
-                     look.bBold);
+        DrawSkinText(hDC, lines[i], fontHeight, look.clrText, format, look.lpszFace, rcLine, look.bBold);
     }
 }

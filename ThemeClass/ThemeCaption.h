@@ -4,6 +4,9 @@
 // caption area, with an optional one-pixel shadow.
 #include <windows.h>
 
+#include "DisplayScale.h"
+#include "HostScale.h"
+
 #include <string>
 #include <vector>
 
@@ -20,22 +23,28 @@ struct CaptionLook {
     BOOL bBold;
     UINT nFormat; // DT_SINGLELINE is always added
     COLORREF clrText;
-    COLORREF clrShadow;      // the colour key: no shadow
-    const wchar_t* lpszFace; // face of the text; the shadow is always in the skin face
+    COLORREF clrShadow;               // the colour key: no shadow
+    const wchar_t* lpszFace;          // face of the text; the shadow is always in the skin face
+    themeclass::DisplayScale scale{}; // the font height and the shadow's offset are 96-DPI numbers
 };
 
 // Draws the lines of strText into rcArea.
 void DrawCaptionLines(HDC hDC, const std::wstring& strText, const RECT& rcArea, const CaptionLook& look);
 
-// The caption area of a control: rcText resolved against its client area, or the whole client
-// area when the resolved right or bottom is not positive.
+// The caption area of a control: rcText (96-DPI pixels) scaled and resolved against its client
+// area, or the whole client area when the resolved right or bottom is not positive.
 RECT CaptionArea(HWND hWnd, const RECT& rcText);
 
 // The caption of a control carrying the caption members (group box, picture), in the skin face.
 template <class TControl>
 void DrawCaptionLines(const TControl& control, HDC hDC, const wchar_t* lpszFace)
 {
-    const CaptionLook look = {control.m_nFontHeight, control.m_bBold,     control.m_nTextFormat,
-                              control.m_clrText,     control.m_clrShadow, lpszFace};
+    const CaptionLook look = {control.m_nFontHeight,
+                              control.m_bBold,
+                              control.m_nTextFormat,
+                              control.m_clrText,
+                              control.m_clrShadow,
+                              lpszFace,
+                              themeclass::HostScaleOf(control.GetSafeHwnd())};
     DrawCaptionLines(hDC, control.m_strText, CaptionArea(control.GetSafeHwnd(), control.m_rcText), look);
 }

@@ -42,8 +42,9 @@ void CThemeCheck::PaintFace(HDC hDC)
     const bool checkedPushLike = m_bPushLike && m_bChecked;
     const COLORREF fill = checkedPushLike ? m_clrFill[THEME_STATE_PRESSED] : m_clrFill[m_nState];
     DrawFace(hDC, rc, fill, m_nState == THEME_STATE_PRESSED || checkedPushLike, look);
-    if (!m_bPushLike) DrawBox(hDC, MarkRect(rc, m_nBoxSize));
-    DrawMarkCaption(hDC, rc, look, m_nBoxSize);
+    const int boxSize = Scale().Px(m_nBoxSize);
+    if (!m_bPushLike) DrawBox(hDC, MarkRect(rc, boxSize));
+    DrawMarkCaption(hDC, rc, look, boxSize);
 }
 
 void CThemeCheck::DrawBox(HDC hDC, const CRect& rcBox)
@@ -56,10 +57,11 @@ void CThemeCheck::DrawBox(HDC hDC, const CRect& rcBox)
         DrawEdgeLines(hDC, m_clrEdgeTL, m_clrEdgeTL, m_clrEdgeBR, m_clrEdgeBR, rcBox.left, rcBox.top,
                       rcBox.right - 1, rcBox.bottom - 1);
         if (m_bChecked) {
-            DrawLine2(hDC, m_clrMark, POINT{rcBox.left + 3, rcBox.top + 3},
-                      POINT{rcBox.right - 3, rcBox.bottom - 3});
-            DrawLine2(hDC, m_clrMark, POINT{rcBox.left + 3, rcBox.bottom - 3},
-                      POINT{rcBox.right - 3, rcBox.top + 3});
+            const int inset = Scale().Px(3);
+            DrawLine2(hDC, m_clrMark, POINT{rcBox.left + inset, rcBox.top + inset},
+                      POINT{rcBox.right - inset, rcBox.bottom - inset});
+            DrawLine2(hDC, m_clrMark, POINT{rcBox.left + inset, rcBox.bottom - inset},
+                      POINT{rcBox.right - inset, rcBox.top + inset});
         }
     } else if (m_nMarkMode == THEME_MARK_BITMAP) {
         DrawMarkBitmap(hDC, rcBox);

@@ -1,6 +1,8 @@
 // Rectangles given relative to a window's client area.
 #include "ThemeDraw.h"
 
+#include "HostScale.h"
+
 RECT ResolveClientRect(HWND hWnd, int left, int top, int right, int bottom)
 {
     RECT client = {0, 0, 0, 0};
@@ -12,4 +14,9 @@ RECT ResolveClientRect(HWND hWnd, int left, int top, int right, int bottom)
 RECT ResolveClientRect(HWND hWnd, const RECT& rcRelative)
 {
     return ResolveClientRect(hWnd, rcRelative.left, rcRelative.top, rcRelative.right, rcRelative.bottom);
+}
+
+RECT ResolveScaledClientRect(HWND hWnd, const RECT& rcRelative)
+{
+    return ResolveClientRect(hWnd, themeclass::HostScaleOf(hWnd).Edges(rcRelative));
 }

@@ -105,8 +105,9 @@ void CThemeCombo::CreateEdit(DWORD dwComboStyle)
 void CThemeCombo::CreateButton()
 {
     auto button = std::make_unique<CThemeButton>();
-    if (!button->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 0, m_nButtonWidth, m_nFaceHeight - 2),
-                        this, THEME_COMBO_BUTTON_ID))
+    if (!button->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                        CRect(0, 0, Scale().Px(m_nButtonWidth), FaceHeight() - 2), this,
+                        THEME_COMBO_BUTTON_ID))
         return;
     button->m_nFillMode = 1;
     std::fill(std::begin(button->m_clrFill), std::end(button->m_clrFill), kButtonFill);
@@ -144,16 +145,16 @@ void CThemeCombo::OnSize(UINT nType, int cx, int cy)
     if (cx < 10 || cy < 10) return;
     CRect rcWindow;
     GetWindowRect(&rcWindow);
-    if (rcWindow.Height() != m_nFaceHeight) {
-        m_nListHeight = std::max(rcWindow.Height() - m_nFaceHeight, THEME_COMBO_MIN_LIST_HEIGHT);
+    if (rcWindow.Height() != FaceHeight()) {
+        m_nListHeight = std::max(rcWindow.Height() - FaceHeight(), MinListHeight());
         CRect rcInParent = rcWindow;
         if (CWnd* pParent = GetParent()) pParent->ScreenToClient(&rcInParent);
         // Produces a second WM_SIZE, which finds the face height.
-        MoveWindow(rcInParent.left, rcInParent.top, rcInParent.Width(), m_nFaceHeight, TRUE);
+        MoveWindow(rcInParent.left, rcInParent.top, rcInParent.Width(), FaceHeight(), TRUE);
     }
     CRect rc;
     GetClientRect(&rc);
-    const int w = m_nEdgeWidth, h = m_nFaceHeight, b = m_nButtonWidth;
+    const int w = m_nEdgeWidth, h = FaceHeight(), b = Scale().Px(m_nButtonWidth);
     if (m_pEdit)
         m_pEdit->MoveWindow(CRect(rc.left + w, rc.top + w + 2, rc.right - w - b, rc.top + h - w), TRUE);
     if (m_pButton)
@@ -166,11 +167,11 @@ CRect CThemeCombo::ListRect() const
 {
     CRect rcWindow;
     GetWindowRect(&rcWindow);
-    CRect rc(rcWindow.left, rcWindow.top + m_nFaceHeight, rcWindow.right, 0);
-    rc.bottom = rc.top + std::max(m_nListHeight, THEME_COMBO_MIN_LIST_HEIGHT);
+    CRect rc(rcWindow.left, rcWindow.top + FaceHeight(), rcWindow.right, 0);
+    rc.bottom = rc.top + std::max(m_nListHeight, MinListHeight());
     if (rc.bottom > GetSystemMetrics(SM_CYSCREEN)) {
         rc.bottom = rcWindow.top;
-        rc.top = rc.bottom - std::max(m_nListHeight, THEME_COMBO_MIN_LIST_HEIGHT);
+        rc.top = rc.bottom - std::max(m_nListHeight, MinListHeight());
     }
     return rc;
 }
@@ -180,7 +181,7 @@ void CThemeCombo::OnPaint()
     CPaintDC dc(this);
     CRect rc;
     GetClientRect(&rc);
-    rc.bottom = rc.top + m_nFaceHeight;
+    rc.bottom = rc.top + FaceHeight();
     CBrush brush;
     brush.CreateSolidBrush(m_clrBack);
     const HGDIOBJ hOld = dc.SelectObject(&brush);

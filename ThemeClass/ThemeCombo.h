@@ -3,6 +3,7 @@
 // that opens the list, and a skin list box shown as a pop-up under (or above) the combo while
 // open. It paints only its face and tells its owner of a picked item with CBN_SELCHANGE.
 #include "Framework.h"
+#include "HostScale.h"
 #include "ThemeButton.h"
 #include "ThemeEdit.h"
 #include "ThemeLayout.h"
@@ -34,9 +35,9 @@ public:
     COLORREF m_clrBack = 0xFFFFFF;
     COLORREF m_clrListLine = 0xC8C8C8; // the list's separator lines and empty area
     UINT m_nListFormat = DT_CENTER | DT_VCENTER;
-    int m_nButtonWidth = 21;
+    int m_nButtonWidth = 21; // 96-DPI pixels, like the face height
     int m_nFaceHeight = 20;
-    int m_nListHeight = THEME_COMBO_MIN_LIST_HEIGHT;
+    int m_nListHeight = THEME_COMBO_MIN_LIST_HEIGHT; // pixels of the scale: the window's height less the face
     std::wstring m_strName;
 
     using CWnd::Create;
@@ -69,6 +70,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    themeclass::DisplayScale Scale() const { return themeclass::HostScaleOf(m_hWnd); }
+    int FaceHeight() const { return Scale().Px(m_nFaceHeight); }
+    int MinListHeight() const { return Scale().Px(THEME_COMBO_MIN_LIST_HEIGHT); }
     void CreateEdit(DWORD dwComboStyle);
     void CreateButton();
     void CreateList();

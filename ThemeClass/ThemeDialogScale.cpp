@@ -3,8 +3,7 @@
 #include "ThemeDialog.h"
 
 #include "DisplayFacts.h"
-#include "ThemeSlider.h"
-#include "ThemeStateButton.h"
+#include "ScaleFollower.h"
 
 namespace {
 
@@ -21,8 +20,9 @@ CThemeDialog* NearestHost(HWND hWnd)
 }
 
 // For each window inside the host lParam whose nearest host that is: a host takes the new scale
-// (and passes it on inside itself), a skin control loads its pictures again. Other windows are
-// not sent anything: a private message number means something else to a common control.
+// (and passes it on inside itself), a skin control makes its pictures, fonts and measures again.
+// Other windows are not sent anything: a private message number means something else to a
+// common control.
 BOOL CALLBACK RescaleHeldWindow(HWND hWnd, LPARAM lParam)
 {
     const HWND hHost = reinterpret_cast<HWND>(lParam);
@@ -30,10 +30,8 @@ BOOL CALLBACK RescaleHeldWindow(HWND hWnd, LPARAM lParam)
     if (!host || NearestHost(::GetParent(hWnd)) != host) return TRUE;
     if (CThemeDialog* inner = HostOf(hWnd))
         inner->SetDisplayScale(host->Scale());
-    else if (auto* button = dynamic_cast<CThemeStateButton*>(CWnd::FromHandlePermanent(hWnd)))
-        button->ReloadForScale();
-    else if (auto* slider = dynamic_cast<CThemeSlider*>(CWnd::FromHandlePermanent(hWnd)))
-        slider->ReloadForScale();
+    else if (auto* follower = dynamic_cast<CScaleFollower*>(CWnd::FromHandlePermanent(hWnd)))
+        follower->ReloadForScale();
     return TRUE;
 }
 
@@ -56,7 +54,8 @@ void CThemeDialog::SetDisplayScale(themeclass::DisplayScale scale)
     ::EnumChildWindows(m_hWnd, RescaleHeldWindow, reinterpret_cast<LPARAM>(m_hWnd));
     OnDisplayScaleChanged();
     LayoutSkinControls();
-    Invalidate(TRUE);
+    // Every window inside draws again: captions and marks are drawn at the scale of each paint.
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void CThemeDialog::OnDpiChanged(UINT dpi, const RECT& rcSuggested)

@@ -80,6 +80,9 @@ std::vector<std::wstring> SplitSkinTextLines(const std::wstring& strText);
 // top; a right or bottom of 0 or less counts back from the client's right or bottom.
 RECT ResolveClientRect(HWND hWnd, int left, int top, int right, int bottom);
 RECT ResolveClientRect(HWND hWnd, const RECT& rcRelative);
+// The same for a rectangle an owner gave in 96-DPI pixels: its offsets scaled to the scale of
+// the window's host first.
+RECT ResolveScaledClientRect(HWND hWnd, const RECT& rcRelative);
 
 // Loads an image file (BMP, JPEG, GIF, ...) into *phBitmap, deleting the bitmap it held.
 // FALSE, with *phBitmap unchanged, on any failure.

@@ -123,8 +123,14 @@ std::wstring CThemeEdit::GetText() const
 void CThemeEdit::ApplyFont(int nHeight, BOOL bBold)
 {
     m_font.DeleteObject();
-    m_font.Attach(CreateSkinControlFont(nHeight, bBold));
+    m_font.Attach(CreateSkinControlFont(themeclass::HostScaleOf(m_hWnd).Px(nHeight), bBold));
     if (m_pEdit && m_pEdit->IsWindow()) m_pEdit->SetFont(&m_font, FALSE);
+}
+
+void CThemeEdit::ReloadForScale()
+{
+    ApplyFont(m_nFontHeight, m_bBold);
+    Invalidate(FALSE);
 }
 
 void CThemeEdit::ApplyBackColor()

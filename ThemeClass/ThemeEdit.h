@@ -3,6 +3,7 @@
 // inset by the border, a real edit control (CBaseEdit) that does the typing. The inner edit's
 // notifications reach the skin edit's parent as if the skin edit sent them.
 #include "Framework.h"
+#include "ScaleFollower.h"
 #include "SenderLife.h"
 #include "ThemeLayout.h"
 #include "ThemeToolTip.h"
@@ -37,7 +38,7 @@ private:
     CSenderLife m_life;
 };
 
-class CThemeEdit : public CWnd, public CThemeLayoutItem {
+class CThemeEdit : public CWnd, public CThemeLayoutItem, public CScaleFollower {
 public:
     CThemeEdit() = default;
     ~CThemeEdit() override;
@@ -65,6 +66,8 @@ public:
     void ApplyFont(int nHeight, BOOL bBold);
     // A solid brush of the back colour again, for the inner edit's background.
     void ApplyBackColor();
+    // After the host's scale changed: the font at the new scale.
+    void ReloadForScale() override;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

@@ -33,6 +33,8 @@ void CThemeGroup::SetText(const std::wstring& strText)
 
 BOOL CThemeGroup::LoadSkin(UINT nIDResource) { return LoadControlSkin(*this, nIDResource); }
 
+void CThemeGroup::ReloadForScale() { ReloadControlSkin(*this); }
+
 LRESULT CThemeGroup::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     m_tip.RelayMouse(m_hWnd, message, wParam, lParam);

@@ -3,13 +3,14 @@
 // with a bevel, or rounded) or a bitmap over its client area, then a caption of one or more
 // lines in the skin face.
 #include "Framework.h"
+#include "ScaleFollower.h"
 #include "ThemeLayout.h"
 #include "ThemeModes.h"
 #include "ThemeToolTip.h"
 
 #include <string>
 
-class CThemeGroup : public CStatic, public CThemeLayoutItem {
+class CThemeGroup : public CStatic, public CThemeLayoutItem, public CScaleFollower {
 public:
     CThemeGroup() = default;
     ~CThemeGroup() override;
@@ -23,6 +24,7 @@ public:
     COLORREF m_clrShadow = 0xFF00FF;        // the colour key: no shadow
     int m_nFillMode = THEME_FILL_COLOR_BOX; // or a bitmap, or the caption only
     CBitmap m_bmpSkin;
+    UINT m_nSkinId = 0; // the resource LoadSkin loaded m_bmpSkin from; 0: none
     int m_nDrawMode = THEME_DRAW_NINE_GRID;
     UINT m_nAlign = DT_VCENTER;
     COLORREF m_clrFill = 0xE3E1D6;
@@ -40,6 +42,8 @@ public:
     void SetText(const std::wstring& strText);
     // Loads the background bitmap (fill mode 2 when it loads).
     BOOL LoadSkin(UINT nIDResource);
+    // After the host's scale changed: the background LoadSkin loaded, again for the new scale.
+    void ReloadForScale() override;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

@@ -106,9 +106,18 @@ int CThemeListBox::ItemCount() const { return m_pList && m_pList->IsWindow() ? m
 
 int CThemeListBox::RowHeight() const
 {
-    if (!m_pList || !m_pList->IsWindow()) return m_nItemHeight;
+    const int itemHeight = themeclass::HostScaleOf(m_hWnd).Px(m_nItemHeight);
+    if (!m_pList || !m_pList->IsWindow()) return itemHeight;
     const int h = m_pList->GetItemHeight(0);
-    return h > 0 ? h : m_nItemHeight;
+    return h > 0 ? h : itemHeight;
+}
+
+void CThemeListBox::ReloadForScale()
+{
+    if (m_pList && m_pList->IsWindow() && ItemCount() > 0)
+        m_pList->SetItemHeight(0, static_cast<UINT>(themeclass::HostScaleOf(m_hWnd).Px(m_nItemHeight)));
+    UpdateScrollBarShown();
+    Invalidate(FALSE);
 }
 
 int CThemeListBox::AddString(const std::wstring& strText)
@@ -117,7 +126,7 @@ int CThemeListBox::AddString(const std::wstring& strText)
     const int index = m_pList->AddString(strText.c_str());
     if (index < 0) return index;
     m_pList->SetItemData(index, 0);
-    m_pList->SetItemHeight(0, static_cast<UINT>(m_nItemHeight));
+    m_pList->SetItemHeight(0, static_cast<UINT>(themeclass::HostScaleOf(m_hWnd).Px(m_nItemHeight)));
     UpdateScrollBarShown();
     Invalidate(FALSE);
     return index;
@@ -177,7 +186,8 @@ CRect CThemeListBox::ItemRect(int nItem) const
 
 void CThemeListBox::DrawRows(HDC hDC, const RECT& rcClient)
 {
-    ScopedFont font(CreateSkinControlFont(m_nFontHeight, m_bBold));
+    const themeclass::DisplayScale scale = themeclass::HostScaleOf(m_hWnd);
+    ScopedFont font(CreateSkinControlFont(scale.Px(m_nFontHeight), m_bBold));
     ScopedPen pen(CreatePen(PS_SOLID, 1, m_clrLine));
     ScopedSelect selectFont(hDC, font.get());
     ScopedSelect selectPen(hDC, pen.get());
@@ -187,7 +197,8 @@ void CThemeListBox::DrawRows(HDC hDC, const RECT& rcClient)
     const int h = RowHeight();
     const int count = ItemCount();
     int index = TopIndex();
-    CRect row(area.left + m_nMarginLeft, area.top, area.right - m_nMarginRight, area.top + h);
+    CRect row(area.left + scale.Px(m_nMarginLeft), area.top, area.right - scale.Px(m_nMarginRight),
+              area.top + h);
     for (; index < count && row.top < area.bottom; ++index, row.OffsetRect(0, h)) {
         const bool selected = index == m_nSelected;
         const DWORD_PTR data = m_pList->GetItemData(index);

@@ -5,6 +5,7 @@
 // right. Clicks, focus changes and the inner list's notifications go to the notification
 // window as list-box notifications. As the combo's drop list it is a pop-up window.
 #include "Framework.h"
+#include "ScaleFollower.h"
 #include "SenderLife.h"
 #include "ThemeLayout.h"
 #include "ThemeToolTip.h"
@@ -22,7 +23,7 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
-class CThemeListBox : public CWnd, public CThemeLayoutItem {
+class CThemeListBox : public CWnd, public CThemeLayoutItem, public CScaleFollower {
 public:
     CThemeListBox();
     ~CThemeListBox() override;
@@ -54,6 +55,10 @@ public:
     UINT m_nNotifyID = 0;
     int m_nWheelTop = 0;
     int m_nWheelRest = 0; // wheel delta short of a whole step, kept for the next message
+
+    // After the host's scale changed: the item height at the new scale (the font is made at
+    // each paint).
+    void ReloadForScale() override;
 
     using CWnd::Create;
     // Remembers parent and ID as the notification window and ID, then creates the window.

@@ -61,9 +61,10 @@ int CThemeListCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
         m_header.m_clrFrame = 0x6E3E1C;
         m_header.m_clrText = 0xFFFFFF;
     }
-    CreateSkinFont(m_fontList, m_nRowHeight, 100);
+    m_columnScale = Scale();
+    CreateSkinFont(m_fontList, m_columnScale.Px(m_nRowHeight), 100);
     SetFont(&m_fontList, TRUE);
-    CreateSkinFont(m_fontEditor, m_nFontHeight, 100);
+    CreateSkinFont(m_fontEditor, m_columnScale.Px(m_nFontHeight), 100);
     if (!m_pEdit) {
         auto edit = std::make_unique<CEdit>();
         if (edit->CreateEx(WS_EX_CLIENTEDGE, L"EDIT", nullptr, kEditStyle, CRect(0, 0, 10, 10), this,
@@ -100,6 +101,40 @@ void RequestListLayout(HWND hList)
 }
 
 void CThemeListCtrl::RequestRowHeight() { RequestListLayout(m_hWnd); }
+
+int CThemeListCtrl::InsertColumn(int nCol, LPCWSTR lpszColumnHeading, int nFormat, int nWidth, int nSubItem)
+{
+    const int width = nWidth == -1 ? nWidth : m_columnScale.Px(nWidth);
+    return CListCtrl::InsertColumn(nCol, lpszColumnHeading, nFormat, width, nSubItem);
+}
+
+void CThemeListCtrl::ApplyFonts()
+{
+    const themeclass::DisplayScale scale = Scale();
+    CreateSkinFont(m_fontList, scale.Px(m_nRowHeight), 100);
+    CreateSkinFont(m_fontEditor, scale.Px(m_nFontHeight), 100);
+    if (!GetSafeHwnd()) return;
+    SetFont(&m_fontList, TRUE);
+    for (CWnd* editor : {static_cast<CWnd*>(m_pEdit.get()), static_cast<CWnd*>(m_pCombo.get())})
+        if (editor && editor->GetSafeHwnd()) editor->SetFont(&m_fontEditor, TRUE);
+    RequestRowHeight();
+}
+
+void CThemeListCtrl::ReloadForScale()
+{
+    if (!GetSafeHwnd()) return;
+    const themeclass::DisplayScale scale = Scale();
+    if (scale != m_columnScale) {
+        CHeaderCtrl* header = GetHeaderCtrl();
+        const int columns = header ? header->GetItemCount() : 0;
+        // Through 96-DPI pixels, so a width the user dragged keeps its share.
+        for (int c = 0; c < columns; ++c)
+            ListView_SetColumnWidth(m_hWnd, c, scale.Px(m_columnScale.ToBase(GetColumnWidth(c))));
+        m_columnScale = scale;
+    }
+    ApplyFonts();
+    Invalidate(TRUE);
+}
 
 void CThemeListCtrl::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
 {
@@ -171,9 +206,8 @@ int CThemeListCtrl::CheckBoxRowAt(CPoint point) const
     int row = -1;
     int col = -1;
     if (!m_bCheckBoxes || !CellFromPoint(point, row, col) || col != 0) return -1;
-    // The box as drawn: its outline from (f + 5, top + 2), the box to (f + 17, top + 14).
     const CRect cell = CellRect(row, 0);
-    const CRect box(cell.left + 5, cell.top + 2, cell.left + 18, cell.top + 15);
+    const CRect box = ListCheckBoxRect(kListCheckHit, cell.left, cell.top, Scale());
     return box.PtInRect(point) ? row : -1;
 }
 

@@ -5,6 +5,8 @@
 // notifications to its parent, and the skinned header (CHeadCtrl).
 #include "Framework.h"
 #include "HeadCtrl.h"
+#include "HostScale.h"
+#include "ScaleFollower.h"
 #include "SenderLife.h"
 #include "ThemeLayout.h"
 #include "ThemeToolTip.h"
@@ -43,7 +45,7 @@ constexpr UINT THEME_LIST_COMBO_ID = 1010;
 constexpr int NM_THEMELIST_BUTTONCLICK = 1137;
 constexpr int NM_THEMELIST_CLICK = 1138;
 
-class CThemeListCtrl : public CListCtrl, public CThemeLayoutItem {
+class CThemeListCtrl : public CListCtrl, public CThemeLayoutItem, public CScaleFollower {
 public:
     CThemeListCtrl() = default;
     ~CThemeListCtrl() override;
@@ -54,8 +56,8 @@ public:
     BOOL m_bEditOnDblClk = FALSE;
     BOOL m_bCheckBoxes = FALSE;
     BOOL m_bCheckBitmap = FALSE;
-    CBitmap m_bmpCheck; // two halves: unchecked, checked
-    int m_nRowHeight = 17;
+    CBitmap m_bmpCheck;    // two halves: unchecked, checked
+    int m_nRowHeight = 17; // 96-DPI pixels, like the font height and the column widths
     CFont m_fontEditor;
     CFont m_fontList;
     int m_nFontHeight = 12;
@@ -79,6 +81,15 @@ public:
     // Report view with fixed owner draw is always added to the style.
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) override;
     BOOL Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle);
+    // A column nWidth 96-DPI pixels wide, at the list's scale.
+    int InsertColumn(int nCol, LPCWSTR lpszColumnHeading, int nFormat = LVCFMT_LEFT, int nWidth = -1,
+                     int nSubItem = -1);
+    // The row font (m_nRowHeight, which gives the row height) and the editors' font
+    // (m_nFontHeight) made at the list's scale and put in, then the row height asked again.
+    void ApplyFonts();
+    // After the host's scale changed: the fonts, and each column's width, at the new scale.
+    void ReloadForScale() override;
+    themeclass::DisplayScale Scale() const { return themeclass::HostScaleOf(m_hWnd); }
 
     BOOL IsChecked(int nRow) const;
     void SetChecked(int nRow, BOOL bChecked);
@@ -149,11 +160,20 @@ private:
     BOOL m_bPressCaptured = FALSE; // this list took the mouse for a pressed cell
     BOOL m_bInMouseButton = FALSE; // in the list view's own press or release handling
     CSenderLife m_life;
+    themeclass::DisplayScale m_columnScale; // the scale the column widths are at
 };
 
+// Where a row's check box lies from its first cell's left and the row's top, in 96-DPI pixels:
+// the outline as drawn, and the area a press on it hits.
+constexpr RECT kListCheckOutline = {5, 2, 17, 13};
+constexpr RECT kListCheckHit = {5, 2, 18, 15};
+// One of those places at the scale, from (left, top).
+CRect ListCheckBoxRect(const RECT& rcPlace, int left, int top, themeclass::DisplayScale scale);
 // Draws a check box in rcOuter as the list and its header do: the outline, then the box of
-// 11 x 11 pixels one pixel inside, from a half of the check bitmap when one is given.
-void DrawListCheckBox(CDC& dc, const CRect& rcOuter, BOOL bChecked, CBitmap* pbmpCheck);
+// 11 x 11 pixels (at the scale) one pixel inside, from a half of the check bitmap when one is
+// given.
+void DrawListCheckBox(CDC& dc, const CRect& rcOuter, BOOL bChecked, CBitmap* pbmpCheck,
+                      themeclass::DisplayScale scale = {});
 // The combo items of a column: its lines, each trimmed, empty lines included; a line break at
 // the very end adds no item.
 std::vector<std::wstring> SplitColumnItems(const std::wstring& strItems);

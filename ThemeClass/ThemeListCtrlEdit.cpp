@@ -66,7 +66,7 @@ void CThemeListCtrl::OpenCombo(int nRow, int nCol, const CRect& rcCell)
     else
         m_pCombo->SetWindowText(text);
     CRect rcDrop = rcCell;
-    rcDrop.bottom += 200;
+    rcDrop.bottom += Scale().Px(200);
     m_pCombo->MoveWindow(&rcDrop, TRUE);
     m_pCombo->ShowWindow(SW_SHOW);
     m_pCombo->SetFocus();

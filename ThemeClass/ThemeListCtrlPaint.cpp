@@ -24,7 +24,15 @@ UINT AlignmentOf(int nFormat)
 
 } // namespace
 
-void DrawListCheckBox(CDC& dc, const CRect& rcOuter, BOOL bChecked, CBitmap* pbmpCheck)
+CRect ListCheckBoxRect(const RECT& rcPlace, int left, int top, themeclass::DisplayScale scale)
+{
+    CRect rc(scale.Edges(rcPlace));
+    rc.OffsetRect(left, top);
+    return rc;
+}
+
+void DrawListCheckBox(CDC& dc, const CRect& rcOuter, BOOL bChecked, CBitmap* pbmpCheck,
+                      themeclass::DisplayScale scale)
 {
     CBrush outline(RGB(0, 0, 0));
     dc.FrameRect(&rcOuter, &outline);
@@ -39,13 +47,17 @@ void DrawListCheckBox(CDC& dc, const CRect& rcOuter, BOOL bChecked, CBitmap* pbm
         dc.BitBlt(left, top, half, size.cy, &source, bChecked ? half : 0, 0, SRCCOPY);
         return;
     }
-    const CRect box(left, top, left + 11, top + 11);
+    const int side = scale.Px(11);
+    const int inset = scale.Px(3);
+    const CRect box(left, top, left + side, top + side);
     dc.FillSolidRect(&box, RGB(255, 255, 255));
     DrawEdgeLines(dc, RGB(0, 0, 0), RGB(0, 0, 0), 0xC0C0C0, 0xC0C0C0, box.left, box.top, box.right,
                   box.bottom);
     if (bChecked) {
-        DrawLine2(dc, RGB(0, 0, 0), POINT{box.left + 3, box.top + 3}, POINT{box.right - 3, box.bottom - 3});
-        DrawLine2(dc, RGB(0, 0, 0), POINT{box.right - 3, box.top + 3}, POINT{box.left + 3, box.bottom - 3});
+        DrawLine2(dc, RGB(0, 0, 0), POINT{box.left + inset, box.top + inset},
+                  POINT{box.right - inset, box.bottom - inset});
+        DrawLine2(dc, RGB(0, 0, 0), POINT{box.right - inset, box.top + inset},
+                  POINT{box.left + inset, box.bottom - inset});
     }
 }
 
@@ -84,8 +96,9 @@ void CThemeListCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         dc.SetTextColor(m_clrRowText[parity]);
     }
 
+    const themeclass::DisplayScale scale = Scale();
     CFont font;
-    CreateSkinFont(font, m_nFontHeight, 100);
+    CreateSkinFont(font, scale.Px(m_nFontHeight), 100);
     dc.SelectObject(&font);
     dc.SetBkMode(TRANSPARENT);
     CHeaderCtrl* header = GetHeaderCtrl();
@@ -99,8 +112,8 @@ void CThemeListCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 
     if (m_bCheckBoxes) {
         const int f = CellRect(item, 0).left;
-        DrawListCheckBox(dc, CRect(f + 5, rcRow.top + 2, f + 17, rcRow.top + 13), IsChecked(item),
-                         m_bCheckBitmap ? &m_bmpCheck : nullptr);
+        DrawListCheckBox(dc, ListCheckBoxRect(kListCheckOutline, f, rcRow.top, scale), IsChecked(item),
+                         m_bCheckBitmap ? &m_bmpCheck : nullptr, scale);
     }
     dc.RestoreSelections();
     dc.RestoreDC(saved);

@@ -28,14 +28,16 @@ void DrawFilledBox(HDC hDC, const RECT& rc, COLORREF clrFill, COLORREF clrEdgeTL
 template <class TControl>
 void DrawControlBackground(TControl& control, HDC hDC, const RECT& rc)
 {
+    const themeclass::DisplayScale scale = themeclass::HostScaleOf(control.m_hWnd);
     if (control.m_nFillMode == THEME_FILL_COLOR_BOX)
         DrawFilledBox(hDC, rc, control.m_clrFill, control.m_clrEdgeTL, control.m_clrEdgeBR,
-                      control.m_nEdgeWidth, control.m_nRadius);
+                      scale.Px(control.m_nEdgeWidth), scale.Px(control.m_nRadius));
     else if (control.m_nFillMode == THEME_FILL_BITMAP && control.m_bmpSkin.GetSafeHandle())
         DrawBitmapByMode(hDC, control.m_bmpSkin, control.m_nDrawMode, control.m_nAlign, rc);
 }
 
-// Loads the background bitmap of a static text or group box; fill mode 2 when it loads.
+// Loads the background bitmap of a static text or group box for its host's scale; fill mode 2
+// when it loads. The resource is kept for a scale change.
 template <class TControl>
 BOOL LoadControlSkin(TControl& control, UINT nIDResource)
 {
@@ -44,5 +46,15 @@ BOOL LoadControlSkin(TControl& control, UINT nIDResource)
                                         themeclass::HostScaleOf(control.m_hWnd)))
         return FALSE;
     control.m_nFillMode = THEME_FILL_BITMAP;
+    control.m_nSkinId = nIDResource;
     return TRUE;
+}
+
+// After the host's scale changed: the background LoadControlSkin loaded, again for the new scale.
+template <class TControl>
+void ReloadControlSkin(TControl& control)
+{
+    if (control.m_nFillMode == THEME_FILL_BITMAP && control.m_nSkinId != 0)
+        LoadControlSkin(control, control.m_nSkinId);
+    if (control.GetSafeHwnd()) control.Invalidate(TRUE);
 }

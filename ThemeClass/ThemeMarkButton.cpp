@@ -33,7 +33,7 @@ BOOL CThemeMarkButton::PreCreateWindow(CREATESTRUCTW& cs)
 
 CRect CThemeMarkButton::MarkRect(const CRect& rcClient, int nMarkSize) const
 {
-    const int left = m_nFillMode != THEME_FILL_NONE ? 4 : 0;
+    const int left = m_nFillMode != THEME_FILL_NONE ? Scale().Px(4) : 0;
     int top = 0;
     if (m_nTextFormat & DT_BOTTOM)
         top = rcClient.bottom - nMarkSize;
@@ -55,16 +55,17 @@ void CThemeMarkButton::DrawMarkBitmap(HDC hDC, const CRect& rcMark)
 
 void CThemeMarkButton::DrawMarkCaption(HDC hDC, const CRect& rcClient, int nLook, int nMarkSize)
 {
-    CRect rcText = ResolveClientRect(this, m_rcText);
+    const themeclass::DisplayScale scale = Scale();
+    CRect rcText = ResolveScaledClientRect(m_hWnd, m_rcText);
     if (rcText.left <= 0) {
         rcText = rcClient;
         if (!m_bPushLike) {
-            rcText.left = rcClient.left + MarkRect(rcClient, nMarkSize).right + 5;
-            if (m_nFillMode != THEME_FILL_NONE) rcText.right = rcClient.right - 4;
+            rcText.left = rcClient.left + MarkRect(rcClient, nMarkSize).right + scale.Px(5);
+            if (m_nFillMode != THEME_FILL_NONE) rcText.right = rcClient.right - scale.Px(4);
         }
     }
-    if (nLook == THEME_STATE_PRESSED) rcText.OffsetRect(1, 1);
+    if (nLook == THEME_STATE_PRESSED) rcText.OffsetRect(scale.Px(1), scale.Px(1));
     const UINT format = m_nTextFormat | DT_SINGLELINE;
-    DrawSkinTextShadowed(hDC, m_strText, m_nFontHeight, m_clrText[nLook], m_clrShadow[nLook], format,
-                         THEME_SKIN_FACE, rcText, m_bBold);
+    DrawSkinTextShadowed(hDC, m_strText, scale.Px(m_nFontHeight), m_clrText[nLook], m_clrShadow[nLook],
+                         format, THEME_SKIN_FACE, rcText, m_bBold);
 }

@@ -48,6 +48,9 @@ CBaseMenu* CThemeMenu::OpenLevel(int nLevel, int x, int y)
         popup->m_bSeparatorBitmap = TRUE;
         popup->m_nSeparatorHeight = m_bmpSeparator.GetSize().cy;
     }
+    // The owner's numbers (and the pictures' heights, which it gives at 96 DPI) at the scale.
+    popup->m_scale = themeclass::HostScaleOf(m_hWnd);
+    ScaleMenuAppearance(*popup, popup->m_scale);
     popup->m_nLevel = nLevel;
     popup->m_pSubMenu = GetLevelMenu(nLevel);
     popup->SetWindowPos(&wndTopMost, x, y, 0, 0, SWP_NOSIZE);

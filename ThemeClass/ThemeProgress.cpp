@@ -87,8 +87,8 @@ void CThemeProgress::DrawProgress(HDC hDC, const RECT& rcClient)
 
     if (!m_bShowText) return;
     const std::wstring text = std::to_wstring(m_nPos) + m_strSuffix;
-    const CaptionLook look = {m_nFontHeight, m_bBold,     DT_CENTER | DT_VCENTER,
-                              m_clrText,     m_clrShadow, THEME_SKIN_FACE};
+    const CaptionLook look = {m_nFontHeight, m_bBold,         DT_CENTER | DT_VCENTER,         m_clrText,
+                              m_clrShadow,   THEME_SKIN_FACE, themeclass::HostScaleOf(m_hWnd)};
     DrawCaptionLines(hDC, text, rcClient, look);
 }
 

@@ -68,8 +68,9 @@ void CThemeRadio::PaintFace(HDC hDC)
     const bool bevel = m_nRadius <= 0;
     const COLORREF fill = bevel && checkedPushLike ? m_clrFill[THEME_STATE_PRESSED] : m_clrFill[m_nState];
     DrawFace(hDC, rc, fill, m_nState == THEME_STATE_PRESSED || checkedPushLike, look);
-    if (!m_bPushLike) DrawMark(hDC, MarkRect(rc, m_nMarkSize));
-    DrawMarkCaption(hDC, rc, look, m_nMarkSize);
+    const int markSize = Scale().Px(m_nMarkSize);
+    if (!m_bPushLike) DrawMark(hDC, MarkRect(rc, markSize));
+    DrawMarkCaption(hDC, rc, look, markSize);
 }
 
 void CThemeRadio::DrawMark(HDC hDC, const CRect& rcMark)
@@ -78,7 +79,7 @@ void CThemeRadio::DrawMark(HDC hDC, const CRect& rcMark)
         DrawEllipse(hDC, rcMark, m_clrEdgeTL, RGB(255, 255, 255));
         if (m_bChecked) {
             CRect rcDot = rcMark;
-            rcDot.DeflateRect(3, 3);
+            rcDot.DeflateRect(Scale().Px(3), Scale().Px(3));
             DrawEllipse(hDC, rcDot, m_clrEdgeTL, m_clrMark);
         }
     } else if (m_nMarkMode == THEME_MARK_BITMAP) {

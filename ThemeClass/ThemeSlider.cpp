@@ -240,8 +240,9 @@ void CThemeSlider::OnSize(UINT nType, int cx, int cy)
     if (cx < 8 || cy < 8) return;
     // Only a track bitmap keeps the thumb size measured from the thumb bitmap.
     if (m_nBackKind != SLIDER_BACK_TRACK) {
-        m_nThumbWidth = m_bVertical ? cx : 20;
-        m_nThumbHeight = m_bVertical ? 20 : cy;
+        const int thumb = themeclass::HostScaleOf(m_hWnd).Px(20);
+        m_nThumbWidth = m_bVertical ? cx : thumb;
+        m_nThumbHeight = m_bVertical ? thumb : cy;
     }
     UpdateThumb();
     Invalidate(FALSE);

@@ -3,6 +3,7 @@
 // moves a skin-button thumb along its track and reports positions to its owner through
 // WM_NOTIFY. It knows a continuous range only; stops and snapping belong to the owner.
 #include "Framework.h"
+#include "ScaleFollower.h"
 #include "ThemeButton.h"
 #include "SenderLife.h"
 #include "ThemeLayout.h"
@@ -29,7 +30,7 @@ struct NMTHEMESLIDER {
     int nPosAgain;
 };
 
-class CThemeSlider : public CWnd, public CThemeLayoutItem {
+class CThemeSlider : public CWnd, public CThemeLayoutItem, public CScaleFollower {
 public:
     CThemeSlider() = default;
     ~CThemeSlider() override;
@@ -73,7 +74,7 @@ public:
     void MeasureThumb();
     // After the host's scale changed: the track pictures again for the new scale, and the thumb
     // measured from its face (which the thumb loads again itself).
-    void ReloadForScale();
+    void ReloadForScale() override;
 
     int CentreFromPos(int nPos) const;
     int PosFromPoint(int v) const;

@@ -101,9 +101,8 @@ BOOL CThemeStateButton::SetFaceBitmap(UINT nIDBitmap)
 
 void CThemeStateButton::ReloadForScale()
 {
-    if (m_nFaceBitmapId == 0 || m_nFillMode != THEME_FILL_BITMAP) return;
-    SetFaceBitmap(m_nFaceBitmapId);
-    RedrawSkin();
+    if (m_nFaceBitmapId != 0 && m_nFillMode == THEME_FILL_BITMAP) SetFaceBitmap(m_nFaceBitmapId);
+    RedrawSkin(); // the caption and mark at the new scale too
 }
 
 void CThemeStateButton::RedrawSkin()

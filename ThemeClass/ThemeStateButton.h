@@ -4,6 +4,8 @@
 // follows the mouse through the normal, hover, pressed and disabled looks. Each control adds
 // its own paint, its own click behaviour and its own defaults.
 #include "Framework.h"
+#include "ScaleFollower.h"
+#include "HostScale.h"
 #include "SenderLife.h"
 #include "ThemeLayout.h"
 #include "ThemeToolTip.h"
@@ -32,7 +34,7 @@ struct ThemeFaceDefaults {
     int nEdgeWidth;
 };
 
-class CThemeStateButton : public CButton, public CThemeLayoutItem {
+class CThemeStateButton : public CButton, public CThemeLayoutItem, public CScaleFollower {
 public:
     using CButton::Create;
     // Creates the button window with no caption.
@@ -42,9 +44,13 @@ public:
     // Loads the resource bitmap as the face strip: bitmap mode when it loads, no face when it
     // does not. The strip loaded before is deleted. Does not repaint.
     BOOL SetFaceBitmap(UINT nIDBitmap);
-    // After the host's scale changed: the strip SetFaceBitmap loaded, again for the new scale.
-    void ReloadForScale();
+    // After the host's scale changed: the strip SetFaceBitmap loaded, again for the new scale,
+    // and the face drawn again.
+    void ReloadForScale() override;
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+    // The scale the face is drawn at; the owner's font height, text rectangle and mark sizes
+    // are 96-DPI numbers.
+    themeclass::DisplayScale Scale() const { return themeclass::HostScaleOf(m_hWnd); }
 
     std::wstring m_strText;
     CRect m_rcText;

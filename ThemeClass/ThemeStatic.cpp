@@ -21,6 +21,7 @@ CThemeStatic::~CThemeStatic()
 void CThemeStatic::ResetLook()
 {
     if (m_nFillMode == THEME_FILL_BITMAP) m_bmpSkin.DeleteObject();
+    m_nSkinId = 0;
     m_rcText = CRect(0, 0, 0, 0);
     m_nTextFormat = DT_VCENTER;
     m_nFontHeight = 12;
@@ -60,6 +61,8 @@ void CThemeStatic::SetFontFace(const wchar_t* lpszFace)
 
 BOOL CThemeStatic::LoadSkin(UINT nIDResource) { return LoadControlSkin(*this, nIDResource); }
 
+void CThemeStatic::ReloadForScale() { ReloadControlSkin(*this); }
+
 LRESULT CThemeStatic::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     m_tip.RelayMouse(m_hWnd, message, wParam, lParam);
@@ -77,7 +80,13 @@ void CThemeStatic::OnPaint()
     CRect rc;
     GetClientRect(&rc);
     DrawControlBackground(*this, dc, rc);
-    const CaptionLook look = {m_nFontHeight, m_bBold, m_nTextFormat, m_clrText, m_clrShadow, m_lpszFontFace};
+    const CaptionLook look = {m_nFontHeight,
+                              m_bBold,
+                              m_nTextFormat,
+                              m_clrText,
+                              m_clrShadow,
+                              m_lpszFontFace,
+                              themeclass::HostScaleOf(m_hWnd)};
     DrawCaptionLines(dc, m_strText, CaptionArea(m_hWnd, m_rcText), look);
 }
 

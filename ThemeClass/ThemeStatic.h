@@ -2,13 +2,14 @@
 // The skin static text: an optional background (colour box or a whole bitmap) and a text of
 // one or more lines with an optional one-pixel shadow. It takes no input.
 #include "Framework.h"
+#include "ScaleFollower.h"
 #include "ThemeLayout.h"
 #include "ThemeModes.h"
 #include "ThemeToolTip.h"
 
 #include <string>
 
-class CThemeStatic : public CWnd, public CThemeLayoutItem {
+class CThemeStatic : public CWnd, public CThemeLayoutItem, public CScaleFollower {
 public:
     CThemeStatic();
     ~CThemeStatic() override;
@@ -22,6 +23,7 @@ public:
     COLORREF m_clrShadow;
     int m_nFillMode = THEME_FILL_NONE; // ResetLook reads it first
     CBitmap m_bmpSkin;
+    UINT m_nSkinId = 0; // the resource LoadSkin loaded m_bmpSkin from; 0: none
     int m_nDrawMode;
     UINT m_nAlign;
     COLORREF m_clrFill;
@@ -43,6 +45,8 @@ public:
     void SetFontFace(const wchar_t* lpszFace);
     // Loads the background bitmap (fill mode 2 when it loads).
     BOOL LoadSkin(UINT nIDResource);
+    // After the host's scale changed: the background LoadSkin loaded, again for the new scale.
+    void ReloadForScale() override;
     // Every look member and the layout rectangle back to their defaults.
     void ResetLook();
 

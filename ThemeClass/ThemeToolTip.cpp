@@ -1,5 +1,7 @@
 #include "ThemeToolTip.h"
 
+#include "HostScale.h"
+
 #include <algorithm>
 
 int CThemeToolTip::MeasureWidestLine(const std::wstring& strLines)
@@ -29,7 +31,8 @@ BOOL CThemeToolTip::AddTool(CWnd* pWnd, UINT nIDTool, const std::wstring& strTex
     const std::wstring lines = ExpandLineBreakEscapes(strText);
     const int widest = MeasureWidestLine(lines);
     const BOOL added = CToolTipCtrl::AddTool(pWnd, lines.c_str(), &rect, nIDTool);
-    RECT margin = {2, 2, 2, 2};
+    const int gap = themeclass::HostScaleOf(pWnd->GetSafeHwnd()).Px(2);
+    RECT margin = {gap, gap, gap, gap};
     SetMargin(&margin);
     // A maximum width makes the control break the text at its line breaks.
     SetMaxTipWidth(widest);
