@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "AboutDlg.h"
 #include "DisplayFacts.h"
 #include "Framework.h"
 #include "MessageDialogs.h"
@@ -211,4 +212,42 @@ TEST_F(WorldTimeAtScale, FollowsAMoveToAnotherScaleAndStaysThere)
     EXPECT_EQ(suggested, window);
     EXPECT_EQ(scale.Edges(CRect(209, 184, 317, 218)), apply);
     EXPECT_EQ(0, mismatches);
+}
+
+// The about box is laid out by the system at the display's scale when it opens; moved to a
+// screen of another scale, its window, its controls and their font take that scale.
+TEST_F(AtScale, AboutBoxFollowsAMoveToAnotherScale)
+{
+    display.dpi = 96;
+    CAboutDlg about;
+    const int controls[] = {IDC_ABOUT_ICON, IDC_ABOUT_VERSION, IDC_ABOUT_COPYRIGHT, IDOK};
+    CRect before[4], after[4], window;
+    LOGFONTW fontBefore{}, fontAfter{};
+    const auto fontOf = [&](LOGFONTW& font) {
+        ::GetObjectW(reinterpret_cast<HGDIOBJ>(::SendDlgItemMessageW(about, IDOK, WM_GETFONT, 0, 0)),
+                     sizeof font, &font);
+    };
+    CRect suggested;
+    testkit::RunModal(about, {
+                                 {100ms,
+                                  [&] {
+                                      for (int i = 0; i < 4; ++i)
+                                          before[i] = RectInClient(about, ::GetDlgItem(about, controls[i]));
+                                      fontOf(fontBefore);
+                                      CRect at96;
+                                      about.GetWindowRect(&at96);
+                                      suggested = CRect(at96.TopLeft(), CSize(scale.Px(at96.Width()),
+                                                                              scale.Px(at96.Height())));
+                                      SendDpiChanged(about, 144, suggested);
+                                      for (int i = 0; i < 4; ++i)
+                                          after[i] = RectInClient(about, ::GetDlgItem(about, controls[i]));
+                                      fontOf(fontAfter);
+                                      about.GetWindowRect(&window);
+                                  }},
+                                 {10ms, [&] { about.EndDialog(IDOK); }},
+                             });
+    EXPECT_EQ(suggested, window);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(scale.Edges(before[i]), after[i]) << "control " << controls[i];
+    EXPECT_NE(0, fontBefore.lfHeight);
+    EXPECT_EQ(scale.Px(fontBefore.lfHeight), fontAfter.lfHeight);
 }
