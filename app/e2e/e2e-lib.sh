@@ -203,6 +203,20 @@ expect_message_picture() {
   fail "the $what picture is not shown ($differing pixels differ)"
 }
 
+# The highlighted row of a dropped list under screen column x, between the screen lines top and
+# bottom: prints its top line and height (the list's rows take the height of its font, not a
+# scaled number). Fails when no row is highlighted.
+highlighted_row() {
+  local x=$1 top=$2 bottom=$3 rows
+  rows=$(import -window root -crop "1x$((bottom - top))+$x+$top" +repage -depth 8 txt:- |
+    awk -v top="$top" 'NR > 1 {
+        split($1, p, /[,:]/); v = $2; gsub(/[()]/, "", v); split(v, c, ",")
+        if (c[1] < 96 && c[3] > 224) { y = p[2] + top; if (!n++) first = y; last = y }
+      } END { if (n) print first, last - first + 1 }')
+  [[ -n $rows ]] || fail "no highlighted row in the list"
+  echo "$rows"
+}
+
 # Ends a program this scenario started, if it still runs.
 stop_program() {
   local pid=$1 parent

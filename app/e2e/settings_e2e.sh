@@ -68,7 +68,11 @@ save_all_pages() {
   click_message 250 121  # its zone list drops down
   sleep 0.5
   screenshot save_6_zone_list
-  click_message 190 $((139 + 13 * 7))   # the eighth zone, UTC-05:00
+  # The eighth zone, UTC-05:00, counted from the highlighted one, UTC+09:00 (the 22nd).
+  local row_top row_height
+  read -r row_top row_height < <(highlighted_row $((MESSAGE_X + $(px 190))) $((MESSAGE_Y + $(px 111))) \
+    $((SCREEN_H - 1)))
+  click_screen $((MESSAGE_X + $(px 190))) $((row_top - (21 - 7) * row_height + row_height / 2))
   sleep 0.3
   screenshot save_7_world_time "$(px 440)x$(px 222)+$MESSAGE_X+$MESSAGE_Y"
   click_message $((209 + 54)) $((184 + 17))   # apply
