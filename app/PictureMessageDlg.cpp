@@ -1,6 +1,8 @@
 #include "PictureMessageDlg.h"
 
+#include "HostScale.h"
 #include "PictureShape.h"
+#include "ScaledPicture.h"
 #include "resource.h"
 
 namespace {
@@ -25,16 +27,24 @@ void CPictureMessageDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDOK, m_btnOk);
 }
 
+themeclass::DisplayScale CPictureMessageDlg::Scale()
+{
+    if (!m_scale) m_scale = themeclass::HostScaleOf(m_hWnd);
+    return *m_scale;
+}
+
 BOOL CPictureMessageDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_btnOk.MoveWindow(&kOkButtonPlace);
+    PlaceOkButton();
     ReplaceOkButton();
     return TRUE;
 }
 
+void CPictureMessageDlg::PlaceOkButton() { m_btnOk.MoveWindow(Scale().Edges(CRect(kOkButtonPlace))); }
+
 // The template's button becomes a skin button in the same place.
-void CPictureMessageDlg::ReplaceOkButton() { m_btnOk.RebuildInPlace(this, IDOK, IDB_MSG_OK); }
+void CPictureMessageDlg::ReplaceOkButton() { m_btnOk.RebuildInPlace(this, IDOK, IDB_MSG_OK, Scale()); }
 
 // Keys never close the message: only the OK button does.
 BOOL CPictureMessageDlg::PreTranslateMessage(MSG* pMsg)
@@ -52,12 +62,16 @@ void CPictureMessageDlg::OnSize(UINT nType, int cx, int cy)
         return;
     }
     ShapeToBackground();
-    CentreOnScreen();
+    if (m_ptMovedTo)
+        SetWindowPos(nullptr, m_ptMovedTo->x, m_ptMovedTo->y, m_bmBackground.bmWidth, m_bmBackground.bmHeight,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    else
+        CentreOnScreen();
 }
 
 bool CPictureMessageDlg::LoadBackground()
 {
-    HBITMAP picture = LoadPictureResource(m_nIDPicture);
+    HBITMAP picture = themeclass::LoadPictureSectionForScale(m_nIDPicture, Scale());
     if (!picture) return false;
     m_bmpBackground.Attach(picture); // releases the picture loaded before
     m_bmpBackground.GetBitmap(&m_bmBackground);
@@ -84,6 +98,30 @@ void CPictureMessageDlg::OnPaint()
     picture.CreateCompatibleDC(&dc);
     picture.SelectObject(&m_bmpBackground);
     dc.BitBlt(0, 0, m_bmBackground.bmWidth, m_bmBackground.bmHeight, &picture, 0, 0, SRCCOPY);
+}
+
+LRESULT CPictureMessageDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_DPICHANGED) {
+        OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    }
+    return CDialog::WindowProc(message, wParam, lParam);
+}
+
+// Moved to a screen of another scale: the picture, the shape and the button of that scale, at
+// the place Windows suggests.
+void CPictureMessageDlg::OnDpiChanged(UINT dpi, const RECT& rcSuggested)
+{
+    const themeclass::DisplayScale scale(static_cast<int>(dpi));
+    if (scale == Scale()) return;
+    m_scale = scale;
+    PlaceOkButton();
+    m_btnOk.LoadFace(IDB_MSG_OK, scale);
+    m_ptMovedTo = CPoint(rcSuggested.left, rcSuggested.top);
+    // The new size brings WM_SIZE, which loads the picture of the scale and shapes the window.
+    SetWindowPos(nullptr, rcSuggested.left, rcSuggested.top, rcSuggested.right - rcSuggested.left,
+                 rcSuggested.bottom - rcSuggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The whole picture is a handle for moving the message.

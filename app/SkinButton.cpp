@@ -24,23 +24,29 @@ void CSkinButton::PreSubclassWindow()
     CButton::PreSubclassWindow();
 }
 
-BOOL CSkinButton::LoadFace(UINT nIDBitmap)
+BOOL CSkinButton::LoadFace(UINT nIDBitmap) { return LoadFace(nIDBitmap, themeclass::HostScaleOf(m_hWnd)); }
+
+BOOL CSkinButton::LoadFace(UINT nIDBitmap, themeclass::DisplayScale scale)
 {
     if (m_bmpSkin.GetSafeHandle()) m_bmpSkin.DeleteObject();
-    const BOOL loaded =
-        themeclass::LoadBitmapForScale(m_bmpSkin, nIDBitmap, themeclass::HostScaleOf(m_hWnd), kStateCount);
+    const BOOL loaded = themeclass::LoadBitmapForScale(m_bmpSkin, nIDBitmap, scale, kStateCount);
     if (loaded) Invalidate(TRUE);
     return loaded;
 }
 
 void CSkinButton::RebuildInPlace(CWnd* pParent, UINT nID, UINT nIDBitmap)
 {
+    RebuildInPlace(pParent, nID, nIDBitmap, themeclass::HostScaleOf(pParent->GetSafeHwnd()));
+}
+
+void CSkinButton::RebuildInPlace(CWnd* pParent, UINT nID, UINT nIDBitmap, themeclass::DisplayScale scale)
+{
     CRect place;
     GetWindowRect(&place);
     pParent->ScreenToClient(&place);
     DestroyWindow();
     Create(L"", WS_CHILD | WS_VISIBLE, place, pParent, nID);
-    LoadFace(nIDBitmap);
+    LoadFace(nIDBitmap, scale);
 }
 
 CSkinButton::State CSkinButton::CurrentState() const

@@ -1,6 +1,7 @@
 #include "WorldTimeDlg.h"
 
 #include "PictureShape.h"
+#include "ScaledPicture.h"
 #include "SettingMeanings.h"
 #include "resource.h"
 
@@ -8,6 +9,9 @@ namespace {
 
 const RECT kApplyPlace = {209, 184, 209 + 108, 184 + 34};
 const RECT kCancelPlace = {327, 184, 327 + 108, 184 + 34};
+// Where the template's dialog units put the zone list at 96 DPI (left, top, right; the height
+// is the list's own). At other scales the list goes to this place scaled, as the face does.
+constexpr int kZoneListLeft = 123, kZoneListTop = 111, kZoneListRight = 414;
 
 // The list texts: the zone words of the table of settings, each after one space.
 const std::vector<std::wstring>& ZoneTexts()
@@ -70,7 +74,7 @@ void CWorldTimeDlg::OnSize(UINT nType, int cx, int cy)
 {
     CThemeDialog::OnSize(nType, cx, cy);
     ReleaseFace();
-    m_hBackBitmap = LoadPictureResource(m_nIDFace);
+    m_hBackBitmap = themeclass::LoadPictureSectionForScale(m_nIDFace, Scale());
     if (!m_hBackBitmap) {
         MessageBox(L"Error loading bitmap", nullptr, MB_OK);
         return;
@@ -78,7 +82,8 @@ void CWorldTimeDlg::OnSize(UINT nType, int cx, int cy)
     ::GetObjectW(m_hBackBitmap, sizeof m_bmInfo, &m_bmInfo);
     if (HRGN region = CreateRegionFromPicture(m_hBackBitmap))
         SetWindowRgn(region, TRUE); // the window owns the region from now on
-    const POINT origin = ScreenCentredOrigin(m_bmInfo.bmWidth, m_bmInfo.bmHeight);
+    const POINT origin =
+        m_ptMovedTo ? *m_ptMovedTo : ScreenCentredOrigin(m_bmInfo.bmWidth, m_bmInfo.bmHeight);
     SetWindowPos(nullptr, origin.x, origin.y, m_bmInfo.bmWidth, m_bmInfo.bmHeight,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -86,12 +91,39 @@ void CWorldTimeDlg::OnSize(UINT nType, int cx, int cy)
 BOOL CWorldTimeDlg::OnInitDialog()
 {
     CThemeDialog::OnInitDialog();
-    m_btnOk.MoveWindow(&kApplyPlace);
-    m_btnCancel.MoveWindow(&kCancelPlace);
+    PlaceButtonsAndList();
     FillZoneList();
     m_btnOk.RebuildInPlace(this, IDOK, IDB_WORLD_APPLY);
     m_btnCancel.RebuildInPlace(this, IDCANCEL, IDB_WORLD_CANCEL);
     return TRUE;
+}
+
+void CWorldTimeDlg::PlaceButtonsAndList()
+{
+    const themeclass::DisplayScale scale = Scale();
+    m_btnOk.MoveWindow(scale.Edges(CRect(kApplyPlace)));
+    m_btnCancel.MoveWindow(scale.Edges(CRect(kCancelPlace)));
+    if (scale.IsBase() || !m_comboZone.GetSafeHwnd()) return; // the template's place, unchanged
+    CRect dropped;
+    m_comboZone.SendMessage(CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+    const int left = scale.Px(kZoneListLeft), top = scale.Px(kZoneListTop);
+    m_comboZone.SetWindowPos(nullptr, left, top, scale.Px(kZoneListRight) - left, dropped.Height(),
+                             SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CWorldTimeDlg::OnDisplayScaleChanged()
+{
+    PlaceButtonsAndList();
+    m_btnOk.LoadFace(IDB_WORLD_APPLY, Scale());
+    m_btnCancel.LoadFace(IDB_WORLD_CANCEL, Scale());
+}
+
+// Moved to a screen of another scale: the face of that scale at the place Windows suggests
+// (WM_SIZE loads and shapes it), no longer centred.
+void CWorldTimeDlg::OnDpiChanged(UINT dpi, const RECT& rcSuggested)
+{
+    m_ptMovedTo = CPoint(rcSuggested.left, rcSuggested.top);
+    CThemeDialog::OnDpiChanged(dpi, rcSuggested);
 }
 
 void CWorldTimeDlg::FillZoneList()

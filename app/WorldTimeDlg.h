@@ -4,6 +4,8 @@
 // nothing. Apply writes the index into the settings record it is given; cancel leaves it.
 #include <windows.h>
 
+#include <optional>
+
 #include "Framework.h"
 #include "SettingsRecord.h"
 #include "SkinButton.h"
@@ -41,12 +43,17 @@ protected:
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnApplyButton();
     void OnCancelButton();
+    void OnDisplayScaleChanged() override;
+    void OnDpiChanged(UINT dpi, const RECT& rcSuggested) override;
     DECLARE_MESSAGE_MAP()
 
 private:
     void ReleaseFace();
+    void PlaceButtonsAndList();
     void FillZoneList();
 
     SettingsRecord& m_record;
     UINT m_nIDFace;
+    // Where the dialog was put on a move to another screen; centred on the screen until then.
+    std::optional<CPoint> m_ptMovedTo;
 };

@@ -1,6 +1,7 @@
 #include "GalleryPage.h"
 
 #include "GalleryLook.h"
+#include "ScaledPicture.h"
 #include "ThemeStateButton.h"
 #include "ThemeGroup.h"
 #include "ThemeStatic.h"
@@ -51,15 +52,41 @@ CWnd* CGalleryPage::Place(const wchar_t* lpszClass, const std::wstring& strText,
                           const RECT& rc)
 {
     const UINT nID = m_nNextId++;
+    const CRect place = Scale().Edges(CRect(rc));
     const HWND hPlain = ::CreateWindowExW(0, lpszClass, strText.c_str(), WS_CHILD | WS_VISIBLE | dwStyle,
-                                          rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, m_hWnd,
+                                          place.left, place.top, place.Width(), place.Height(), m_hWnd,
                                           reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)),
                                           AfxGetInstanceHandle(), nullptr);
     if (!hPlain) return nullptr;
     int kind = 0;
     CWnd* wrapper = SubclassThemeControl(nID, &kind, L"", THEME_SKIN_FACE);
-    if (!wrapper) ::DestroyWindow(hPlain);
+    if (!wrapper)
+        ::DestroyWindow(hPlain);
+    else
+        m_places.push_back({wrapper->m_hWnd, rc});
     return wrapper;
+}
+
+void CGalleryPage::UseScaledPicture(std::function<void(themeclass::DisplayScale)> load)
+{
+    load(Scale());
+    m_scaledPictures.push_back(std::move(load));
+}
+
+void CGalleryPage::UseScaledPicture(CBitmap& bitmap, UINT nID, int nFrames)
+{
+    UseScaledPicture([&bitmap, nID, nFrames](themeclass::DisplayScale scale) {
+        themeclass::LoadBitmapForScale(bitmap, nID, scale, nFrames);
+    });
+}
+
+void CGalleryPage::OnDisplayScaleChanged()
+{
+    for (const ControlPlace& place : m_places) {
+        const CRect rc = Scale().Edges(CRect(place.rc));
+        if (::IsWindow(place.hWnd)) ::MoveWindow(place.hWnd, rc.left, rc.top, rc.Width(), rc.Height(), FALSE);
+    }
+    for (const auto& load : m_scaledPictures) load(Scale());
 }
 
 CThemeStatic* CGalleryPage::Note(const std::wstring& strText, const RECT& rc)

@@ -4,6 +4,7 @@
 // replace them (SubclassThemeControl), the way a program's dialogs get their skin controls.
 #include "ThemeDialog.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,13 +38,28 @@ protected:
     // A white group frame behind a set of controls: once the page is built, the bottom-most
     // window, clipped by the controls above it, so each pixel is painted once.
     CThemeGroup* Frame(const std::wstring& strTitle, const RECT& rc);
+    // Loads a picture of the page for its scale now, and again whenever the scale changes.
+    void UseScaledPicture(std::function<void(themeclass::DisplayScale)> load);
+    // Loads picture nID of nFrames frames into bitmap for the page's scale, and again on a change.
+    void UseScaledPicture(CBitmap& bitmap, UINT nID, int nFrames = 1);
 
     BOOL OnInitDialog() override;
+    // The page's controls go to their places at the new scale, its pictures are loaded for it.
+    void OnDisplayScaleChanged() override;
     void OnOK() override {}
     void OnCancel() override {}
 
 private:
+    // A skin control by its own window: some keep the plain control beside them under the
+    // same ID.
+    struct ControlPlace {
+        HWND hWnd;
+        RECT rc; // 96-DPI pixels
+    };
+
     UINT m_nNextId = 2000;
+    std::vector<ControlPlace> m_places;
+    std::vector<std::function<void(themeclass::DisplayScale)>> m_scaledPictures;
     std::vector<CThemeGroup*> m_frames;
 };
 

@@ -20,6 +20,13 @@ constexpr UINT kCloseButtonId = 99;
 constexpr int kButtonHeight = 34;
 constexpr int kMargin = 8;
 
+// The place of page button i in the column (96-DPI pixels).
+CRect PageButtonRect(size_t i)
+{
+    const int top = kGalleryHeader + static_cast<int>(i) * (kButtonHeight + 6);
+    return CRect(kMargin, top, kGalleryColumn - kMargin, top + kButtonHeight);
+}
+
 // A page button of the column: push-like radio, dark until chosen, then orange.
 void StyleColumnButton(CThemeRadio& button)
 {
@@ -77,15 +84,18 @@ CRect CGalleryWindow::PageArea() const
 {
     CRect rc;
     GetClientRect(&rc);
-    return CRect(kGalleryColumn, kGalleryHeader, rc.right - kMargin, rc.bottom - kMargin);
+    const themeclass::DisplayScale scale = Scale();
+    return CRect(scale.Px(kGalleryColumn), scale.Px(kGalleryHeader), rc.right - scale.Px(kMargin),
+                 rc.bottom - scale.Px(kMargin));
 }
 
 BOOL CGalleryWindow::OnInitDialog()
 {
     CThemeDialog::OnInitDialog();
+    const themeclass::DisplayScale scale = Scale();
+    const int width = scale.Px(kGalleryWidth), height = scale.Px(kGalleryHeight);
     const int screenW = GetSystemMetrics(SM_CXSCREEN), screenH = GetSystemMetrics(SM_CYSCREEN);
-    MoveWindow(std::max(0, (screenW - kGalleryWidth) / 2), std::max(0, (screenH - kGalleryHeight) / 2),
-               kGalleryWidth, kGalleryHeight, FALSE);
+    MoveWindow(std::max(0, (screenW - width) / 2), std::max(0, (screenH - height) / 2), width, height, FALSE);
 
     int kind = 0;
     const auto makeButton = [&](UINT nID, const wchar_t* text, DWORD style, const RECT& rc) -> CWnd* {
@@ -99,11 +109,9 @@ BOOL CGalleryWindow::OnInitDialog()
     const std::vector<GalleryPageEntry>& table = GalleryPageTable();
     for (size_t i = 0; i < table.size(); ++i) {
         const UINT nID = kFirstPageButtonId + static_cast<UINT>(i);
-        const int top = kGalleryHeader + static_cast<int>(i) * (kButtonHeight + 6);
         const DWORD group = i == 0 ? WS_GROUP : 0;
-        auto* button = static_cast<CThemeRadio*>(
-            makeButton(nID, table[i].title, BS_AUTORADIOBUTTON | BS_PUSHLIKE | group,
-                       CRect(kMargin, top, kGalleryColumn - kMargin, top + kButtonHeight)));
+        auto* button = static_cast<CThemeRadio*>(makeButton(
+            nID, table[i].title, BS_AUTORADIOBUTTON | BS_PUSHLIKE | group, scale.Edges(PageButtonRect(i))));
         if (button) StyleColumnButton(*button);
         m_pageButtonIds.push_back(nID);
 
@@ -114,8 +122,9 @@ BOOL CGalleryWindow::OnInitDialog()
 
     CRect rc;
     GetClientRect(&rc);
-    if (auto* close = static_cast<CThemeButton*>(makeButton(kCloseButtonId, L"\u00D7", BS_PUSHBUTTON,
-                                                            CRect(rc.right - 36, 8, rc.right - 8, 32)))) {
+    if (auto* close = static_cast<CThemeButton*>(
+            makeButton(kCloseButtonId, L"\u00D7", BS_PUSHBUTTON,
+                       CRect(rc.right - scale.Px(36), scale.Px(8), rc.right - scale.Px(8), scale.Px(32))))) {
         const COLORREF fills[THEME_STATE_COUNT] = {kGalleryFrame, RGB(70, 75, 82), kGalleryAccent,
                                                    kGalleryFrame};
         std::copy(std::begin(fills), std::end(fills), close->m_clrFill);
@@ -164,6 +173,17 @@ BOOL CGalleryWindow::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     return CThemeDialog::OnCommand(wParam, lParam);
 }
+
+void CGalleryWindow::PlacePageButtons()
+{
+    for (size_t i = 0; i < m_pageButtonIds.size(); ++i)
+        if (CWnd* button = GetDlgItem(static_cast<int>(m_pageButtonIds[i])))
+            button->MoveWindow(Scale().Edges(PageButtonRect(i)), FALSE);
+}
+
+// The pages take the scale themselves (they are hosts inside this one); the column is placed
+// here, and the shown page fills the page area once the window has its new size.
+void CGalleryWindow::OnDisplayScaleChanged() { PlacePageButtons(); }
 
 void CGalleryWindow::OnCancel()
 {

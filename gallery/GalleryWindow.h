@@ -32,9 +32,12 @@ protected:
     void OnCancel() override;
     void OnSize(UINT nType, int cx, int cy);
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnDisplayScaleChanged() override;
     DECLARE_MESSAGE_MAP()
 
 private:
+    void PlacePageButtons();
+
     std::vector<std::unique_ptr<CGalleryPage>> m_pages;
     std::vector<UINT> m_pageButtonIds;
     size_t m_nCurrent = 0;

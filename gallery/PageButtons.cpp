@@ -25,8 +25,7 @@ protected:
             Note(kLookNames[look], CRect(x, 84, x + 120, 102));
             CThemeButton* strip = AddButton(L"Bitmap", CRect(x, 176, x + 120, 210));
             if (strip) {
-                strip->m_bmpSkin.LoadBitmap(IDB_GALLERY_BUTTON);
-                strip->m_nFillMode = 2;
+                strip->SetFaceBitmap(IDB_GALLERY_BUTTON);
                 std::fill(std::begin(strip->m_clrText), std::end(strip->m_clrText), RGB(255, 255, 255));
                 strip->m_clrText[THEME_STATE_DISABLED] = RGB(150, 152, 156);
             }
@@ -42,8 +41,7 @@ protected:
         }
         CThemeButton* strip = AddButton(L"Bitmap", CRect(336, 308, 456, 342));
         if (strip) {
-            strip->m_bmpSkin.LoadBitmap(IDB_GALLERY_BUTTON);
-            strip->m_nFillMode = 2;
+            strip->SetFaceBitmap(IDB_GALLERY_BUTTON);
             std::fill(std::begin(strip->m_clrText), std::end(strip->m_clrText), RGB(255, 255, 255));
         }
         CThemeButton* twoLines = AddButton(L"Two\\nlines", CRect(486, 300, 606, 350));

@@ -94,7 +94,8 @@ private:
         auto* button = static_cast<CThemeMarkButton*>(Place(cls, text, style, CRect(x, y, x + 130, y + 26)));
         if (!button) return;
         StyleOnPanel(*button);
-        if (nMarkBitmap && button->m_bmpMark.LoadBitmap(nMarkBitmap)) {
+        if (nMarkBitmap) UseScaledPicture(button->m_bmpMark, nMarkBitmap, 2);
+        if (button->m_bmpMark.GetSafeHandle()) {
             button->m_nMarkMode = 2;
             if (auto* check = dynamic_cast<CThemeCheck*>(button)) check->m_nBoxSize = 16;
             if (auto* radio = dynamic_cast<CThemeRadio*>(button)) radio->m_nMarkSize = 16;

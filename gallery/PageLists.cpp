@@ -103,7 +103,8 @@ private:
 
         list.m_bEditOnDblClk = TRUE;
         list.m_bCheckBoxes = TRUE;
-        if (list.m_bmpCheck.LoadBitmap(IDB_GALLERY_LIST_CHECK)) list.m_bCheckBitmap = TRUE;
+        UseScaledPicture(list.m_bmpCheck, IDB_GALLERY_LIST_CHECK, 2);
+        if (list.m_bmpCheck.GetSafeHandle()) list.m_bCheckBitmap = TRUE;
         list.m_arrChecked = {0, 2};
 
         CHeadCtrl& header = list.m_header;

@@ -117,16 +117,18 @@ private:
         menu.m_clrSeparator2 = kGalleryPanel;
     }
 
-    static void LookInPictures(CThemeMenu& menu)
+    void LookInPictures(CThemeMenu& menu)
     {
         LookInColours(menu);
         menu.m_clrEdgeTL = kGalleryAccent;
         menu.m_clrEdgeBR = RGB(222, 98, 0);
-        if (menu.m_bmpState.LoadBitmap(IDB_GALLERY_MENU_STATES)) {
+        UseScaledPicture(menu.m_bmpState, IDB_GALLERY_MENU_STATES, 3);
+        if (menu.m_bmpState.GetSafeHandle()) {
             menu.m_bStateBitmap = TRUE;
             menu.m_nStateFrames = 3;
         }
-        if (menu.m_bmpSeparator.LoadBitmap(IDB_GALLERY_MENU_SEPARATOR)) menu.m_bSeparatorBitmap = TRUE;
+        UseScaledPicture(menu.m_bmpSeparator, IDB_GALLERY_MENU_SEPARATOR);
+        if (menu.m_bmpSeparator.GetSafeHandle()) menu.m_bSeparatorBitmap = TRUE;
     }
 
     void MenuButton(const wchar_t* text, const RECT& rc, CThemeMenu& menu)
@@ -135,8 +137,7 @@ private:
         if (!button) return;
         button->m_nFontHeight = 13;
         button->m_bBold = TRUE;
-        button->m_bmpSkin.LoadBitmap(IDB_GALLERY_BUTTON);
-        button->m_nFillMode = 2;
+        button->SetFaceBitmap(IDB_GALLERY_BUTTON);
         std::fill(std::begin(button->m_clrText), std::end(button->m_clrText), RGB(255, 255, 255));
         button->m_pMenu = &menu;
     }

@@ -3,6 +3,7 @@
 #include "GalleryLook.h"
 #include "GalleryPage.h"
 #include "GalleryResources.h"
+#include "ScaledPicture.h"
 #include "ThemePicture.h"
 #include "ThemeProgress.h"
 #include "ThemeSlider.h"
@@ -65,8 +66,10 @@ protected:
             picture->m_nDrawMode = pictures[i].mode;
             picture->m_nAlign = pictures[i].align;
             if (pictures[i].bitmap) {
-                CBitmap bitmap;
-                if (bitmap.LoadBitmap(pictures[i].bitmap)) picture->SetImage(bitmap);
+                UseScaledPicture([picture, id = pictures[i].bitmap](themeclass::DisplayScale scale) {
+                    CBitmap bitmap;
+                    if (themeclass::LoadBitmapForScale(bitmap, id, scale)) picture->SetImage(bitmap);
+                });
             } else {
                 picture->m_strText = L"(empty)";
                 picture->m_nTextFormat = DT_CENTER | DT_VCENTER;

@@ -11,17 +11,36 @@ CARD_ROOT=$ZENTARO_CARDS_DIR/r            # drive R:
 PARAM=$CARD_ROOT/ZENTARO_Parameter
 PROGRAM_ON_CARD='R:\ZENTARO_Parameter\ZENTARO_Settings.exe'
 
-# The display's scale (tools/wine-session.sh's WINE_SESSION_DPI): the main window and its parts
-# are given in 96-DPI pixels and scaled by px; the picture messages keep their size.
+# The display's scale (tools/wine-session.sh's WINE_SESSION_DPI): the windows and their parts
+# are given in 96-DPI pixels and scaled by px.
 E2E_DPI=${WINE_SESSION_DPI:-96}
 px() { echo $((($1 * E2E_DPI + 48) / 96)); }
 MAIN_SIZE="$(px 520)x$(px 680)"
 
-# Where the picture messages sit (centred on the screen: 292, 273 on 1024 x 768), and their OK
-# button.
+# The picture set drawn for the scale (per cent): the largest not above the display's.
+E2E_SET=100
+for percent in 125 150 175 200; do (( percent * 96 <= E2E_DPI * 100 )) && E2E_SET=$percent; done
+# A picture of the program as drawn for the scale: res/<n>.bmp at 100 %, else the build's
+# scaled-pictures/s<percent>/<n>.bmp (SCALED_PICTURES, set by the scenario from the program's
+# build folder).
+picture_for_scale() {
+  if (( E2E_SET == 100 )); then
+    echo "$(cd "$(dirname "${BASH_SOURCE[0]}")/../res" && pwd)/$1.bmp"
+  else
+    echo "${SCALED_PICTURES:?}/s$E2E_SET/$1.bmp"
+  fi
+}
+
+# Where the picture messages and the world time dialog (440 x 222 at 96 DPI) sit: centred on the
+# screen (292, 273 on 1024 x 768); and the messages' OK button.
 read -r SCREEN_W SCREEN_H < <(xdotool getdisplaygeometry)
-MESSAGE_X=$(((SCREEN_W - 440) / 2)) MESSAGE_Y=$(((SCREEN_H - 222) / 2))
-MESSAGE_OK_X=$((MESSAGE_X + 327 + 54)) MESSAGE_OK_Y=$((MESSAGE_Y + 184 + 17))
+MESSAGE_X=$((SCREEN_W / 2 - $(px 440) / 2)) MESSAGE_Y=$((SCREEN_H / 2 - $(px 222) / 2))
+MESSAGE_OK_X=$((MESSAGE_X + $(px $((327 + 54))))) MESSAGE_OK_Y=$((MESSAGE_Y + $(px $((184 + 17)))))
+
+# Clicks at a point of a message or the world time dialog (96-DPI pixels from its corner).
+click_message() {
+  click_screen $((MESSAGE_X + $(px "$1"))) $((MESSAGE_Y + $(px "$2")))
+}
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 note() { echo "-- $*"; }
@@ -163,14 +182,17 @@ close_message() {
 }
 
 # Waits (up to the timeout in seconds) until the picture message in the middle of the screen
-# shows the given picture. The area compared (WIDTHxHEIGHT+X+Y inside the picture) defaults
-# to the panel inside the picture's frame, away from the OK button.
+# shows picture <n> (res/<n>.bmp) as drawn for the scale. The area compared (WIDTHxHEIGHT+X+Y
+# inside the picture, in 96-DPI pixels) defaults to the panel inside the picture's frame, away
+# from the OK button.
 expect_message_picture() {
-  local picture=$1 what=$2 timeout=${3:-10} area=${4:-300x140+40+30} differing="" i
+  local picture what=$2 timeout=${3:-10} area=${4:-300x140+40+30} differing="" i
+  picture=$(picture_for_scale "$1")
   local size=${area%%+*} offset=${area#*+}
-  local x=${offset%%+*} y=${offset#*+}
+  local x=${offset%%+*} y=${offset#*+} w=${size%x*} h=${size#*x}
+  x=$(px "$x") y=$(px "$y") size="$(px "$w")x$(px "$h")"
   for i in $(seq 1 $((timeout * 2))); do
-    differing=$(differing_pixels "$picture" "$size+$((MESSAGE_X + x))+$((MESSAGE_Y + y))" "$area")
+    differing=$(differing_pixels "$picture" "$size+$((MESSAGE_X + x))+$((MESSAGE_Y + y))" "$size+$x+$y")
     [[ $differing =~ ^[0-9]+$ ]] || fail "cannot compare the $what picture: $differing"
     if (( differing < 200 )); then
       sleep 0.3   # its button paints right after the picture
@@ -179,6 +201,20 @@ expect_message_picture() {
     sleep 0.5
   done
   fail "the $what picture is not shown ($differing pixels differ)"
+}
+
+# The highlighted row of a dropped list under screen column x, between the screen lines top and
+# bottom: prints its top line and height (the list's rows take the height of its font, not a
+# scaled number). Fails when no row is highlighted.
+highlighted_row() {
+  local x=$1 top=$2 bottom=$3 rows
+  rows=$(import -window root -crop "1x$((bottom - top))+$x+$top" +repage -depth 8 txt:- |
+    awk -v top="$top" 'NR > 1 {
+        split($1, p, /[,:]/); v = $2; gsub(/[()]/, "", v); split(v, c, ",")
+        if (c[1] < 96 && c[3] > 224) { y = p[2] + top; if (!n++) first = y; last = y }
+      } END { if (n) print first, last - first + 1 }')
+  [[ -n $rows ]] || fail "no highlighted row in the list"
+  echo "$rows"
 }
 
 # Ends a program this scenario started, if it still runs.

@@ -4,6 +4,7 @@
 # Scenarios: save_all_pages, no_card, second_start, close_button, two_cards.
 set -euo pipefail
 scenario=$1 program=$(realpath "$2") SHOTS=$3
+SCALED_PICTURES=$(dirname "$program")/scaled-pictures
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e-lib.sh"
 work=$(mktemp -d)
@@ -50,7 +51,7 @@ save_all_pages() {
 
   note "page 3 and its notice"
   click_window 495 412   # page button 3
-  expect_message_picture "$here/../res/231.bmp" notice
+  expect_message_picture 231 notice
   screenshot save_4_notice
   close_message
   click_page 420 45      # dashboard mounting
@@ -61,23 +62,21 @@ save_all_pages() {
   sleep 0.5
   screenshot_main save_5_page3
 
-  # The world time dialog keeps its 100 % size at other scales for now: its step runs at 96 DPI.
-  local zone=21
-  if (( E2E_DPI == 96 )); then
-    note "world time"
-    click_page 432 522     # the globe button: the world time dialog in the middle of the screen
-    expect_message_picture "$here/../res/223.bmp" "world time" 10 100x70+15+55   # its globe
-    click_screen $((MESSAGE_X + 250)) $((MESSAGE_Y + 121))        # its zone list drops down
-    sleep 0.5
-    screenshot save_6_zone_list
-    click_screen $((MESSAGE_X + 190)) $((MESSAGE_Y + 139 + 13 * 7))   # the eighth zone, UTC-05:00
-    sleep 0.3
-    screenshot save_7_world_time "440x222+$MESSAGE_X+$MESSAGE_Y"
-    click_screen $((MESSAGE_X + 209 + 54)) $((MESSAGE_Y + 184 + 17))  # apply
-    zone=7
-  else
-    note "world time skipped at $E2E_DPI DPI"
-  fi
+  note "world time"
+  click_page 432 522     # the globe button: the world time dialog in the middle of the screen
+  expect_message_picture 223 "world time" 10 100x70+15+55   # its globe
+  click_message 250 121  # its zone list drops down
+  sleep 0.5
+  screenshot save_6_zone_list
+  # The eighth zone, UTC-05:00, counted from the highlighted one, UTC+09:00 (the 22nd).
+  local row_top row_height
+  read -r row_top row_height < <(highlighted_row $((MESSAGE_X + $(px 190))) $((MESSAGE_Y + $(px 111))) \
+    $((SCREEN_H - 1)))
+  click_screen $((MESSAGE_X + $(px 190))) $((row_top - (21 - 7) * row_height + row_height / 2))
+  sleep 0.3
+  screenshot save_7_world_time "$(px 440)x$(px 222)+$MESSAGE_X+$MESSAGE_Y"
+  click_message $((209 + 54)) $((184 + 17))   # apply
+  local zone=7
 
   note "apply"
   local before after
@@ -85,7 +84,7 @@ save_all_pages() {
   click_window 432 656
   # Saving, the eject attempt and the three-second pause, then the exit message.
   sleep 3
-  expect_message_picture "$here/../res/229.bmp" exit 15
+  expect_message_picture 229 exit 15
   screenshot save_8_exit_message
   main_window_present || fail "the settings window left before the exit message was closed"
   close_message
@@ -119,7 +118,7 @@ no_card() {
   wait_for_main_window
   screenshot_main no_card_1_opened
   click_window 432 656   # apply
-  expect_message_picture "$here/../res/232.bmp" no-card
+  expect_message_picture 232 no-card
   screenshot no_card_2_message
   close_message
   sleep 0.5
@@ -128,7 +127,7 @@ no_card() {
 
   note "a second press tries again"
   click_window 432 656
-  expect_message_picture "$here/../res/232.bmp" no-card
+  expect_message_picture 232 no-card
   close_message
   sleep 0.5
   main_window_present || fail "the settings window closed after the second failed save"
@@ -204,7 +203,7 @@ two_cards() {
   click_page 313 88      # 960*540
   click_window 432 656   # apply
   sleep 3
-  expect_message_picture "$here/../res/229.bmp" exit 15
+  expect_message_picture 229 exit 15
   close_message
   wait_for_exit "$STARTED_PID" 10 || fail "the program did not end after the exit message"
   [[ $(tr -d '\r' <"$other/config.txt" | head -n 1) == "Resolution=2" ]] || fail "the card in S: was not saved"
