@@ -58,14 +58,15 @@ void CThemeSlider::DrawBackground(HDC hDC, const RECT& rc)
 void CThemeSlider::DrawSplitBar(HDC hDC)
 {
     // The split point follows the horizontal thumb whatever the orientation, and the parts
-    // span the size the layout rectangle gives the window.
+    // span the window as the layout placed it (its layout rectangle is in 96-DPI pixels and
+    // may count from the host's right edge).
     const SliderTrack track = HorizontalTrack();
     const int thumbLeft = SliderCentreFromPos(track, m_nPos) - track.nThumb / 2;
     const int thumbRight = thumbLeft + track.nThumb;
-    const int width = m_rcLayout.right - m_rcLayout.left;
-    const int height = m_rcLayout.bottom - m_rcLayout.top;
-    DrawSplitPart(hDC, RECT{0, 0, thumbLeft + m_nThumbWidth / 2, height}, m_bmpTrack);
-    DrawSplitPart(hDC, RECT{thumbRight, 0, width, height}, m_bmpUpper);
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    DrawSplitPart(hDC, RECT{0, 0, thumbLeft + m_nThumbWidth / 2, rcClient.Height()}, m_bmpTrack);
+    DrawSplitPart(hDC, RECT{thumbRight, 0, rcClient.Width(), rcClient.Height()}, m_bmpUpper);
 }
 
 void CThemeSlider::OnPaint()

@@ -111,11 +111,12 @@ def end_program(pid):
         time.sleep(0.05)
 
 
-def start_and_watch(args, launcher, exe, out_dir, name):
-    """Starts one program under the probe; returns the probe's report."""
+def start_and_watch(args, launcher, exe, out_dir, name, size=(520, 680)):
+    """Starts one program under the probe, which waits for its window of that size; returns the
+    probe's report."""
     report = os.path.join(out_dir, f"probe-{name}.json")
     with open(report, "w") as out:
-        subprocess.run([args.probe, "520", "680", str(args.quiet_ms), "30000", "--", *launcher, exe],
+        subprocess.run([args.probe, str(size[0]), str(size[1]), str(args.quiet_ms), "30000", "--", *launcher, exe],
                        stdout=out, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL, check=False)
     with open(report) as f:
         return json.loads(f.read().strip() or "{}")
@@ -143,15 +144,15 @@ def timed_clicks(args, points, area):
     return statistics.median(times) if times else 0.0
 
 
-def outside_run(args, launcher, exe, clicks, area, out_dir, name):
+def outside_run(args, launcher, exe, clicks, area, size, out_dir, name):
     server = session_wineserver()
     server_before = cpu_seconds(server) if server else 0.0
-    report = start_and_watch(args, launcher, exe, out_dir, name)
+    report = start_and_watch(args, launcher, exe, out_dir, name, size)
     pid = report.get("pid")
     if not report.get("found"):
         if pid:
             end_program(pid)
-        raise RuntimeError(f"{name}: no 520 x 680 window appeared")
+        raise RuntimeError(f"{name}: no {size[0]} x {size[1]} window appeared")
     result = {"launch_ms": report["final_ms"], "snapshot": report["snapshot"],
               "rss_start_mb": rss_mb(pid), "cpu_start_s": cpu_seconds(pid),
               "server_cpu_start_s": (cpu_seconds(server) - server_before) if server else 0.0}
@@ -169,9 +170,29 @@ def outside_run(args, launcher, exe, clicks, area, out_dir, name):
     return result
 
 
+# The display's DPI of the session (--dpi). The settings program is aware of it: its window and
+# everything in it are scaled edge by edge; the bare programs are not, and keep 520 x 680.
+DPI = 96
+
+
+def px(v):
+    """A 96-DPI length at the session's DPI, rounded as the program rounds (MulDiv)."""
+    return (2 * v * DPI + 96) // (2 * 96)
+
+
+def settings_size():
+    return (px(520), px(680))
+
+
 def page_button(page):
-    """Client point of the settings window's button for page 1, 2 or 3."""
-    return (476 + 19, 57 + 142 * (page - 1) + 71)
+    """Client point of the centre of the settings window's button for page 1, 2 or 3."""
+    top, bottom = 57 + 142 * (page - 1), 57 + 142 * page
+    return ((px(476) + px(514)) // 2, (px(top) + px(bottom)) // 2)
+
+
+def page_area():
+    """The settings window's page area, (x, y, width, height) in its client coordinates."""
+    return (px(6), px(57), px(476) - px(6), px(622) - px(57))
 
 
 # The OK button of the notice that the first opening of page 3 shows, in the settings window.
@@ -235,21 +256,24 @@ def outside_figures(args, out_dir, arch):
     # Page buttons 2 and 1 of the settings window; the bare programs repaint on any click.
     # A click is timed to the last change inside the page area; on the bare programs, the window.
     settings_clicks = [page_button(2), page_button(1)]
-    page_area = (6, 57, 470, 565)
     bare_clicks = [(260, 340)]
     bare_area = (0, 0, 520, 680)
-    programs = [(key, os.path.join(build, arch, path), bare_clicks, bare_area) for key, _, path in BASELINES]
+    programs = [(key, os.path.join(build, arch, path), bare_clicks, bare_area, (520, 680))
+                for key, _, path in BASELINES]
     programs.append(("settings", os.path.join(build, arch, "app/ZENTARO_Settings.exe"), settings_clicks,
-                     page_area))
+                     page_area(), settings_size()))
     if args.compare_build:
+        # At another DPI the compared build must be aware of it too: its window is looked for at
+        # the scaled size.
         programs.append(("other", os.path.join(args.compare_build, arch, "app/ZENTARO_Settings.exe"),
-                         settings_clicks, page_area))
-    runs = {key: [] for key, _, _, _ in programs}
+                         settings_clicks, page_area(), settings_size()))
+    runs = {key: [] for key, _, _, _, _ in programs}
     for i in range(args.pairs):
         # Each program takes each place in the order in turn.
         shift = i % len(programs)
-        for key, exe, clicks, area in programs[shift:] + programs[:shift]:
-            runs[key].append(outside_run(args, LAUNCHERS[arch], exe, clicks, area, out_dir, f"{arch}-{key}"))
+        for key, exe, clicks, area, size in programs[shift:] + programs[:shift]:
+            runs[key].append(outside_run(args, LAUNCHERS[arch], exe, clicks, area, size, out_dir,
+                                         f"{arch}-{key}"))
             print(f"  {label} round {i + 1}/{args.pairs} {key}: launch {runs[key][-1]['launch_ms']:.0f} ms",
                   flush=True)
 
@@ -352,7 +376,14 @@ def main():
     parser.add_argument("--only", choices=["inprocess", "outside", "idle"])
     parser.add_argument("--archs", nargs="+", default=["win64"], help="build trees measured from outside")
     parser.add_argument("--compare-build", help="another build root whose settings programs are measured alongside")
+    parser.add_argument("--dpi", type=int, default=96,
+                        help="the session's display DPI (the figures from outside only; set by tools/bench.sh "
+                             "from WINE_SESSION_DPI)")
     args = parser.parse_args()
+    global DPI
+    DPI = args.dpi
+    if DPI != 96 and args.only != "outside":
+        parser.error("at another DPI only the figures from outside are measured: add --only outside")
     out_dir = os.path.join(args.build, "bench")
     os.makedirs(out_dir, exist_ok=True)
 
@@ -373,15 +404,16 @@ def main():
             figures += outside
             snapshots.update(arch_snapshots)
     results = {"figures": figures, "final_snapshots": snapshots,
-               "settings": {"samples": args.samples, "pairs": args.pairs, "switches": args.switches,
+               "settings": {"dpi": DPI, "samples": args.samples, "pairs": args.pairs, "switches": args.switches,
                             "archs": args.archs, "compare_build": args.compare_build,
                             "idle_rounds": args.idle_rounds, "idle_seconds": args.idle_seconds}}
-    with open(os.path.join(out_dir, "results.json"), "w") as f:
+    written = os.path.join(out_dir, "results.json" if DPI == 96 else f"results-dpi{DPI}.json")
+    with open(written, "w") as f:
         json.dump(results, f, indent=1)
     print_table(figures)
     if snapshots:
         print(f"\nfinal window snapshots (one hash each when every start ends the same): {snapshots}")
-    print(f"\nwritten: {os.path.join(out_dir, 'results.json')}")
+    print(f"\nwritten: {written}")
 
 
 if __name__ == "__main__":

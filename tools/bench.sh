@@ -2,6 +2,8 @@
 # Builds and runs the benchmark in a private Wine session (the kind the tests run in) and
 # writes build/bench/results.json; prints the table. Not part of the test command.
 #   tools/bench.sh [bench.py options, e.g. --pairs 11 --samples 9 --only inprocess]
+#   WINE_SESSION_DPI=144 tools/bench.sh --only outside   the same on a display at 144 DPI (a prefix
+#   of its own); writes build/bench/results-dpi144.json.
 # Measures the x86_64 build, and the i686 build too where this machine runs 32-bit programs.
 # BUILD_ROOT (default ./build) puts the build trees elsewhere.
 set -euo pipefail
@@ -29,6 +31,9 @@ cc -O2 -Wall -o "$build/bench/xprobe" bench/probe/xprobe.c -lX11 -lXdamage -lXfi
 
 source tools/wine-session.sh
 trap wine_session_stop EXIT
-wine_session_start "$build/bench/wineprefix" "$build/bench/cards"
+dpi=${WINE_SESSION_DPI:-96}
+prefix=$build/bench/wineprefix
+((dpi == 96)) || prefix+=-dpi$dpi
+wine_session_start "$prefix" "$build/bench/cards"
 
-python3 bench/bench.py --build "$build" --probe "$build/bench/xprobe" --archs "${archs[@]}" "$@"
+python3 bench/bench.py --build "$build" --probe "$build/bench/xprobe" --archs "${archs[@]}" --dpi "$dpi" "$@"

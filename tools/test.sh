@@ -93,11 +93,23 @@ ctest --test-dir "$build/linux" --output-on-failure -j "$jobs" >"$native_log" 2>
 native_tests=$!
 background+=("$native_tests")
 
+# The main window at 120, 144 and 192 DPI, in sessions of their own beside the arm64 tests and
+# the fuzzers (a few minutes, mostly windows and pauses). They share the x86_64 build's card
+# drives, so the Windows suites wait for them.
+echo "== x86_64 tests at 120, 144 and 192 DPI start (their output follows the Windows tests)"
+dpi_log="$build/win64/dpi-tests.log"
+tools/dpi-tests.sh "$build/win64" >"$dpi_log" 2>&1 &
+dpi_tests=$!
+background+=("$dpi_tests")
+
 echo "== arm64 tests under qemu-user"
 ctest --test-dir "$build/linux-arm64" --output-on-failure -j "$jobs" || fail "arm64 tests"
 
 echo "== the card-file fuzzers, briefly"
 BUILD_ROOT="$build" tools/fuzz.sh 10 || fail "fuzzers"
+
+dpi_status=0
+wait "$dpi_tests" || dpi_status=1
 
 if ((runs_32bit)); then
   # Both suites at once, each with half the cores: most of their time is spent waiting on
@@ -117,6 +129,10 @@ else
   run_windows_suite x86_64 "$build/win64" "$jobs" || fail "x86_64 Windows suite"
   echo "== Windows i686 tests: not run, this kernel runs no 32-bit programs (the i686 build was linked only)"
 fi
+
+echo "== x86_64 tests at 120, 144 and 192 DPI"
+cat "$dpi_log"
+((dpi_status == 0)) || fail "tests at other DPIs"
 
 echo "== native tests (with the fault injection at every system call of whole commands)"
 wait "$native_tests" || fail "native tests"

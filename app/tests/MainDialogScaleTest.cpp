@@ -4,6 +4,10 @@
 // and never sends WM_DPICHANGED); the sessions at other DPIs run the same with the real ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "DisplayFacts.h"
 #include "R7OdozevozaDlg.h"
 #include "ScaledPicture.h"
@@ -123,6 +127,22 @@ protected:
     FakeDisplay display;
 };
 
+// Every control of a page, in the page's order, with its place in the page.
+struct ControlPlace {
+    int id;
+    CRect place;
+    bool visible;
+};
+
+std::vector<ControlPlace> ControlsOf(HWND hPage)
+{
+    std::vector<ControlPlace> controls;
+    for (HWND child = ::GetWindow(hPage, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        controls.push_back({::GetDlgCtrlID(child), PlaceIn(hPage, child),
+                            (::GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) != 0});
+    return controls;
+}
+
 // With the system's own answers: at 96 DPI the window as always; in a session at another DPI
 // (WINE_SESSION_DPI=144 tools/wine-ctest.sh ...) the window at that scale.
 TEST_F(MainDialog, OpensAtTheScaleOfTheSystemsDisplay)
@@ -190,6 +210,58 @@ TEST_F(MainDialogScale, OnAScreenItDoesNotFitItTakesTheScaleThatFits)
     });
     ExpectPlacesAt(places, DisplayScale(144));
     EXPECT_EQ(suggested.TopLeft(), places.window.TopLeft());
+}
+
+// Each control of each page at its 96-DPI place scaled edge by edge: y from the page's top;
+// x from the side the page counts it from (the rows and sliders from the right edge, page 3's
+// clock buttons from the left), so that a control keeps its distance to that edge in scaled
+// pixels.
+constexpr int kPlacedFromLeft[] = {IDC_BTN_SYSTEM_TIME, IDC_BTN_WORLD_TIME};
+
+TEST_F(MainDialogScale, EveryPageControlSitsAtItsScaledPlace)
+{
+    Card card;
+    MessageCloser closer; // page 3's first opening shows the notice
+    using PagesControls = std::vector<std::vector<ControlPlace>>;
+    const auto measure = [&](int dpi) {
+        display.dpi = dpi;
+        PagesControls pages;
+        OpenAndMeasure([&](CR7OdozevozaDlg& dlg) {
+            PressButton(dlg, IDC_TAB2);
+            PressButton(dlg, IDC_TAB3);
+            testkit::PumpUntil([&] { return dlg.m_dlgTab3.IsWindowVisible() != FALSE; }, 2s);
+            testkit::PumpFor(200ms);
+            for (CWnd* page : {static_cast<CWnd*>(&dlg.m_dlgTab1), static_cast<CWnd*>(&dlg.m_dlgTab2),
+                               static_cast<CWnd*>(&dlg.m_dlgTab3)})
+                pages.push_back(ControlsOf(*page));
+        });
+        return pages;
+    };
+    const PagesControls at96 = measure(96);
+    ASSERT_EQ(3u, at96.size());
+    const int pageWidth96 = CRect(kSettingsPageRect).Width();
+    for (int dpi : {120, 144, 192}) {
+        const DisplayScale scale(dpi);
+        const PagesControls atScale = measure(dpi);
+        ASSERT_EQ(at96.size(), atScale.size());
+        const int pageWidth = scale.Edges(CRect(kSettingsPageRect)).Width();
+        for (size_t page = 0; page < at96.size(); ++page) {
+            ASSERT_EQ(at96[page].size(), atScale[page].size()) << "page " << page + 1;
+            for (size_t i = 0; i < at96[page].size(); ++i) {
+                const ControlPlace& was = at96[page][i];
+                const ControlPlace& is = atScale[page][i];
+                ASSERT_EQ(was.id, is.id) << "page " << page + 1 << " at " << dpi << " DPI";
+                if (!was.visible) continue;
+                const CRect fromLeft = scale.Edges(was.place);
+                const CRect fromRight(pageWidth - scale.Px(pageWidth96 - was.place.left), fromLeft.top,
+                                      pageWidth - scale.Px(pageWidth96 - was.place.right), fromLeft.bottom);
+                const bool countedFromLeft = std::find(std::begin(kPlacedFromLeft), std::end(kPlacedFromLeft),
+                                                       was.id) != std::end(kPlacedFromLeft);
+                EXPECT_EQ(countedFromLeft ? fromLeft : fromRight, is.place)
+                    << "control " << was.id << " of page " << page + 1 << " at " << dpi << " DPI";
+            }
+        }
+    }
 }
 
 } // namespace

@@ -136,6 +136,23 @@ TEST_F(SliderPaint, SplitBarDividesAtTheThumbCentreAndLeavesTheThumbStrip)
     }
 }
 
+// At another display scale the window is larger than its layout rectangle (323 x 12 at 150 %:
+// 484 x 18): the parts span the window, not the layout's 96-DPI size.
+TEST_F(SliderPaint, SplitBarSpansItsWindowWhateverItsLayoutRectangle)
+{
+    auto slider = MakeSplitBar(parent, CRect(0, 0, 300, 20), 50);
+    ASSERT_TRUE(slider);
+    slider->MoveWindow(0, 0, 484, 18, TRUE);
+    Canvas canvas(484, 18, kSentinel);
+    slider->DrawBackground(canvas.dc(), RECT{0, 0, 484, 18});
+    ExpectPixels(canvas,
+                 {{"upper centre past the layout's width", 420, 9, kUpperCentre},
+                  {"upper top-right corner at the window's edge", 483, 0, kMagenta},
+                  {"upper bottom-right corner at the window's corner", 483, 17, kUpperBottomRight},
+                  {"lower bottom at the window's bottom", 80, 17, kLowerBottom}},
+                 "484 x 18");
+}
+
 TEST_F(SliderPaint, EachBackgroundKindUsesItsRoutine)
 {
     struct KindCase {
