@@ -16,8 +16,17 @@ const std::vector<int> kTerritoryJumps = {29, 65, 105, 145, 185, 215, 255, 295};
 
 const RECT kTerritoryLayout = {-394, 379, -71, 391};
 
-const RECT kSystemTimeButtonPlace = {144, 505, 182, 539};
-const RECT kWorldTimeButtonPlace = {412, 505, 452, 539};
+// The two clock buttons: their 96-DPI places and faces.
+struct ClockButton {
+    CSkinButton CDlgTab3::*button;
+    UINT nID;
+    RECT place;
+    UINT nIDBitmap;
+};
+const ClockButton kClockButtons[] = {
+    {&CDlgTab3::m_btnSystemTime, IDC_BTN_SYSTEM_TIME, {144, 505, 182, 539}, IDB_BTN_SYSTEM_TIME},
+    {&CDlgTab3::m_btnWorldTime, IDC_BTN_WORLD_TIME, {412, 505, 452, 539}, IDB_BTN_WORLD_TIME},
+};
 constexpr DWORD kClockButtonStyle = WS_CHILD | WS_VISIBLE | BS_OWNERDRAW;
 
 const RECT kClockField = {194, 515, 394, 530};
@@ -76,8 +85,8 @@ BOOL CDlgTab3::OnInitDialog()
     CreateRadioRows();
     SkinTerritorySlider();
     m_sliders = {{m_pSliderTerritory, kPartitionTerritory, kTerritoryJumps, &m_bTerritoryOn}};
-    ReplaceButton(m_btnSystemTime, IDC_BTN_SYSTEM_TIME, kSystemTimeButtonPlace, IDB_BTN_SYSTEM_TIME);
-    ReplaceButton(m_btnWorldTime, IDC_BTN_WORLD_TIME, kWorldTimeButtonPlace, IDB_BTN_WORLD_TIME);
+    for (const ClockButton& clock : kClockButtons)
+        ReplaceButton(this->*clock.button, clock.nID, clock.place, clock.nIDBitmap);
 
     UpdateClock();
     FormatClock();
@@ -101,6 +110,17 @@ void CDlgTab3::ReplaceButton(CSkinButton& button, UINT nID, const RECT& rcPlace,
     if (HWND templateButton = ::GetDlgItem(m_hWnd, nID)) ::DestroyWindow(templateButton);
     button.Create(L"", kClockButtonStyle, Scale().Edges(CRect(rcPlace)), this, nID);
     button.LoadFace(nIDBitmap);
+}
+
+// The clock buttons are no skin controls of the host: they follow a new scale here.
+void CDlgTab3::OnDisplayScaleChanged()
+{
+    for (const ClockButton& clock : kClockButtons) {
+        CSkinButton& button = this->*clock.button;
+        if (!button.GetSafeHwnd()) continue;
+        button.MoveWindow(Scale().Edges(CRect(clock.place)), TRUE);
+        button.LoadFace(clock.nIDBitmap, Scale());
+    }
 }
 
 // While the default split holds, the slider shows the territory it holds.

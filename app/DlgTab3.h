@@ -65,6 +65,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    void OnDisplayScaleChanged() override;
     void OnTimer(UINT_PTR nIDEvent);
     void OnPaint();
     void OnMemoryDefault();

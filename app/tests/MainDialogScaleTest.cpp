@@ -212,6 +212,29 @@ TEST_F(MainDialogScale, OnAScreenItDoesNotFitItTakesTheScaleThatFits)
     EXPECT_EQ(suggested.TopLeft(), places.window.TopLeft());
 }
 
+TEST_F(MainDialogScale, Page3sClockButtonsFollowADpiChange)
+{
+    Card card;
+    MessageCloser closer; // page 3's first opening shows the notice
+    CRect suggested(100, 50, 100 + 780, 50 + 1020);
+    CRect place;
+    SIZE face{};
+    OpenAndMeasure([&](CR7OdozevozaDlg& dlg) {
+        PressButton(dlg, IDC_TAB3);
+        testkit::PumpUntil([&] { return dlg.m_dlgTab3.IsWindowVisible() != FALSE; }, 2s);
+        dlg.SendMessage(WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+        place = PlaceIn(dlg.m_dlgTab3, dlg.m_dlgTab3.m_btnWorldTime);
+        face = dlg.m_dlgTab3.m_btnWorldTime.m_bmpSkin.GetSize();
+    });
+    const DisplayScale scale(144);
+    EXPECT_EQ(scale.Edges(CRect(412, 505, 452, 539)), place);
+    CBitmap original;
+    ASSERT_TRUE(original.LoadBitmap(IDB_BTN_WORLD_TIME));
+    const SIZE drawn = themeclass::ScaledPictureSize(original.GetSize(), 4, scale.PictureSetPercent());
+    EXPECT_EQ(drawn.cx, face.cx);
+    EXPECT_EQ(drawn.cy, face.cy);
+}
+
 // Each control of each page at its 96-DPI place scaled edge by edge: y from the page's top;
 // x from the side the page counts it from (the rows and sliders from the right edge, page 3's
 // clock buttons from the left), so that a control keeps its distance to that edge in scaled
