@@ -136,14 +136,12 @@ private:
                           });
     }
 
-    // The row height follows the list font: a new font, then the list asks for the height again.
+    // The row height follows the list font: the list makes its fonts again at its scale and asks
+    // for the height again.
     static void SetRowHeight(CThemeListCtrl& list, int height)
     {
         list.m_nRowHeight = height;
-        CreateSkinFont(list.m_fontList, height, 100);
-        list.SetFont(&list.m_fontList, TRUE);
-        CreateSkinFont(list.m_fontEditor, list.m_nFontHeight, 100);
-        list.RequestRowHeight();
+        list.ApplyFonts();
     }
 
     void Echo(const NMLISTVIEW& notice)

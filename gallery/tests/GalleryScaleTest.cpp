@@ -9,9 +9,11 @@
 #include "ThemeModes.h"
 #include "testkit/TestKit.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -43,6 +45,7 @@ struct GalleryPlaces {
     std::vector<CRect> pageButtons;
     CRect pageArea;
     std::vector<std::vector<CRect>> controls;
+    std::vector<int> listRowHeights; // of every list control holding rows
 };
 
 GalleryPlaces PlacesOf(CGalleryWindow& window)
@@ -58,9 +61,15 @@ GalleryPlaces PlacesOf(CGalleryWindow& window)
         if (i == 0) places.pageArea = PlaceIn(window, *window.Page(i));
         std::vector<CRect> controls;
         for (HWND child = ::GetWindow(*window.Page(i), GW_CHILD); child;
-             child = ::GetWindow(child, GW_HWNDNEXT))
+             child = ::GetWindow(child, GW_HWNDNEXT)) {
             if (::GetDlgCtrlID(child) >= 2000 && (::GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE))
                 controls.push_back(PlaceIn(*window.Page(i), child));
+            wchar_t className[32] = {};
+            ::GetClassNameW(child, className, 32);
+            RECT row{};
+            if (std::wstring(className) == WC_LISTVIEWW && ListView_GetItemRect(child, 0, &row, LVIR_BOUNDS))
+                places.listRowHeights.push_back(row.bottom - row.top);
+        }
         places.controls.push_back(controls);
     }
     window.ShowPage(0);
@@ -76,6 +85,11 @@ void ExpectScaledPlaces(const GalleryPlaces& base, const GalleryPlaces& scaled, 
         EXPECT_EQ(scale.Edges(base.pageButtons[i]), scaled.pageButtons[i]) << "page button " << i;
     EXPECT_EQ(scale.Edges(CRect(kGalleryColumn, kGalleryHeader, kGalleryWidth - 8, kGalleryHeight - 8)),
               scaled.pageArea);
+    ASSERT_EQ(base.listRowHeights.size(), scaled.listRowHeights.size());
+    ASSERT_FALSE(base.listRowHeights.empty());
+    // A row is as high as its font, made at the scale: within a pixel of the scaled height.
+    for (size_t i = 0; i < base.listRowHeights.size(); ++i)
+        EXPECT_NEAR(scale.Px(base.listRowHeights[i]), scaled.listRowHeights[i], 1) << "list " << i;
     ASSERT_EQ(base.controls.size(), scaled.controls.size());
     for (size_t page = 0; page < base.controls.size(); ++page) {
         ASSERT_EQ(base.controls[page].size(), scaled.controls[page].size()) << "page " << page;
