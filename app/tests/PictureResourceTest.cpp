@@ -9,19 +9,19 @@
 
 namespace {
 
+BOOL CALLBACK CollectNumberedName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found)
+{
+    if (IS_INTRESOURCE(name))
+        reinterpret_cast<std::set<int>*>(found)->insert(static_cast<int>(reinterpret_cast<ULONG_PTR>(name)));
+    return TRUE;
+}
+
 // The bitmaps compiled into the program under a number (the scaled sets carry names instead).
 std::set<int> CompiledBitmaps()
 {
     std::set<int> ids;
-    EnumResourceNamesW(
-        GetModuleHandleW(nullptr), MAKEINTRESOURCEW(2) /* RT_BITMAP */,
-        [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) -> BOOL {
-            if (IS_INTRESOURCE(name))
-                reinterpret_cast<std::set<int>*>(found)->insert(
-                    static_cast<int>(reinterpret_cast<ULONG_PTR>(name)));
-            return TRUE;
-        },
-        reinterpret_cast<LONG_PTR>(&ids));
+    EnumResourceNamesW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(2) /* RT_BITMAP */, &CollectNumberedName,
+                       reinterpret_cast<LONG_PTR>(&ids));
     return ids;
 }
 
